@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vyr::Cp1252 {
+
+// Windows-1252, one byte per character, as a bijection on all 256 byte values: the five
+// bytes the code page leaves undefined (81 8D 8F 90 9D) map to the control code points of
+// the same value, so any file read and written back unchanged keeps every byte.
+QString decode(const QByteArray& bytes);
+QString decode(const char* data, qsizetype size);
+
+// A character the code page cannot hold becomes one "?" (a surrogate pair counts as one).
+QByteArray encode(const QString& text);
+
+// True when the character has a byte of its own in the code page.
+bool canEncode(QChar c);
+bool canEncode(const QString& text);
+
+} // namespace vyr::Cp1252

@@ -1,0 +1,187 @@
+#include "LigneQso.h"
+
+namespace vyr {
+
+QString lireChamp(const QString& ligne, Champ c)
+{
+    if (c.debut - 1 >= ligne.size())
+        return QString();
+    return ligne.mid(c.debut - 1, c.largeur);
+}
+
+QString lireChampNet(const QString& ligne, Champ c)
+{
+    return lireChamp(ligne, c).trimmed();
+}
+
+namespace {
+
+inline void poser(QString& out, const QString& v, int largeur)
+{
+    out += v;
+    for (qsizetype i = v.size(); i < largeur; ++i)
+        out += QLatin1Char(' ');
+}
+
+} // namespace
+
+namespace Ligne_QSO {
+
+QString formater(const Valeurs& v)
+{
+    QString out;
+    out.reserve(Longueur);
+    const QLatin1Char blanc(' ');
+    poser(out, v.ind, Ind.largeur);
+    out += blanc;
+    poser(out, v.dpt, Dpt.largeur);
+    out += blanc;
+    poser(out, v.prenom, Prenom.largeur);
+    out += blanc;
+    poser(out, v.ref, Ref.largeur);
+    poser(out, v.date, Date.largeur);
+    out += blanc;
+    poser(out, v.heure, Heure.largeur);
+    out += blanc;
+    poser(out, v.mode, Mode.largeur);
+    out += blanc;
+    poser(out, v.bande, Bande.largeur);
+    out += blanc;
+    poser(out, v.rst, RST.largeur);
+    out += blanc;
+    poser(out, v.rste, RSTE.largeur);
+    out += blanc;
+    poser(out, v.rem.trimmed(), Rem.largeur);
+    out += blanc;
+    out += v.qsl ? QLatin1Char('*') : blanc;
+    return out;
+}
+
+Valeurs lire(const QString& ligne)
+{
+    Valeurs v;
+    v.ind = lireChamp(ligne, Ind);
+    v.dpt = lireChamp(ligne, Dpt);
+    v.prenom = lireChamp(ligne, Prenom);
+    v.ref = lireChamp(ligne, Ref);
+    v.date = lireChamp(ligne, Date);
+    v.heure = lireChamp(ligne, Heure);
+    v.mode = lireChamp(ligne, Mode);
+    v.bande = lireChamp(ligne, Bande);
+    v.rst = lireChamp(ligne, RST);
+    v.rste = lireChamp(ligne, RSTE);
+    v.rem = lireChamp(ligne, Rem).trimmed();
+    v.qsl = estConfirme(ligne);
+    return v;
+}
+
+const Champ* premierChampTropLong(const Valeurs& v)
+{
+    const struct
+    {
+        const QString& valeur;
+        const Champ& champ;
+    } champs[] = {{v.ind, Ind},   {v.dpt, Dpt},   {v.prenom, Prenom}, {v.ref, Ref},
+                  {v.mode, Mode}, {v.bande, Bande}, {v.rst, RST},     {v.rste, RSTE}};
+    for (const auto& c : champs) {
+        if (c.valeur.size() > c.champ.largeur)
+            return &c.champ;
+    }
+    if (v.date.size() != Date.largeur)
+        return &Date;
+    if (v.heure.size() != Heure.largeur)
+        return &Heure;
+    if (v.rem.trimmed().size() > Rem.largeur)
+        return &Rem;
+    return nullptr;
+}
+
+bool estConfirme(const QString& ligne)
+{
+    return lireChamp(ligne, QSL) == QLatin1String("*");
+}
+
+} // namespace Ligne_QSO
+
+namespace Ligne_Liste {
+
+QString depuis(const QString& q, int numero)
+{
+    QString out;
+    out.reserve(Longueur);
+    const QString deux(2, QLatin1Char(' '));
+    const QLatin1Char blanc(' ');
+    out += QString::number(numero).rightJustified(Numero.largeur);
+    out += deux;
+    poser(out, lireChamp(q, Ligne_QSO::Ind), Ind.largeur);
+    out += deux;
+    poser(out, lireChamp(q, Ligne_QSO::Dpt), Dpt.largeur);
+    out += blanc;
+    poser(out, lireChamp(q, Ligne_QSO::Prenom), Prenom.largeur);
+    out += blanc;
+    poser(out, lireChamp(q, Ligne_QSO::Ref), Ref.largeur);
+    out += blanc;
+    poser(out, lireChamp(q, Ligne_QSO::Date), Date.largeur);
+    out += deux;
+    poser(out, lireChamp(q, Ligne_QSO::Heure), Heure.largeur);
+    out += deux;
+    poser(out, lireChamp(q, Ligne_QSO::Mode), Mode.largeur);
+    out += deux;
+    poser(out, lireChamp(q, Ligne_QSO::Bande), Bande.largeur);
+    out += deux;
+    poser(out, lireChamp(q, Ligne_QSO::RST), RST.largeur);
+    out += deux;
+    poser(out, lireChamp(q, Ligne_QSO::RSTE), RSTE.largeur);
+    out += blanc;
+    poser(out, lireChamp(q, Ligne_QSO::Rem), Rem.largeur);
+    out += deux;
+    poser(out, lireChamp(q, Ligne_QSO::QSL), QSL.largeur);
+    return out;
+}
+
+QString versLigneQso(const QString& l)
+{
+    // Widths of the list line and of the log line are the same for every piece.
+    const QLatin1Char blanc(' ');
+    QString out;
+    out.reserve(Ligne_QSO::Longueur);
+    out += lireChamp(l, Ind) + blanc;
+    out += lireChamp(l, Dpt) + blanc;
+    out += lireChamp(l, Prenom) + blanc;
+    out += lireChamp(l, Ref);
+    out += lireChamp(l, Date) + blanc;
+    out += lireChamp(l, Heure) + blanc;
+    out += lireChamp(l, Mode) + blanc;
+    out += lireChamp(l, Bande) + blanc;
+    out += lireChamp(l, RST) + blanc;
+    out += lireChamp(l, RSTE) + blanc;
+    out += lireChamp(l, Rem) + blanc;
+    out += lireChamp(l, QSL);
+    return out;
+}
+
+QString entete()
+{
+    return QStringLiteral("     N°   Indicatif           Dpt   Prenom                Ref       Date       QTR  Mode   "
+                          "QRG  RSTR RSTE        Mom de l'Abbaye              QSL");
+}
+
+} // namespace Ligne_Liste
+
+const QStringList& bandes()
+{
+    static const QStringList liste = {
+        QStringLiteral("1.8 Mhz"), QStringLiteral("3.5 Mhz"), QStringLiteral("7.0 Mhz"), QStringLiteral("10 Mhz"),
+        QStringLiteral("14 Mhz"),  QStringLiteral("18 Mhz"),  QStringLiteral("21 Mhz"),  QStringLiteral("24 Mhz"),
+        QStringLiteral("28 Mhz"),  QStringLiteral("50 Mhz"),  QStringLiteral("144 Mhz"), QStringLiteral("432 Mhz"),
+    };
+    return liste;
+}
+
+const QStringList& modes()
+{
+    static const QStringList liste = {QStringLiteral("SSB"), QStringLiteral("CW"), QStringLiteral("NUM")};
+    return liste;
+}
+
+} // namespace vyr

@@ -1,0 +1,109 @@
+#include "LogStore.h"
+
+#include "Regles.h"
+#include "TextFile.h"
+
+#include <cerrno>
+
+namespace vyr {
+
+namespace {
+const QString kTemporaire = QStringLiteral("Temporaire.txt");
+const QString kTemporaireDate = QStringLiteral("Temporaire6.txt");
+} // namespace
+
+LogStore::LogStore(Session& session, QObject* parent)
+    : QObject(parent)
+    , m_session(session)
+{
+}
+
+bool LogStore::Creer_Log(const QString& indicatif)
+{
+    QString message;
+    const QString chemin = m_session.chemin(indicatif + QStringLiteral("_DID.log"));
+    if (TextFile::remplacer(chemin, QByteArray(), kTemporaire, &message))
+        return true;
+    m_session.messages().inform(message);
+    return false;
+}
+
+int LogStore::numeroErreur(int erreurSysteme)
+{
+    // The numbers the operators know from the earlier program: 70 access refused, 57 device
+    // input/output error, 75 any other access error of a path or file.
+    switch (erreurSysteme) {
+    case EACCES:
+    case EPERM:
+        return 70;
+    case EIO:
+        return 57;
+    default:
+        return 75;
+    }
+}
+
+LogStore::Chargement LogStore::Charger_Log()
+{
+    const TextFile::Lecture lecture = TextFile::lire(m_session.cheminLog());
+    switch (lecture.etat) {
+    case TextFile::Etat::Ok:
+        m_modele.setLignes(lecture.lignes);
+        return Chargement::Ok;
+    case TextFile::Etat::Absent:
+        m_modele.setLignes({});
+        m_session.messages().inform(QStringLiteral("Le journal de la station est introuvable : %1\n"
+                                                   "Dossier : %2\nLa liste des QSO est vide.")
+                                        .arg(m_session.nomLog(), m_session.dossier()));
+        return Chargement::Absent;
+    case TextFile::Etat::Illisible:
+        break;
+    }
+    m_modele.setLignes({});
+    const int numero = numeroErreur(lecture.erreurSysteme);
+    m_session.messages().inform(QStringLiteral("Erreur N° %1").arg(numero));
+    emit chargementImpossible(numero);
+    return Chargement::Erreur;
+}
+
+bool LogStore::reecrire(const std::function<QStringList(const QStringList&)>& regle, const QString& nomTemporaire)
+{
+    const TextFile::Lecture lecture = TextFile::lire(m_session.cheminLog());
+    if (lecture.etat != TextFile::Etat::Ok) {
+        m_session.messages().inform(QStringLiteral("Le journal « %1 » ne peut pas être lu : %2.\nRien n'a été modifié.")
+                                        .arg(m_session.nomLog(), lecture.raison));
+        return false;
+    }
+    const QStringList nouvelles = regle(lecture.lignes);
+    QString message;
+    if (!TextFile::remplacerLignes(m_session.cheminLog(), nouvelles, nomTemporaire, &message)) {
+        m_session.messages().inform(message);
+        return false;
+    }
+    // The file now holds exactly these lines; the list is their image.
+    m_modele.setLignes(nouvelles);
+    emit selectionnerLigne(m_modele.nombre() - 1);
+    return true;
+}
+
+bool LogStore::Ajouter_QSO(const QString& x)
+{
+    return reecrire([&](const QStringList& l) { return Regles::Ajouter_QSO(l, x); }, kTemporaire);
+}
+
+bool LogStore::Inserer_QSO_Date(const QString& x)
+{
+    return reecrire([&](const QStringList& l) { return Regles::Inserer_QSO_Date(l, x); }, kTemporaireDate);
+}
+
+bool LogStore::Modifier_QSO(const QString& x, const QString& o)
+{
+    return reecrire([&](const QStringList& l) { return Regles::Modifier_QSO(l, x, o); }, kTemporaire);
+}
+
+bool LogStore::Supprimer_QSO(const QString& d)
+{
+    return reecrire([&](const QStringList& l) { return Regles::Supprimer_QSO(l, d); }, kTemporaire);
+}
+
+} // namespace vyr

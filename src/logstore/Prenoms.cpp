@@ -1,0 +1,68 @@
+#include "Prenoms.h"
+
+#include "TextFile.h"
+
+#include <QDir>
+
+namespace vyr::Prenoms {
+
+QString enregistrement(const QString& indicatif, const QString& dpt, const QString& prenom)
+{
+    return indicatif.leftJustified(12) + QLatin1Char(' ') + dpt.leftJustified(3) + prenom;
+}
+
+Resultat Lire_Prenom(const QStringList& lignes, const QString& indicatif)
+{
+    Resultat r;
+    for (const QString& l : lignes) {
+        if (l.left(12).trimmed() != indicatif)
+            continue;
+        r.trouve = true;
+        r.prenom = l.mid(16).toUpper();
+        r.viderDpt = l.mid(13, 2) == QLatin1String("  ");
+    }
+    return r;
+}
+
+Resultat Lire_Prenom_Fichier(const QString& dossier, const QString& indicatif)
+{
+    const TextFile::Lecture lecture = TextFile::lire(QDir(dossier).filePath(kNomFichier));
+    if (lecture.etat != TextFile::Etat::Ok)
+        return Resultat();
+    return Lire_Prenom(lecture.lignes, indicatif);
+}
+
+QStringList Maj_Prenom(const QStringList& lignes, const QString& enr)
+{
+    const QString cle = enr.left(12);
+    QStringList out;
+    out.reserve(lignes.size() + 1);
+    bool remplace = false;
+    for (const QString& l : lignes) {
+        if (l.left(12) == cle) {
+            out.append(enr);
+            remplace = true;
+        } else {
+            out.append(l);
+        }
+    }
+    if (!remplace)
+        out.append(enr);
+    return out;
+}
+
+bool Maj_Prenom_Fichier(const QString& dossier, const QString& enr, QString* message)
+{
+    const QString chemin = QDir(dossier).filePath(kNomFichier);
+    const TextFile::Lecture lecture = TextFile::lire(chemin);
+    if (lecture.etat == TextFile::Etat::Illisible) {
+        if (message)
+            *message = QStringLiteral("Le fichier « %1 » ne peut pas être lu : %2.\nIl n'a pas été modifié.")
+                           .arg(kNomFichier, lecture.raison);
+        return false;
+    }
+    return TextFile::remplacerLignes(chemin, Maj_Prenom(lecture.lignes, enr), QStringLiteral("Temporaire.txt"),
+                                     message);
+}
+
+} // namespace vyr::Prenoms

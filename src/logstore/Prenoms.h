@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vyr::Prenoms {
+
+// Liste_Prenom.txt: the first name (and department) last saved for each call sign, shared by
+// every station. A record: call sign in 12 columns, a blank, department in 3 columns, then the
+// first name in capitals, not padded.
+inline const QString kNomFichier = QStringLiteral("Liste_Prenom.txt");
+
+QString enregistrement(const QString& indicatif, const QString& dpt, const QString& prenom);
+
+struct Resultat
+{
+    bool trouve = false;
+    QString prenom;        // of the last matching record, in capitals
+    bool viderDpt = false; // the last matching record has a blank department
+};
+
+// Lookup by call sign: columns 1-12 trimmed, equal to the call sign (case counts).
+Resultat Lire_Prenom(const QStringList& lignes, const QString& indicatif);
+// The same on the file of the folder; a missing or unreadable file finds nothing.
+Resultat Lire_Prenom_Fichier(const QString& dossier, const QString& indicatif);
+
+// The record replaces every line whose first 12 characters are its own, or is appended.
+QStringList Maj_Prenom(const QStringList& lignes, const QString& enregistrement);
+// The same on the file of the folder (created when missing), written whole or not at all.
+// False with a French message on failure.
+bool Maj_Prenom_Fichier(const QString& dossier, const QString& enregistrement, QString* message);
+
+} // namespace vyr::Prenoms

@@ -1,0 +1,228 @@
+#include "TextFile.h"
+
+#include "Cp1252.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vyr::TextFile {
+
+QStringList splitLines(const QByteArray& bytes)
+{
+    QStringList lines;
+    const char* data = bytes.constData();
+    const qsizetype size = bytes.size();
+    lines.reserve(size / 100 + 1);
+    qsizetype start = 0;
+    while (start < size) {
+        const void* hit = std::memchr(data + start, '\n', static_cast<size_t>(size - start));
+        qsizetype end = hit ? static_cast<const char*>(hit) - data : size;
+        qsizetype next = hit ? end + 1 : size;
+        if (hit && end > start && data[end - 1] == '\r')
+            --end;
+        lines.append(Cp1252::decode(data + start, end - start));
+        start = next;
+    }
+    return lines;
+}
+
+QByteArray joinLines(const QStringList& lines)
+{
+    qsizetype total = 0;
+    for (const QString& l : lines)
+        total += l.size() + 2;
+    QByteArray out;
+    out.reserve(total);
+    for (const QString& l : lines) {
+        out.append(Cp1252::encode(l));
+        out.append("\r\n", 2);
+    }
+    return out;
+}
+
+QString raisonSysteme(int erreur)
+{
+    switch (erreur) {
+    case ENOSPC:
+        return QStringLiteral("le disque est plein");
+#ifdef EDQUOT
+    case EDQUOT:
+        return QStringLiteral("le quota du disque est dépassé");
+#endif
+    case EFBIG:
+        return QStringLiteral("le fichier dépasse la taille permise");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("accès refusé");
+    case EROFS:
+        return QStringLiteral("le disque est en lecture seule");
+    case ENOENT:
+        return QStringLiteral("le fichier ou le dossier est introuvable");
+    case ENOTDIR:
+        return QStringLiteral("le dossier est introuvable");
+    case EISDIR:
+        return QStringLiteral("c'est un dossier, pas un fichier");
+    case EIO:
+        return QStringLiteral("erreur de lecture ou d'écriture sur le disque");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("trop de fichiers ouverts");
+    case ENAMETOOLONG:
+        return QStringLiteral("le nom du fichier est trop long");
+    case 0:
+        return QStringLiteral("erreur inconnue");
+    default:
+        return QStringLiteral("erreur système %1 (%2)").arg(erreur).arg(QString::fromLocal8Bit(std::strerror(erreur)));
+    }
+}
+
+bool lireOctets(const QString& chemin, QByteArray* octets, int* erreurSysteme)
+{
+    *erreurSysteme = 0;
+    octets->clear();
+    const QByteArray nom = QFile::encodeName(chemin);
+    int fd;
+    do {
+        fd = ::open(nom.constData(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        *erreurSysteme = errno;
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        *erreurSysteme = EISDIR;
+        return false;
+    }
+    if (st.st_size > 0)
+        octets->reserve(static_cast<qsizetype>(st.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            *erreurSysteme = errno;
+            ::close(fd);
+            octets->clear();
+            return false;
+        }
+        if (n == 0)
+            break;
+        octets->append(buffer, n);
+    }
+    ::close(fd);
+    return true;
+}
+
+Lecture lire(const QString& chemin)
+{
+    Lecture r;
+    QByteArray octets;
+    int err = 0;
+    if (!lireOctets(chemin, &octets, &err)) {
+        r.etat = err == ENOENT ? Etat::Absent : Etat::Illisible;
+        r.erreurSysteme = err;
+        r.raison = raisonSysteme(err);
+        return r;
+    }
+    r.lignes = splitLines(octets);
+    return r;
+}
+
+namespace {
+
+QString messageEchec(const QString& chemin, int erreur)
+{
+    return QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré : %2.\n"
+                          "L'ancien fichier est conservé tel quel.")
+        .arg(QFileInfo(chemin).fileName(), raisonSysteme(erreur));
+}
+
+bool ecrireTout(int fd, const QByteArray& contenu, int* erreur)
+{
+    const char* p = contenu.constData();
+    qsizetype reste = contenu.size();
+    while (reste > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(reste));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            *erreur = errno;
+            return false;
+        }
+        if (n == 0) {
+            *erreur = ENOSPC;
+            return false;
+        }
+        p += n;
+        reste -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+bool remplacer(const QString& chemin, const QByteArray& contenu, const QString& nomTemporaire, QString* message)
+{
+    const QFileInfo cible(chemin);
+    const QString dossier = cible.absolutePath();
+    const QString temporaire =
+        QDir(dossier).filePath(nomTemporaire.isEmpty() ? cible.fileName() + QStringLiteral(".tmp") : nomTemporaire);
+    const QByteArray nomTemp = QFile::encodeName(temporaire);
+
+    auto echec = [&](int erreur) {
+        ::unlink(nomTemp.constData());
+        if (message)
+            *message = messageEchec(chemin, erreur);
+        return false;
+    };
+
+    int fd;
+    do {
+        fd = ::open(nomTemp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int erreur = errno;
+        if (message)
+            *message = messageEchec(chemin, erreur);
+        return false;
+    }
+    int erreur = 0;
+    if (!ecrireTout(fd, contenu, &erreur)) {
+        ::close(fd);
+        return echec(erreur);
+    }
+    if (::fsync(fd) != 0) {
+        erreur = errno;
+        ::close(fd);
+        return echec(erreur);
+    }
+    if (::close(fd) != 0) {
+        erreur = errno;
+        return echec(erreur);
+    }
+    if (::rename(nomTemp.constData(), QFile::encodeName(cible.absoluteFilePath()).constData()) != 0)
+        return echec(errno);
+    // Make the rename itself durable.
+    const int dfd = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+bool remplacerLignes(const QString& chemin, const QStringList& lignes, const QString& nomTemporaire, QString* message)
+{
+    return remplacer(chemin, joinLines(lignes), nomTemporaire, message);
+}
+
+} // namespace vyr::TextFile

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace vyr::TextFile {
+
+// Lines of a Windows-1252 text file. A line ends at CR LF or at a bare LF; a last line
+// without an end is still a line. Nothing else is changed: a CR inside a line stays.
+QStringList splitLines(const QByteArray& bytes);
+// Every line followed by CR LF.
+QByteArray joinLines(const QStringList& lines);
+
+enum class Etat { Ok, Absent, Illisible };
+
+struct Lecture
+{
+    Etat etat = Etat::Ok;
+    QStringList lignes;
+    int erreurSysteme = 0; // errno of the failure, 0 when there is none
+    QString raison;        // the reason in French, for the operator
+};
+
+// Reads a whole file. A missing file is told apart from one that cannot be read.
+Lecture lire(const QString& chemin);
+bool lireOctets(const QString& chemin, QByteArray* octets, int* erreurSysteme);
+
+// Replaces the file whole or not at all: the content goes to a scratch file of the given name
+// in the target's folder, is flushed to disk and renamed over the target. On failure the old
+// file stays as it was, the scratch file is removed, and *message (when given) receives a
+// French sentence naming the file and the system's reason. Returns true on success.
+bool remplacer(const QString& chemin, const QByteArray& contenu, const QString& nomTemporaire,
+               QString* message = nullptr);
+bool remplacerLignes(const QString& chemin, const QStringList& lignes, const QString& nomTemporaire,
+                     QString* message = nullptr);
+
+// The reason of a system error (errno) in French.
+QString raisonSysteme(int erreur);
+
+} // namespace vyr::TextFile

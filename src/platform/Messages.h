@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace vyr {
+
+// Every text the program shows to the operator goes through here: a message with an OK
+// button, or a question answered Yes or No. Title "VYR_DID", no icon.
+class IMessages
+{
+public:
+    virtual ~IMessages() = default;
+    virtual void inform(const QString& text) = 0;
+    // true for Yes ("Oui"), false for No ("Non").
+    virtual bool ask(const QString& text) = 0;
+};
+
+} // namespace vyr

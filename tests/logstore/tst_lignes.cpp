@@ -1,0 +1,142 @@
+#include "logstore/LigneQso.h"
+
+#include <QtTest>
+
+using namespace vyr;
+
+class TestLignes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void formatLigneQso_data();
+    void formatLigneQso();
+    void ligneListeEtRetour_data();
+    void ligneListeEtRetour();
+    void champsDUneLigneCourte();
+    void champTropLong_data();
+    void champTropLong();
+    void vocabulaires();
+};
+
+static Ligne_QSO::Valeurs qso(const QString& ind, const QString& dpt, const QString& prenom, const QString& ref,
+                              const QString& date, const QString& heure, const QString& mode, const QString& bande,
+                              const QString& rst, const QString& rste, const QString& rem, bool qsl)
+{
+    return {ind, dpt, prenom, ref, date, heure, mode, bande, rst, rste, rem, qsl};
+}
+
+void TestLignes::formatLigneQso_data()
+{
+    QTest::addColumn<QString>("ligne");
+    QTest::addColumn<QString>("attendue");
+    QTest::newRow("panel example") << Ligne_QSO::formater(qso("Q9ABC", "93", "JEAN", "93001A", "12/05/14", "14:05",
+                                                               "SSB", "14 Mhz", "59", "57", "A. ABBAYE", false))
+                                   << QStringLiteral("Q9ABC        93   JEAN            93001A12/05/14 14:05 SSB 14 Mhz "
+                                                     " 59  57  A. ABBAYE                       ");
+    QTest::newRow("no first name, dpt 38") << Ligne_QSO::formater(qso("F5ABC", "38", "", "38001B", "01/02/03", "04:05",
+                                                                       "CW", "144 Mhz", "599", "599", "", true))
+                                           << QStringLiteral("F5ABC        38                   38001B01/02/03 04:05 CW "
+                                                             " 144 Mhz 599 599                                *");
+    QTest::newRow("three-character dpt, name trimmed and cut")
+        << Ligne_QSO::formater(qso("FK8XYZ", "971", "MARIE", "97101A", "31/12/99", "23:59", "NUM", "10 Mhz", "5", "5",
+                                   "   ABBAYE DE LA GUADELOUPE      ", true))
+        << QStringLiteral("FK8XYZ       971  MARIE           97101A31/12/99 23:59 NUM 10 Mhz  5   5   ABBAYE DE LA "
+                          "GUADELOUPE        *");
+}
+
+void TestLignes::formatLigneQso()
+{
+    QFETCH(QString, ligne);
+    QFETCH(QString, attendue);
+    QCOMPARE(ligne, attendue);
+    QCOMPARE(ligne.size(), Ligne_QSO::Longueur);
+}
+
+void TestLignes::ligneListeEtRetour_data()
+{
+    QTest::addColumn<QString>("ligneQso");
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("ligneListe");
+    const QString a = Ligne_QSO::formater(
+        qso("Q9ABC", "93", "JEAN", "93001A", "12/05/14", "14:05", "SSB", "14 Mhz", "59", "57", "A. ABBAYE", true));
+    QTest::newRow("first QSO") << a << 1
+                               << QStringLiteral("    1  Q9ABC         93   JEAN            93001A 12/05/14  14:05  "
+                                                 "SSB  14 Mhz   59   57  A. ABBAYE                       *");
+    QTest::newRow("tenth QSO") << a << 10
+                               << QStringLiteral("   10  Q9ABC         93   JEAN            93001A 12/05/14  14:05  "
+                                                 "SSB  14 Mhz   59   57  A. ABBAYE                       *");
+    const QString b = Ligne_QSO::formater(
+        qso("FK8XYZ", "971", "", "97101A", "01/01/00", "00:00", "CW", "432 Mhz", "599", "599", "", false));
+    QTest::newRow("three-character dpt, 99999")
+        << b << 99999
+        << QStringLiteral("99999  FK8XYZ        971                  97101A 01/01/00  00:00  CW   432 Mhz  599  599    "
+                          "                              ");
+}
+
+void TestLignes::ligneListeEtRetour()
+{
+    QFETCH(QString, ligneQso);
+    QFETCH(int, numero);
+    QFETCH(QString, ligneListe);
+    const QString liste = Ligne_Liste::depuis(ligneQso, numero);
+    QCOMPARE(liste, ligneListe);
+    QCOMPARE(liste.size(), Ligne_Liste::Longueur);
+    QCOMPARE(Ligne_Liste::versLigneQso(liste), ligneQso);
+}
+
+void TestLignes::champsDUneLigneCourte()
+{
+    const QString courte = QStringLiteral("F5ABC        75   PAUL");
+    QCOMPARE(lireChamp(courte, Ligne_QSO::Ind), QStringLiteral("F5ABC       "));
+    QCOMPARE(lireChamp(courte, Ligne_QSO::Prenom), QStringLiteral("PAUL"));
+    QCOMPARE(lireChamp(courte, Ligne_QSO::Ref), QString());
+    QCOMPARE(lireChampNet(courte, Ligne_QSO::Dpt), QStringLiteral("75"));
+    QVERIFY(!Ligne_QSO::estConfirme(courte));
+    // The list line of a short line still keeps every column in place.
+    QCOMPARE(Ligne_Liste::depuis(courte, 3).size(), Ligne_Liste::Longueur);
+    QCOMPARE(Ligne_Liste::depuis(QString(), 1), QStringLiteral("    1") + QString(117, QLatin1Char(' ')));
+}
+
+void TestLignes::champTropLong_data()
+{
+    QTest::addColumn<int>("champ"); // index in the list below, -1 for none
+    QTest::addColumn<int>("attendu");
+    QTest::newRow("all fit") << -1 << -1;
+    QTest::newRow("call sign 13") << 0 << Ligne_QSO::Ind.debut;
+    QTest::newRow("dpt 5") << 1 << Ligne_QSO::Dpt.debut;
+    QTest::newRow("date 7") << 2 << Ligne_QSO::Date.debut;
+    QTest::newRow("time 6") << 3 << Ligne_QSO::Heure.debut;
+    QTest::newRow("name 31 after trim") << 4 << Ligne_QSO::Rem.debut;
+    QTest::newRow("name 30 with blanks") << 5 << -1;
+}
+
+void TestLignes::champTropLong()
+{
+    QFETCH(int, champ);
+    QFETCH(int, attendu);
+    Ligne_QSO::Valeurs v =
+        qso("F5ABC", "75", "PAUL", "75001A", "01/01/14", "10:00", "SSB", "14 Mhz", "59", "59", "NOTRE DAME", false);
+    switch (champ) {
+    case 0: v.ind = QStringLiteral("F5ABCDEFGHIJK"); break;
+    case 1: v.dpt = QStringLiteral("97111"); break;
+    case 2: v.date = QStringLiteral("1/01/14"); break;
+    case 3: v.heure = QStringLiteral("10:000"); break;
+    case 4: v.rem = QString(31, QLatin1Char('X')); break;
+    case 5: v.rem = QStringLiteral("  ") + QString(30, QLatin1Char('X')) + QStringLiteral("  "); break;
+    }
+    const Champ* c = Ligne_QSO::premierChampTropLong(v);
+    QCOMPARE(c ? c->debut : -1, attendu);
+}
+
+void TestLignes::vocabulaires()
+{
+    QCOMPARE(bandes().join(QLatin1Char('|')),
+             QStringLiteral("1.8 Mhz|3.5 Mhz|7.0 Mhz|10 Mhz|14 Mhz|18 Mhz|21 Mhz|24 Mhz|28 Mhz|50 Mhz|144 Mhz|432 Mhz"));
+    QCOMPARE(modes().join(QLatin1Char('|')), QStringLiteral("SSB|CW|NUM"));
+    QCOMPARE(Ligne_Liste::entete(),
+             QStringLiteral("     N°   Indicatif           Dpt   Prenom                Ref       Date       QTR  Mode "
+                            "  QRG  RSTR RSTE        Mom de l'Abbaye              QSL"));
+}
+
+QTEST_GUILESS_MAIN(TestLignes)
+#include "tst_lignes.moc"

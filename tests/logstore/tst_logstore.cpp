@@ -1,4 +1,247 @@
+#include "FixedClock.h"
+#include "ScriptedMessages.h"
+#include "TestFolder.h"
+
+#include "logstore/Cp1252.h"
+#include "logstore/LigneQso.h"
+#include "logstore/TextFile.h"
+#include "logstore/LogStore.h"
+
+#include <QSignalSpy>
 #include <QtTest>
-class T : public QObject { Q_OBJECT private slots: void placeholder() { QSKIP("todo"); } };
-QTEST_GUILESS_MAIN(T)
+
+using namespace vyr;
+using namespace vyr::test;
+
+namespace {
+
+QString qso(const QString& ind, const QString& date, const QString& heure, bool qsl = false)
+{
+    Ligne_QSO::Valeurs v;
+    v.ind = ind;
+    v.dpt = "93";
+    v.prenom = "JEAN";
+    v.ref = "93001A";
+    v.date = date;
+    v.heure = heure;
+    v.mode = "SSB";
+    v.bande = "14 Mhz";
+    v.rst = "59";
+    v.rste = "59";
+    v.rem = "A. ABBAYE";
+    v.qsl = qsl;
+    return Ligne_QSO::formater(v);
+}
+
+// A log as the operators have them after years: lines the program wrote, an empty line, a short
+// line, a long line, a bare LF end, high bytes, and a last line without an end.
+QByteArray logAbime()
+{
+    QByteArray b;
+    b += TextFile::joinLines({qso("F1AAA", "01/01/14", "10:00")});
+    b += "\r\n";                                       // empty line
+    b += "F2BBB        75   PAUL\r\n";                 // short line
+    b += Cp1252::encode(qso("F3CCC", "02/01/14", "10:00")) + "EXTRA TEXT\n"; // long line, bare LF
+    b += "F4DDD        2a   \xC9LISE\x80\x81\x9D  \r\n"; // high bytes
+    b += Cp1252::encode(qso("F5EEE", "03/01/14", "10:00", true)); // no end
+    return b;
+}
+
+struct Banc
+{
+    TestFolder dir;
+    SettingsStore reglages{QString()};
+    ScriptedMessages messages;
+    FixedClock horloge;
+    Session session;
+    LogStore log;
+    Banc()
+        : reglages(dir.file("DID.ini"))
+        , session(dir.path(), reglages, messages, horloge)
+        , log(session)
+    {
+        session.setIndicatif("F1ABC");
+    }
+};
+
+} // namespace
+
+class TestLogStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rewritesGiveWholeFiles_data();
+    void rewritesGiveWholeFiles();
+    void damagedLogKeepsUntouchedLinesByteForByte_data();
+    void damagedLogKeepsUntouchedLinesByteForByte();
+    void failedWriteChangesNothing();
+    void missingLogGivesMessageAndEmptyList();
+    void unreadableLogGivesErrorNumber();
+    void largeLogLoads();
+    void creerLogMakesEmptyFile();
+};
+
+void TestLogStore::rewritesGiveWholeFiles_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("attendu");
+    const QString a = qso("F1AAA", "01/01/14", "10:00");
+    const QString b = qso("9A1BBB", "02/01/14", "10:00");
+    const QString c = qso("F3CCC", "03/01/14", "10:00");
+    const QString n = qso("F9NEW", "02/01/14", "09:00");
+    QTest::newRow("add before 9A") << "add" << QStringList{a, n, b, c};
+    QTest::newRow("insert by date") << "insert" << QStringList{a, n, b, c};
+    QTest::newRow("modify") << "modify" << QStringList{a, n, c};
+    QTest::newRow("delete") << "delete" << QStringList{a, c};
+}
+
+void TestLogStore::rewritesGiveWholeFiles()
+{
+    QFETCH(QString, operation);
+    QFETCH(QStringList, attendu);
+    Banc t;
+    const QString a = qso("F1AAA", "01/01/14", "10:00");
+    const QString b = qso("9A1BBB", "02/01/14", "10:00");
+    const QString c = qso("F3CCC", "03/01/14", "10:00");
+    const QString n = qso("F9NEW", "02/01/14", "09:00");
+    t.dir.write("F1ABC_DID.log", crlf({a, b, c}));
+    QCOMPARE(t.log.Charger_Log(), LogStore::Chargement::Ok);
+    QSignalSpy selection(&t.log, &LogStore::selectionnerLigne);
+    bool ok = false;
+    if (operation == "add")
+        ok = t.log.Ajouter_QSO(n);
+    else if (operation == "insert")
+        ok = t.log.Inserer_QSO_Date(n);
+    else if (operation == "modify")
+        ok = t.log.Modifier_QSO(n, b);
+    else
+        ok = t.log.Supprimer_QSO(b);
+    QVERIFY(ok);
+    QCOMPARE(t.dir.read("F1ABC_DID.log"), crlf(attendu));
+    QCOMPARE(t.log.lignes(), attendu);
+    QCOMPARE(t.log.modele()->rowCount(), attendu.size());
+    QCOMPARE(t.log.modele()->ligneListe(1), Ligne_Liste::depuis(attendu.at(1), 2));
+    QCOMPARE(selection.size(), 1);
+    QCOMPARE(selection.at(0).at(0).toInt(), attendu.size() - 1);
+    QCOMPARE(t.dir.entries(), QStringList{"F1ABC_DID.log"}); // no scratch file left
+    QVERIFY(t.messages.shown.isEmpty());
+}
+
+void TestLogStore::damagedLogKeepsUntouchedLinesByteForByte_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("add") << "add";
+    QTest::newRow("insert") << "insert";
+    QTest::newRow("modify") << "modify";
+    QTest::newRow("delete the short line") << "delete";
+}
+
+void TestLogStore::damagedLogKeepsUntouchedLinesByteForByte()
+{
+    QFETCH(QString, operation);
+    Banc t;
+    const QByteArray original = logAbime();
+    t.dir.write("F1ABC_DID.log", original);
+    QCOMPARE(t.log.Charger_Log(), LogStore::Chargement::Ok);
+    QCOMPARE(t.log.modele()->rowCount(), 6);
+    // Each line as bytes, with its end made CR LF: what an untouched line must be written as.
+    QList<QByteArray> lignes = original.split('\n');
+    for (QByteArray& l : lignes) {
+        if (l.endsWith('\r'))
+            l.chop(1);
+        l += "\r\n";
+    }
+    const QByteArray nouveau = Cp1252::encode(qso("F9NEW", "02/01/14", "12:00")) + "\r\n";
+    QByteArray attendu;
+    if (operation == "add") {
+        QVERIFY(t.log.Ajouter_QSO(qso("F9NEW", "02/01/14", "12:00")));
+        attendu = lignes.join() + nouveau;
+    } else if (operation == "insert") {
+        // The empty, short and high-byte lines have no readable moment and are passed over;
+        // F3CCC (02/01/14 10:00) is earlier, so the new QSO lands before F5EEE (03/01/14).
+        QVERIFY(t.log.Inserer_QSO_Date(qso("F9NEW", "02/01/14", "12:00")));
+        attendu = lignes[0] + lignes[1] + lignes[2] + lignes[3] + lignes[4] + nouveau + lignes[5];
+    } else if (operation == "modify") {
+        QVERIFY(t.log.Modifier_QSO(qso("F9NEW", "02/01/14", "12:00"), t.log.lignes().at(4)));
+        attendu = lignes[0] + lignes[1] + lignes[2] + lignes[3] + nouveau + lignes[5];
+    } else {
+        QVERIFY(t.log.Supprimer_QSO(t.log.lignes().at(2)));
+        attendu = lignes[0] + lignes[1] + lignes[3] + lignes[4] + lignes[5];
+    }
+    QCOMPARE(t.dir.read("F1ABC_DID.log"), attendu);
+}
+
+void TestLogStore::failedWriteChangesNothing()
+{
+    Banc t;
+    const QByteArray original = crlf({qso("F1AAA", "01/01/14", "10:00")});
+    t.dir.write("F1ABC_DID.log", original);
+    QCOMPARE(t.log.Charger_Log(), LogStore::Chargement::Ok);
+    // Something stands where the scratch file must go.
+    QVERIFY(QDir(t.dir.path()).mkdir("Temporaire.txt"));
+    QSignalSpy selection(&t.log, &LogStore::selectionnerLigne);
+    QVERIFY(!t.log.Ajouter_QSO(qso("F9NEW", "02/01/14", "12:00")));
+    QCOMPARE(t.dir.read("F1ABC_DID.log"), original);
+    QCOMPARE(t.log.modele()->rowCount(), 1);
+    QCOMPARE(selection.size(), 0);
+    QCOMPARE(t.messages.shown.size(), 1);
+    QCOMPARE(t.messages.shown.first(),
+             QString::fromUtf8("Le fichier « F1ABC_DID.log » n'a pas pu être enregistré : c'est un dossier, pas un "
+                               "fichier.\nL'ancien fichier est conservé tel quel."));
+}
+
+void TestLogStore::missingLogGivesMessageAndEmptyList()
+{
+    Banc t;
+    t.dir.write("F1ABC_DID.log", crlf({qso("F1AAA", "01/01/14", "10:00")}));
+    QCOMPARE(t.log.Charger_Log(), LogStore::Chargement::Ok);
+    QFile::remove(t.dir.file("F1ABC_DID.log"));
+    QSignalSpy impossible(&t.log, &LogStore::chargementImpossible);
+    QCOMPARE(t.log.Charger_Log(), LogStore::Chargement::Absent);
+    QCOMPARE(t.log.modele()->rowCount(), 0);
+    QCOMPARE(impossible.size(), 0);
+    QCOMPARE(t.messages.shown.size(), 1);
+    QVERIFY(t.messages.shown.first().contains("F1ABC_DID.log"));
+    // A rewrite of a missing log writes nothing and says so.
+    QVERIFY(!t.log.Ajouter_QSO(qso("F9NEW", "02/01/14", "12:00")));
+    QVERIFY(!t.dir.exists("F1ABC_DID.log"));
+    QCOMPARE(t.messages.shown.size(), 2);
+}
+
+void TestLogStore::unreadableLogGivesErrorNumber()
+{
+    Banc t;
+    QVERIFY(QDir(t.dir.path()).mkdir("F1ABC_DID.log"));
+    QSignalSpy impossible(&t.log, &LogStore::chargementImpossible);
+    QCOMPARE(t.log.Charger_Log(), LogStore::Chargement::Erreur);
+    QCOMPARE(t.messages.shown, QStringList{QString::fromUtf8("Erreur N° 75")});
+    QCOMPARE(impossible.size(), 1);
+}
+
+void TestLogStore::largeLogLoads()
+{
+    Banc t;
+    QStringList lignes;
+    for (int i = 0; i < 12000; ++i)
+        lignes << qso(QStringLiteral("F%1").arg(i), "01/01/14", "10:00");
+    t.dir.write("F1ABC_DID.log", crlf(lignes));
+    QCOMPARE(t.log.Charger_Log(), LogStore::Chargement::Ok);
+    QCOMPARE(t.log.modele()->rowCount(), 12000);
+    QCOMPARE(t.log.modele()->ligneListe(9999).left(7), QStringLiteral("10000  "));
+    QCOMPARE(t.log.modele()->ligneListe(11999).left(7), QStringLiteral("12000  "));
+    QVERIFY(t.log.Supprimer_QSO(lignes.at(10500)));
+    QCOMPARE(t.log.modele()->rowCount(), 11999);
+    QVERIFY(t.messages.shown.isEmpty());
+}
+
+void TestLogStore::creerLogMakesEmptyFile()
+{
+    Banc t;
+    QVERIFY(t.log.Creer_Log("Q1ABC_P"));
+    QVERIFY(t.dir.exists("Q1ABC_P_DID.log"));
+    QCOMPARE(t.dir.read("Q1ABC_P_DID.log"), QByteArray());
+    QVERIFY(!t.dir.exists("Temporaire.txt"));
+}
+
+QTEST_GUILESS_MAIN(TestLogStore)
 #include "tst_logstore.moc"

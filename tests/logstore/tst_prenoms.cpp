@@ -1,4 +1,101 @@
+#include "TestFolder.h"
+
+#include "logstore/Prenoms.h"
+
 #include <QtTest>
-class T : public QObject { Q_OBJECT private slots: void placeholder() { QSKIP("todo"); } };
-QTEST_GUILESS_MAIN(T)
+
+using namespace vyr;
+using vyr::test::TestFolder;
+using vyr::test::crlf;
+
+class TestPrenoms : public QObject
+{
+    Q_OBJECT
+private slots:
+    void record_data();
+    void record();
+    void lookup_data();
+    void lookup();
+    void updateFile();
+    void missingFileFindsNothingAndIsCreated();
+};
+
+void TestPrenoms::record_data()
+{
+    QTest::addColumn<QString>("ind");
+    QTest::addColumn<QString>("dpt");
+    QTest::addColumn<QString>("prenom");
+    QTest::addColumn<QString>("record");
+    QTest::newRow("Q9ABC 93 JEAN") << "Q9ABC" << "93" << "JEAN" << "Q9ABC        93 JEAN";
+    QTest::newRow("971") << "FG5XY" << "971" << "MARIE" << "FG5XY        971MARIE";
+    QTest::newRow("no first name") << "F5ABC" << "2a" << "" << "F5ABC        2a ";
+}
+
+void TestPrenoms::record()
+{
+    QFETCH(QString, ind);
+    QFETCH(QString, dpt);
+    QFETCH(QString, prenom);
+    QFETCH(QString, record);
+    QCOMPARE(Prenoms::enregistrement(ind, dpt, prenom), record);
+}
+
+void TestPrenoms::lookup_data()
+{
+    QTest::addColumn<QString>("ind");
+    QTest::addColumn<bool>("trouve");
+    QTest::addColumn<QString>("prenom");
+    QTest::addColumn<bool>("viderDpt");
+    QTest::newRow("found") << "Q9ABC" << true << "JEAN" << false;
+    QTest::newRow("part of a call sign") << "Q9AB" << false << "" << false;
+    QTest::newRow("case counts") << "q9abc" << false << "" << false;
+    QTest::newRow("blank department, last record wins") << "F5XYZ" << true << "PAULO" << true;
+    QTest::newRow("short record") << "F6SHORT" << true << "" << false;
+}
+
+void TestPrenoms::lookup()
+{
+    QFETCH(QString, ind);
+    QFETCH(bool, trouve);
+    QFETCH(QString, prenom);
+    QFETCH(bool, viderDpt);
+    const QStringList lignes = {"Q9ABC        93 JEAN", "F5XYZ        75 PAUL", "F5XYZ" + QString(11, ' ') + "paulo",
+                                "F6SHORT      33"};
+    const Prenoms::Resultat r = Prenoms::Lire_Prenom(lignes, ind);
+    QCOMPARE(r.trouve, trouve);
+    QCOMPARE(r.prenom, prenom);
+    QCOMPARE(r.viderDpt, viderDpt);
+}
+
+void TestPrenoms::updateFile()
+{
+    TestFolder dir;
+    dir.write("Liste_Prenom.txt", crlf({"F1AAA        75 ANNE", "Q9ABC        93 JEAN", "F2BBB        01 "}));
+    QString message;
+    QVERIFY(Prenoms::Maj_Prenom_Fichier(dir.path(), "Q9ABC        93 PAUL", &message));
+    QCOMPARE(dir.read("Liste_Prenom.txt"),
+             crlf({"F1AAA        75 ANNE", "Q9ABC        93 PAUL", "F2BBB        01 "}));
+    QVERIFY(Prenoms::Maj_Prenom_Fichier(dir.path(), "F3NEW        2a ", &message));
+    QCOMPARE(dir.read("Liste_Prenom.txt"),
+             crlf({"F1AAA        75 ANNE", "Q9ABC        93 PAUL", "F2BBB        01 ", "F3NEW        2a "}));
+    QCOMPARE(dir.entries(), QStringList{"Liste_Prenom.txt"});
+    // Found again by the lookup on the file.
+    QCOMPARE(Prenoms::Lire_Prenom_Fichier(dir.path(), "Q9ABC").prenom, QStringLiteral("PAUL"));
+}
+
+void TestPrenoms::missingFileFindsNothingAndIsCreated()
+{
+    TestFolder dir;
+    QVERIFY(!Prenoms::Lire_Prenom_Fichier(dir.path(), "Q9ABC").trouve);
+    QString message;
+    QVERIFY(Prenoms::Maj_Prenom_Fichier(dir.path(), "Q9ABC        93 JEAN", &message));
+    QCOMPARE(dir.read("Liste_Prenom.txt"), crlf({"Q9ABC        93 JEAN"}));
+    // A folder where the list goes: nothing written, the reason given.
+    TestFolder other;
+    QVERIFY(QDir(other.path()).mkdir("Liste_Prenom.txt"));
+    QVERIFY(!Prenoms::Maj_Prenom_Fichier(other.path(), "Q9ABC        93 JEAN", &message));
+    QVERIFY(message.contains("Liste_Prenom.txt"));
+}
+
+QTEST_GUILESS_MAIN(TestPrenoms)
 #include "tst_prenoms.moc"

@@ -1,4 +1,223 @@
+#include "TestFolder.h"
+
+#include "logstore/Cp1252.h"
+#include "logstore/TextFile.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QtTest>
-class T : public QObject { Q_OBJECT private slots: void placeholder() { QSKIP("todo"); } };
-QTEST_GUILESS_MAIN(T)
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace vyr;
+using vyr::test::TestFolder;
+
+class TestTextFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void codecRoundTripsEveryByte();
+    void codecEncodesWhatItCan_data();
+    void codecEncodesWhatItCan();
+    void splitLines_data();
+    void splitLines();
+    void replaceWritesWholeFileAndLeavesNoScratch();
+    void replaceFailureKeepsOldFile_data();
+    void replaceFailureKeepsOldFile();
+    void fileSizeLimitKeepsOldFile();
+    void killedWriterLeavesOldOrNewFile();
+    void readTellsMissingFromUnreadable();
+};
+
+void TestTextFile::codecRoundTripsEveryByte()
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = Cp1252::decode(all);
+    QCOMPARE(text.size(), 256);
+    QCOMPARE(Cp1252::encode(text), all);
+    QCOMPARE(text.at(0x80), QChar(0x20AC)); // euro sign
+    QCOMPARE(text.at(0x9C), QChar(0x0153)); // œ
+    QCOMPARE(text.at(0xE9), QChar(0x00E9)); // é
+    QCOMPARE(text.at(0x81), QChar(0x0081)); // undefined byte keeps its value
+    QVERIFY(Cp1252::canEncode(text));
+}
+
+void TestTextFile::codecEncodesWhatItCan_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("encodable");
+    QTest::newRow("plain") << "F5ABC" << QByteArray("F5ABC") << true;
+    QTest::newRow("accents and oe") << QString::fromUtf8("ANDRÉ Œ €") << QByteArray("ANDR\xC9 \x8C \x80") << true;
+    QTest::newRow("cyrillic") << QString::fromUtf8("Жa") << QByteArray("?a") << false;
+    QTest::newRow("emoji is one question mark") << QString::fromUtf8("a😀b") << QByteArray("a?b") << false;
+}
+
+void TestTextFile::codecEncodesWhatItCan()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, encodable);
+    QCOMPARE(Cp1252::encode(text), bytes);
+    QCOMPARE(Cp1252::canEncode(text), encodable);
+}
+
+void TestTextFile::splitLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QByteArray>("rewritten");
+    QTest::newRow("empty file") << QByteArray() << QStringList{} << QByteArray();
+    QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"} << QByteArray("a\r\nb\r\n");
+    QTest::newRow("bare lf and last line without end")
+        << QByteArray("a\nb\r\nc") << QStringList{"a", "b", "c"} << QByteArray("a\r\nb\r\nc\r\n");
+    QTest::newRow("empty lines") << QByteArray("\r\n\r\nx\r\n") << QStringList{"", "", "x"}
+                                 << QByteArray("\r\n\r\nx\r\n");
+    QTest::newRow("a CR inside a line stays") << QByteArray("a\rb\r\n") << QStringList{"a\rb"}
+                                              << QByteArray("a\rb\r\n");
+    QTest::newRow("high bytes") << QByteArray("\xE9t\xE9 \x80\x81\x9D\r\n")
+                                << QStringList{QString::fromUtf8("été €") + QChar(0x81) + QChar(0x9D)}
+                                << QByteArray("\xE9t\xE9 \x80\x81\x9D\r\n");
+}
+
+void TestTextFile::splitLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QFETCH(QByteArray, rewritten);
+    QCOMPARE(TextFile::splitLines(bytes), lines);
+    QCOMPARE(TextFile::joinLines(lines), rewritten);
+}
+
+void TestTextFile::replaceWritesWholeFileAndLeavesNoScratch()
+{
+    TestFolder dir;
+    dir.write("log.txt", "old\r\n");
+    QString message;
+    QVERIFY(TextFile::remplacer(dir.file("log.txt"), "new\r\nlines\r\n", "Temporaire.txt", &message));
+    QCOMPARE(dir.read("log.txt"), QByteArray("new\r\nlines\r\n"));
+    QCOMPARE(dir.entries(), QStringList{"log.txt"});
+    QVERIFY(message.isEmpty());
+    // A file that did not exist is created.
+    QVERIFY(TextFile::remplacer(dir.file("new.txt"), "x", "Temporaire.txt"));
+    QCOMPARE(dir.read("new.txt"), QByteArray("x"));
+}
+
+void TestTextFile::replaceFailureKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("obstacle"); // what stands in the way
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder where the scratch file goes") << "scratch" << QString::fromUtf8("c'est un dossier");
+    QTest::newRow("a folder where the file goes") << "target" << QString::fromUtf8("c'est un dossier");
+    QTest::newRow("missing folder") << "folder" << QString::fromUtf8("introuvable");
+}
+
+void TestTextFile::replaceFailureKeepsOldFile()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(QString, reason);
+    TestFolder dir;
+    dir.write("log.txt", "old\r\n");
+    QString target = dir.file("log.txt");
+    if (obstacle == "scratch") {
+        QVERIFY(QDir(dir.path()).mkdir("Temporaire.txt"));
+    } else if (obstacle == "target") {
+        target = dir.file("sub");
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+    } else {
+        target = dir.file("nowhere/log.txt");
+    }
+    const QStringList before = dir.entries();
+    QString message;
+    QVERIFY(!TextFile::remplacer(target, "new\r\n", "Temporaire.txt", &message));
+    QCOMPARE(dir.read("log.txt"), QByteArray("old\r\n"));
+    QCOMPARE(dir.entries(), before);
+    QVERIFY2(message.contains(QString::fromUtf8("n'a pas pu être enregistré")), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+}
+
+// A full disk, played by a file size limit: the write fails part-way.
+void TestTextFile::fileSizeLimitKeepsOldFile()
+{
+    TestFolder dir;
+    const QByteArray old = QByteArray(3000, 'o');
+    dir.write("log.txt", old);
+    struct rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString message;
+    const bool ok = TextFile::remplacer(dir.file("log.txt"), QByteArray(100000, 'n'), "Temporaire.txt", &message);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    QVERIFY(!ok);
+    QCOMPARE(dir.read("log.txt"), old);
+    QCOMPARE(dir.entries(), QStringList{"log.txt"});
+    QVERIFY2(message.contains(QString::fromUtf8("taille permise")), qPrintable(message));
+}
+
+// A child rewrites the file in a loop and is killed at random moments: each time the file is
+// exactly one of the two contents, never a mix or a part.
+void TestTextFile::killedWriterLeavesOldOrNewFile()
+{
+    TestFolder dir;
+    QByteArray a, b;
+    for (int i = 0; i < 3000; ++i) {
+        a += QByteArray("A line of the first content, number ") + QByteArray::number(i) + "\r\n";
+        b += QByteArray("B ") + QByteArray::number(i) + "\r\n";
+    }
+    const QString target = dir.file("F1ABC_DID.log");
+    QVERIFY(TextFile::remplacer(target, a, "Temporaire.txt"));
+
+    QRandomGenerator rng(7);
+    QElapsedTimer budget;
+    budget.start();
+    int kills = 0, seenA = 0, seenB = 0, midWrite = 0;
+    while (kills < 300 && budget.elapsed() < 20000) {
+        const pid_t pid = fork();
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            for (unsigned n = 0;; ++n)
+                TextFile::remplacer(target, (n % 2) ? a : b, "Temporaire.txt");
+        }
+        usleep(200 + rng.bounded(3000));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ++kills;
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray now = f.readAll();
+        QVERIFY2(now == a || now == b, qPrintable(QStringLiteral("after kill %1: %2 bytes").arg(kills).arg(now.size())));
+        (now == a ? seenA : seenB)++;
+        if (dir.exists("Temporaire.txt"))
+            ++midWrite;
+    }
+    QVERIFY(kills >= 50);
+    // The kills did land in the middle of writes, and both contents were seen.
+    QVERIFY(midWrite > 0);
+    QVERIFY(seenA > 0);
+    QVERIFY(seenB > 0);
+}
+
+void TestTextFile::readTellsMissingFromUnreadable()
+{
+    TestFolder dir;
+    QCOMPARE(TextFile::lire(dir.file("none.log")).etat, TextFile::Etat::Absent);
+    QVERIFY(QDir(dir.path()).mkdir("folder.log"));
+    const TextFile::Lecture l = TextFile::lire(dir.file("folder.log"));
+    QCOMPARE(l.etat, TextFile::Etat::Illisible);
+    QVERIFY(!l.raison.isEmpty());
+    dir.write("ok.log", "a\r\nb");
+    QCOMPARE(TextFile::lire(dir.file("ok.log")).lignes, (QStringList{"a", "b"}));
+}
+
+QTEST_GUILESS_MAIN(TestTextFile)
 #include "tst_textfile.moc"

@@ -44,22 +44,32 @@ QString decode(const QByteArray& bytes)
     return decode(bytes.constData(), bytes.size());
 }
 
-QByteArray encode(const QString& text)
+char* encodeInto(const QString& text, char* dst)
 {
-    QByteArray out;
-    out.reserve(text.size());
     const QChar* src = text.constData();
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = src[i].unicode();
+        if (u < 0x80) {
+            *dst++ = static_cast<char>(u);
+            continue;
+        }
         if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(src[i + 1].unicode())) {
-            out.append('?');
+            *dst++ = '?';
             ++i;
             continue;
         }
         const int b = byteFor(u);
-        out.append(b < 0 ? '?' : static_cast<char>(b));
+        *dst++ = b < 0 ? '?' : static_cast<char>(b);
     }
+    return dst;
+}
+
+QByteArray encode(const QString& text)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* end = encodeInto(text, out.data());
+    out.truncate(end - out.constData());
     return out;
 }
 

@@ -13,6 +13,8 @@ QString decode(const char* data, qsizetype size);
 
 // A character the code page cannot hold becomes one "?" (a surrogate pair counts as one).
 QByteArray encode(const QString& text);
+// The same into a buffer of at least text.size() bytes; returns the end of what was written.
+char* encodeInto(const QString& text, char* dst);
 
 // True when the character has a byte of its own in the code page.
 bool canEncode(QChar c);

@@ -37,12 +37,14 @@ QByteArray joinLines(const QStringList& lines)
     qsizetype total = 0;
     for (const QString& l : lines)
         total += l.size() + 2;
-    QByteArray out;
-    out.reserve(total);
+    QByteArray out(total, Qt::Uninitialized);
+    char* p = out.data();
     for (const QString& l : lines) {
-        out.append(Cp1252::encode(l));
-        out.append("\r\n", 2);
+        p = Cp1252::encodeInto(l, p);
+        *p++ = '\r';
+        *p++ = '\n';
     }
+    out.truncate(p - out.constData());
     return out;
 }
 

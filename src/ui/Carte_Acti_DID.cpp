@@ -29,6 +29,43 @@ constexpr double kEchelle = 1.2;
 constexpr int kLargeurBoite = 25;
 constexpr int kHauteurBoite = 20;
 
+// Paris and the three departments around it are smaller than a box: their four boxes make a
+// square on the city (75 and 93 above, 92 and 94 below), and the boxes of the departments
+// around them step aside so that every code stays readable. Loire and Rhône do the same.
+QPoint decalage(int index)
+{
+    switch (index) {
+    case 75:
+        return QPoint(-9, -4);
+    case 93:
+        return QPoint(12, 0);
+    case 92:
+        return QPoint(-4, 15);
+    case 94:
+        return QPoint(11, 10);
+    case 95:
+        return QPoint(-3, -8);
+    case 78:
+        return QPoint(-10, 3);
+    case 91:
+        return QPoint(1, 12);
+    case 77:
+        return QPoint(11, 1);
+    case 60:
+        return QPoint(6, -6);
+    case 68: // Haut-Rhin above Belfort
+        return QPoint(2, -8);
+    case 90:
+        return QPoint(-2, 6);
+    case 42: // Loire and Rhône, side by side
+        return QPoint(-5, 0);
+    case 69:
+        return QPoint(5, 0);
+    default:
+        return QPoint();
+    }
+}
+
 const QColor kContacte(128, 255, 128);
 const QColor kNonContacte(255, 255, 128);
 
@@ -129,7 +166,7 @@ Carte_Acti_DID::Carte_Acti_DID(Session& session, QWidget* parent)
         if (i == 0)
             place = QPoint(8, carte->height() - kHauteurBoite - 8);
         else if (!id.isEmpty() && carte->connait(id))
-            place = carte->centre(id) - QPoint(kLargeurBoite / 2, kHauteurBoite / 2);
+            place = carte->centre(id) + decalage(i) - QPoint(kLargeurBoite / 2, kHauteurBoite / 2);
         else
             place = QPoint(8 + (kLargeurBoite + 3) * apart++, 8);
         b->move(place);

@@ -9,9 +9,9 @@ using namespace vyr;
 namespace {
 
 // A log line from "dpt|mode|qsl" (qsl "*" or blank); the other fields do not take part.
-QString ligne(const QString& spec, int n)
+QString ligne(const QString& forme, int n)
 {
-    const QStringList p = spec.split(QLatin1Char('|'));
+    const QStringList p = forme.split(QLatin1Char('|'));
     Ligne_QSO::Valeurs v;
     v.ind = QStringLiteral("F%1ABC").arg(n);
     v.dpt = p.at(0);
@@ -27,10 +27,10 @@ QString ligne(const QString& spec, int n)
     return Ligne_QSO::formater(v);
 }
 
-QStringList journal(const QStringList& specs)
+QStringList journal(const QStringList& formes)
 {
     QStringList l;
-    for (const QString& s : specs)
+    for (const QString& s : formes)
         l << ligne(s, l.size());
     return l;
 }
@@ -38,10 +38,10 @@ QStringList journal(const QStringList& specs)
 // n confirmed QSOs in the given mode spread over the departments, in turn.
 QStringList confirmes(int n, const QString& mode, const QStringList& dpts)
 {
-    QStringList specs;
+    QStringList formes;
     for (int i = 0; i < n; ++i)
-        specs << dpts.at(i % dpts.size()) + QLatin1Char('|') + mode + QStringLiteral("|*");
-    return specs;
+        formes << dpts.at(i % dpts.size()) + QLatin1Char('|') + mode + QStringLiteral("|*");
+    return formes;
 }
 
 // A row as one text: colour, message, then the count line's five pieces, button state.

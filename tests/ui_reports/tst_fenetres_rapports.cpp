@@ -2,6 +2,7 @@
 #include "ui/Aff_Contacte.h"
 #include "ui/Carte_Acti_DID.h"
 #include "ui/Diplomes_Mixtes.h"
+#include "ui/FenetreUnique.h"
 #include "ui/Liste_HF.h"
 
 #include "logstore/LigneQso.h"
@@ -123,6 +124,7 @@ private slots:
     void imprimer();
     void affContacte();
     void carte();
+    void ouverteUneFois();
     void journalIllisible_data();
     void journalIllisible();
 };
@@ -365,6 +367,32 @@ void TestFenetres::carte()
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.grab().save(qEnvironmentVariable("VYR_CAPTURES") + "/map.png");
     }
+}
+
+void TestFenetres::ouverteUneFois()
+{
+    // Asked again while open, the window comes forward as it was: a QSO logged meanwhile
+    // shows only in a window opened afterwards.
+    Banc b;
+    b.journalFixture();
+    QPointer<Aff_Contacte> fenetre;
+    int creees = 0;
+    auto creer = [&] {
+        ++creees;
+        return new Aff_Contacte(b.session);
+    };
+    Aff_Contacte* premiere = montrerUnique(fenetre, creer);
+    b.dossier.write("F6ABC_DID.log", b.dossier.read("F6ABC_DID.log") + test::crlf({qso(99, "75", "SSB", true)}));
+    QCOMPARE(montrerUnique(fenetre, creer), premiere);
+    QCOMPARE(creees, 1);
+    QCOMPARE(texte(premiere, "Compt_C"), QStringLiteral("15"));
+    premiere->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(fenetre.isNull());
+    Aff_Contacte* seconde = montrerUnique(fenetre, creer);
+    QCOMPARE(creees, 2);
+    QCOMPARE(texte(seconde, "Compt_C"), QStringLiteral("16"));
+    delete seconde;
 }
 
 void TestFenetres::journalIllisible_data()

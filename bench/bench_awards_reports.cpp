@@ -22,7 +22,7 @@ namespace {
 class MessagesMuets : public vyr::IMessages
 {
 public:
-    void inform(const QString&) override {}
+    void inform(const QString&) override { }
     bool ask(const QString&) override { return true; }
 };
 
@@ -46,9 +46,7 @@ vyr::bench::Mesure ouvrir(const QString& nom, const std::shared_ptr<Contexte>& c
 {
     vyr::bench::Mesure m;
     m.nom = nom;
-    m.operation = [c, creer] {
-        std::unique_ptr<QWidget> fenetre(creer(c->session));
-    };
+    m.operation = [c, creer] { std::unique_ptr<QWidget> fenetre(creer(c->session)); };
     m.plancher = [c, dossier] { vyr::bench::plancherFichier(dossier, c->octets); };
     return m;
 }

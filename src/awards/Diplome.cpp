@@ -80,20 +80,20 @@ struct TextesRang
 
 const std::array<TextesRang, 4>& textes()
 {
-    static const std::array<TextesRang, 4> t{{
-        {15, "HF_Base", QStringLiteral("Vous ne pouvez pas encore obtenir le diplome 15 références DID "),
-         QStringLiteral("Bravo vous pouvez obtenir le diplome 15 références DID"),
-         QStringLiteral("départements à confirmer")},
-        {50, "HF_Honneur", QStringLiteral("Vous ne pouvez pas encore obtenir le diplome 50 rérérences DID"),
-         QStringLiteral("Bravo vous pouvez obtenir le diplome 50 références DID"),
-         QStringLiteral("départements à confirmer")},
-        {100, "HF_Trophe", QStringLiteral("Vous ne pouvez pas encore obtenir le diplome 100 références DID"),
-         QStringLiteral("Bravo vous pouvez obtenir le diplome 100 références DID"),
-         QStringLiteral("départements à confirmer")},
-        {250, "HF_Excellence", QStringLiteral("Vous ne pouvez pas encore obtenir le diplome 250 références DID"),
-         QStringLiteral("Bravo vous pouvez obtenir le Diplome 250 références DID"),
-         QStringLiteral("Départements à confirmer")},
-    }};
+    static const std::array<TextesRang, 4> t { {
+        { 15, "HF_Base", QStringLiteral("Vous ne pouvez pas encore obtenir le diplome 15 références DID "),
+          QStringLiteral("Bravo vous pouvez obtenir le diplome 15 références DID"),
+          QStringLiteral("départements à confirmer") },
+        { 50, "HF_Honneur", QStringLiteral("Vous ne pouvez pas encore obtenir le diplome 50 rérérences DID"),
+          QStringLiteral("Bravo vous pouvez obtenir le diplome 50 références DID"),
+          QStringLiteral("départements à confirmer") },
+        { 100, "HF_Trophe", QStringLiteral("Vous ne pouvez pas encore obtenir le diplome 100 références DID"),
+          QStringLiteral("Bravo vous pouvez obtenir le diplome 100 références DID"),
+          QStringLiteral("départements à confirmer") },
+        { 250, "HF_Excellence", QStringLiteral("Vous ne pouvez pas encore obtenir le diplome 250 références DID"),
+          QStringLiteral("Bravo vous pouvez obtenir le Diplome 250 références DID"),
+          QStringLiteral("Départements à confirmer") },
+    } };
     return t;
 }
 
@@ -120,8 +120,8 @@ QVector<Rang> rangs(const QString& classeDiplome, const Decompte& d)
             r.prefixe = QStringLiteral("il vous manque ");
             r.nombreReferences = QString::number(d.confirmes < t.niveau ? t.niveau - d.confirmes : 0);
             r.texteReferences = QStringLiteral("références à confirmer et");
-            r.nombreDepartements = QString::number(
-                d.departements < SeuilDepartements ? SeuilDepartements - d.departements : 0);
+            r.nombreDepartements
+                = QString::number(d.departements < SeuilDepartements ? SeuilDepartements - d.departements : 0);
             r.texteDepartements = t.departementsAConfirmer;
         }
         out.append(r);

@@ -22,13 +22,13 @@ Regle regle(const QString& classeDiplome);
 bool compte(Regle r, const QString& ligneQso);
 
 inline constexpr int SeuilDepartements = 3;
-inline constexpr std::array<int, 4> Niveaux{15, 50, 100, 250};
+inline constexpr std::array<int, 4> Niveaux { 15, 50, 100, 250 };
 
 struct Decompte
 {
-    int confirmes = 0;               // counting lines (a reference on two lines counts twice)
-    std::array<bool, 98> drapeaux{}; // department numbers 0 to 97
-    int departements = 0;            // set flags among 1 to 97
+    int confirmes = 0; // counting lines (a reference on two lines counts twice)
+    std::array<bool, 98> drapeaux {}; // department numbers 0 to 97
+    int departements = 0; // set flags among 1 to 97
 };
 
 // A counting line always adds to the confirmed count; it sets a flag only when its department
@@ -46,8 +46,8 @@ struct Rang
     QString texteReferences;
     QString nombreDepartements;
     QString texteDepartements;
-    QString bouton;      // objectName of the row's list button
-    QString titreListe;  // class title + " 15 Abbayes" ...
+    QString bouton; // objectName of the row's list button
+    QString titreListe; // class title + " 15 Abbayes" ...
 };
 
 // The four rows, for levels 15, 50, 100 and 250, top to bottom.

@@ -14,14 +14,14 @@ QString champ(const QString& l, int debut, int largeur)
 
 QString ligneDate(const QString& indicatif, const QDate& date)
 {
-    return QStringLiteral("   ") + indicatif + QStringLiteral(" Liste alphanumerique des Abbayes contactées au ") +
-           Rapports::dateTitre(date);
+    return QStringLiteral("   ") + indicatif + QStringLiteral(" Liste alphanumerique des Abbayes contactées au ")
+        + Rapports::dateTitre(date);
 }
 
 QString colonnes(const Titre& t, const QString& marge)
 {
-    return marge + QStringLiteral("N°   Ref   Dpt      ") + t.motEntete +
-           QStringLiteral("              Date    Heure  Indicatif    Mode");
+    return marge + QStringLiteral("N°   Ref   Dpt      ") + t.motEntete
+        + QStringLiteral("              Date    Heure  Indicatif    Mode");
 }
 
 QString ligneTitre(const Titre& t)
@@ -41,20 +41,19 @@ const QList<Titre>& titres()
             QString mot;
         };
         const Classe classes[] = {
-            {QStringLiteral("Phone"), Diplome::Regle::SSB, QStringLiteral("Nom de l'Abbaye")},
-            {QStringLiteral("CW"), Diplome::Regle::CW, QStringLiteral("Nom du l'Abbaye")},
-            {QStringLiteral("Mixte"), Diplome::Regle::ToutMode, QStringLiteral("Nom du l'Abbaye")},
+            { QStringLiteral("Phone"), Diplome::Regle::SSB, QStringLiteral("Nom de l'Abbaye") },
+            { QStringLiteral("CW"), Diplome::Regle::CW, QStringLiteral("Nom du l'Abbaye") },
+            { QStringLiteral("Mixte"), Diplome::Regle::ToutMode, QStringLiteral("Nom du l'Abbaye") },
         };
         QList<Titre> liste;
         for (const Classe& c : classes) {
             for (const int niveau : Diplome::Niveaux) {
                 const QString n = QString::number(niveau);
-                liste.append({QStringLiteral("Diplome Chasseur ") + c.nom + QLatin1Char(' ') + n +
-                                  QStringLiteral(" Abbayes"),
-                              c.regle,
-                              QStringLiteral("Diplome_Chasseur_") + c.nom + QLatin1Char('_') + n +
-                                  QStringLiteral("_Abbayes_"),
-                              c.mot});
+                liste.append(
+                    { QStringLiteral("Diplome Chasseur ") + c.nom + QLatin1Char(' ') + n + QStringLiteral(" Abbayes"),
+                      c.regle,
+                      QStringLiteral("Diplome_Chasseur_") + c.nom + QLatin1Char('_') + n + QStringLiteral("_Abbayes_"),
+                      c.mot });
             }
         }
         return liste;
@@ -74,12 +73,11 @@ const Titre* trouver(const QString& titre)
 QString entree(const QString& l)
 {
     const QString deux = QStringLiteral("  ");
-    return QStringLiteral(" ") + champ(l, Ligne_QSO::Ref.debut, Ligne_QSO::Ref.largeur) + deux +
-           champ(l, Ligne_QSO::Dpt.debut, 2) + deux + champ(l, Ligne_QSO::Rem.debut, Ligne_QSO::Rem.largeur) + deux +
-           champ(l, Ligne_QSO::Date.debut, Ligne_QSO::Date.largeur) + deux +
-           champ(l, Ligne_QSO::Heure.debut, Ligne_QSO::Heure.largeur) + deux +
-           champ(l, Ligne_QSO::Ind.debut, Ligne_QSO::Ind.largeur) + QLatin1Char(' ') +
-           lireChampNet(l, Ligne_QSO::Mode);
+    return QStringLiteral(" ") + champ(l, Ligne_QSO::Ref.debut, Ligne_QSO::Ref.largeur) + deux
+        + champ(l, Ligne_QSO::Dpt.debut, 2) + deux + champ(l, Ligne_QSO::Rem.debut, Ligne_QSO::Rem.largeur) + deux
+        + champ(l, Ligne_QSO::Date.debut, Ligne_QSO::Date.largeur) + deux
+        + champ(l, Ligne_QSO::Heure.debut, Ligne_QSO::Heure.largeur) + deux
+        + champ(l, Ligne_QSO::Ind.debut, Ligne_QSO::Ind.largeur) + QLatin1Char(' ') + lireChampNet(l, Ligne_QSO::Mode);
 }
 
 QStringList entrees(const QString& titre, const QStringList& lignesLog)
@@ -98,8 +96,7 @@ QStringList entrees(const QString& titre, const QStringList& lignesLog)
 
 QString entete()
 {
-    return QStringLiteral(
-        "       Ref     Dpt        Nom de l'Abbaye                       Date      Heure  Indicatif");
+    return QStringLiteral("       Ref     Dpt        Nom de l'Abbaye                       Date      Heure  Indicatif");
 }
 
 QString texteCompte(int n)
@@ -124,8 +121,7 @@ QStringList lignesFichier(const Titre& t, const QString& indicatif, const QDate&
     return out;
 }
 
-QStringList lignesImpression(const Titre& t, const QString& indicatif, const QDate& date,
-                             const QStringList& entrees)
+QStringList lignesImpression(const Titre& t, const QString& indicatif, const QDate& date, const QStringList& entrees)
 {
     QStringList out;
     out.reserve(entrees.size() + 9);

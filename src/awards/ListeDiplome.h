@@ -12,10 +12,10 @@ namespace vyr::ListeDiplome {
 // One of the twelve lists: three classes by four levels.
 struct Titre
 {
-    QString titre;       // "Diplome Chasseur CW 50 Abbayes"
+    QString titre; // "Diplome Chasseur CW 50 Abbayes"
     Diplome::Regle regle; // which confirmed lines it lists
-    QString radical;     // "Diplome_Chasseur_CW_50_Abbayes_"
-    QString motEntete;   // "Nom de l'Abbaye" (phone) or "Nom du l'Abbaye" (CW and mixed)
+    QString radical; // "Diplome_Chasseur_CW_50_Abbayes_"
+    QString motEntete; // "Nom de l'Abbaye" (phone) or "Nom du l'Abbaye" (CW and mixed)
 };
 
 // The twelve, phone, CW then mixed, levels 15 to 250 in each.
@@ -41,7 +41,6 @@ QString nomFichier(const QString& indicatif, const Titre& t, const QDate& date);
 
 // The saved file and the printout, line by line.
 QStringList lignesFichier(const Titre& t, const QString& indicatif, const QDate& date, const QStringList& entrees);
-QStringList lignesImpression(const Titre& t, const QString& indicatif, const QDate& date,
-                             const QStringList& entrees);
+QStringList lignesImpression(const Titre& t, const QString& indicatif, const QDate& date, const QStringList& entrees);
 
 } // namespace vyr::ListeDiplome

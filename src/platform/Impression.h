@@ -12,8 +12,8 @@ class IImpression
 public:
     enum class Issue {
         Imprime, // the lines went to the printer
-        Annule,  // the operator closed the printer dialog without printing: nothing printed
-        Echec,   // the printer refused; *message says why, in French
+        Annule, // the operator closed the printer dialog without printing: nothing printed
+        Echec, // the printer refused; *message says why, in French
     };
     virtual ~IImpression() = default;
     virtual Issue imprimer(const QStringList& lignes, QString* message) = 0;

@@ -62,8 +62,8 @@ QString texteNconf(int n)
 QString texteNcont(int n)
 {
     const int reste = Rapports::TotalDepartements - n;
-    return (reste >= 0 ? QStringLiteral(" ") : QString()) + QString::number(reste) +
-           QStringLiteral(" Dpt non contactés");
+    return (reste >= 0 ? QStringLiteral(" ") : QString()) + QString::number(reste)
+        + QStringLiteral(" Dpt non contactés");
 }
 
 namespace {

@@ -12,8 +12,8 @@ inline constexpr int NombreBoites = 100;
 
 struct Carte
 {
-    std::array<bool, NombreBoites> contacte{}; // box coloured light green
-    int n = 0;                                 // contacted boxes among 1 to 99
+    std::array<bool, NombreBoites> contacte {}; // box coloured light green
+    int n = 0; // contacted boxes among 1 to 99
 };
 
 // Every line of the log colours the box of its department (Rapports::numeroDepartement); a line

@@ -14,8 +14,8 @@ QString champ(const QString& l, Champ c)
 
 QString ligneTitre(const QString& indicatif, const QDate& date)
 {
-    return QStringLiteral(" ") + indicatif + QStringLiteral(" Liste alphanumerique des Abbayes contactées au ") +
-           Rapports::dateTitre(date);
+    return QStringLiteral(" ") + indicatif + QStringLiteral(" Liste alphanumerique des Abbayes contactées au ")
+        + Rapports::dateTitre(date);
 }
 
 } // namespace
@@ -23,8 +23,8 @@ QString ligneTitre(const QString& indicatif, const QDate& date)
 QString ligne(const QString& l)
 {
     const QString deux = QStringLiteral("  ");
-    return QStringLiteral(" ") + champ(l, Ligne_QSO::Ref) + deux + champ(l, Ligne_QSO::Rem) + deux +
-           champ(l, Ligne_QSO::Date) + deux + champ(l, Ligne_QSO::Ind) + deux + champ(l, Ligne_QSO::QSL);
+    return QStringLiteral(" ") + champ(l, Ligne_QSO::Ref) + deux + champ(l, Ligne_QSO::Rem) + deux
+        + champ(l, Ligne_QSO::Date) + deux + champ(l, Ligne_QSO::Ind) + deux + champ(l, Ligne_QSO::QSL);
 }
 
 Contactes calculer(const QStringList& lignesLog)

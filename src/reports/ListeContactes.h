@@ -13,8 +13,8 @@ QString ligne(const QString& ligneQso);
 struct Contactes
 {
     QStringList lignes; // sorted as the list box keeps them (Rapports::trier)
-    int qso = 0;        // every line of the log
-    int confirmes = 0;  // lines with "*" at position 107
+    int qso = 0; // every line of the log
+    int confirmes = 0; // lines with "*" at position 107
 };
 
 Contactes calculer(const QStringList& lignesLog);

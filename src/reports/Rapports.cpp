@@ -55,7 +55,7 @@ QString dateTitre(const QDate& date)
 
 QString champPlein(const QString& ligne, int debut, int largeur)
 {
-    return lireChamp(ligne, Champ{debut, largeur}).leftJustified(largeur, QLatin1Char(' '));
+    return lireChamp(ligne, Champ { debut, largeur }).leftJustified(largeur, QLatin1Char(' '));
 }
 
 bool lireJournal(Session& session, QStringList* lignes)

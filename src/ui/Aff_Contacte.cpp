@@ -50,11 +50,13 @@ Aff_Contacte::Aff_Contacte(Session& session, QWidget* parent)
     m_liste->setFont(ui::policeFixe());
     m_liste->setMinimumSize(620, 360);
 
-    auto* texteC = etiquette(QStringLiteral("Abbayes et Monastères contactés"), QStringLiteral("Label_Contactes"), this);
+    auto* texteC
+        = etiquette(QStringLiteral("Abbayes et Monastères contactés"), QStringLiteral("Label_Contactes"), this);
     auto* comptC = etiquette(QString(), QStringLiteral("Compt_C"), this);
     comptC->setAccessibleName(texteC->text());
     texteC->setBuddy(comptC);
-    auto* texteV = etiquette(QStringLiteral("Abbayes et Monastères confirmés"), QStringLiteral("Label_Confirmes"), this);
+    auto* texteV
+        = etiquette(QStringLiteral("Abbayes et Monastères confirmés"), QStringLiteral("Label_Confirmes"), this);
     auto* comptV = etiquette(QString(), QStringLiteral("Compt_V"), this);
     comptV->setAccessibleName(texteV->text());
     texteV->setBuddy(comptV);
@@ -120,7 +122,8 @@ void Aff_Contacte::imprimer()
     const QDate jour = m_session.horloge().nowLocal().date();
     QString message;
     if (m_impression->imprimer(ListeContactes::lignesImpression(m_session.indicatif(), jour, m_contactes.lignes),
-                               &message) == IImpression::Issue::Echec)
+                               &message)
+        == IImpression::Issue::Echec)
         m_session.messages().inform(message);
 }
 

@@ -27,7 +27,7 @@ public:
 
 private:
     CarteDepartements::Carte m_carte;
-    std::array<QLineEdit*, CarteDepartements::NombreBoites> m_boites{};
+    std::array<QLineEdit*, CarteDepartements::NombreBoites> m_boites {};
 };
 
 } // namespace vyr

@@ -116,8 +116,8 @@ void Liste_HF::imprimer()
         return;
     const QDate jour = m_session.horloge().nowLocal().date();
     QString message;
-    if (m_impression->imprimer(ListeDiplome::lignesImpression(*t, m_session.indicatif(), jour, m_entrees),
-                               &message) == IImpression::Issue::Echec)
+    if (m_impression->imprimer(ListeDiplome::lignesImpression(*t, m_session.indicatif(), jour, m_entrees), &message)
+        == IImpression::Issue::Echec)
         m_session.messages().inform(message);
 }
 

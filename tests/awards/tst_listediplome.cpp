@@ -58,13 +58,15 @@ void TestListeDiplome::titres_data()
     QTest::addColumn<QString>("nomFichier");
     QTest::addColumn<QString>("mot");
 
-    const char* classes[] = {"Phone", "CW", "Mixte"};
+    const char* classes[] = { "Phone", "CW", "Mixte" };
     for (const char* c : classes) {
-        for (const char* n : {"15", "50", "100", "250"}) {
-            const QString titre = QStringLiteral("Diplome Chasseur %1 %2 Abbayes").arg(QLatin1String(c), QLatin1String(n));
+        for (const char* n : { "15", "50", "100", "250" }) {
+            const QString titre
+                = QStringLiteral("Diplome Chasseur %1 %2 Abbayes").arg(QLatin1String(c), QLatin1String(n));
             QTest::newRow(qPrintable(titre))
                 << titre
-                << QStringLiteral("F6ABC_Diplome_Chasseur_%1_%2_Abbayes_05_12_26.txt").arg(QLatin1String(c), QLatin1String(n))
+                << QStringLiteral("F6ABC_Diplome_Chasseur_%1_%2_Abbayes_05_12_26.txt")
+                       .arg(QLatin1String(c), QLatin1String(n))
                 << (qstrcmp(c, "Phone") == 0 ? QStringLiteral("Nom de l'Abbaye") : QStringLiteral("Nom du l'Abbaye"));
         }
     }
@@ -98,9 +100,9 @@ void TestListeDiplome::entree_data()
     QTest::addColumn<QString>("attendue");
 
     // " " Ref(6) "  " Dpt 14-15 "  " Rem(30) "  " Date(8) "  " Heure(5) "  " Ind(12) " " mode trimmed
-    QTest::newRow("phone, nom accentue")
-        << qso("F4BBB", "2A", "2A001A", "02/01/15", "SSB", "Couvent Saint-François", true)
-        << QStringLiteral(" 2A001A  2A  Couvent Saint-François          02/01/15  10:15  F4BBB        SSB");
+    QTest::newRow("phone, nom accentue") << qso(
+        "F4BBB", "2A", "2A001A", "02/01/15", "SSB", "Couvent Saint-François",
+        true) << QStringLiteral(" 2A001A  2A  Couvent Saint-François          02/01/15  10:15  F4BBB        SSB");
     QTest::newRow("CW, mode de deux lettres")
         << qso("ON4CCC", "29", "29001A", "03/02/15", "CW", "Abbaye de Landévennec", true)
         << QStringLiteral(" 29001A  29  Abbaye de Landévennec           03/02/15  10:15  ON4CCC       CW");
@@ -123,7 +125,7 @@ void TestListeDiplome::ordre()
 {
     // Given in the reverse of the expected order: reference first, letters without regard to
     // case (29001a before 29001B), then the date as text (02/01/15 before 15/12/14).
-    const QStringList log{
+    const QStringList log {
         qso("F5AAA", "75", "75001A", "15/12/14", "SSB", "Abbaye de Saint-Germain", true),
         qso("F8EEE", "75", "75001A", "02/01/15", "SSB", "Abbaye de Saint-Germain", true),
         qso("DL1DDD", "29", "29001B", "04/03/15", "SSB", "Abbaye de Daoulas", true),
@@ -133,17 +135,19 @@ void TestListeDiplome::ordre()
     QStringList refsDates;
     for (const QString& e : ListeDiplome::entrees(QStringLiteral("Diplome Chasseur Phone 50 Abbayes"), log))
         refsDates << e.mid(1, 6) + QLatin1Char(' ') + e.mid(45, 8);
-    QCOMPARE(refsDates, (QStringList{"01002B 05/04/15", "29001a 03/02/15", "29001B 04/03/15", "75001A 02/01/15",
-                                     "75001A 15/12/14"}));
+    QCOMPARE(refsDates,
+             (QStringList { "01002B 05/04/15", "29001a 03/02/15", "29001B 04/03/15", "75001A 02/01/15",
+                            "75001A 15/12/14" }));
 }
 
 void TestListeDiplome::memesEntreesPourLesQuatreNiveaux()
 {
     const QStringList log = journalFixture();
-    for (const char* c : {"Phone", "CW", "Mixte"}) {
-        const QStringList base = ListeDiplome::entrees(QStringLiteral("Diplome Chasseur %1 15 Abbayes").arg(QLatin1String(c)), log);
+    for (const char* c : { "Phone", "CW", "Mixte" }) {
+        const QStringList base
+            = ListeDiplome::entrees(QStringLiteral("Diplome Chasseur %1 15 Abbayes").arg(QLatin1String(c)), log);
         QVERIFY(!base.isEmpty());
-        for (const char* n : {"50", "100", "250"}) {
+        for (const char* n : { "50", "100", "250" }) {
             QCOMPARE(ListeDiplome::entrees(
                          QStringLiteral("Diplome Chasseur %1 %2 Abbayes").arg(QLatin1String(c), QLatin1String(n)), log),
                      base);
@@ -183,11 +187,13 @@ void TestListeDiplome::impression()
     const QStringList page = ListeDiplome::lignesImpression(*t, QStringLiteral("F6ABC"), QDate(2026, 12, 5), entrees);
     QCOMPARE(page.size(), fichier.size() + 1);
     QCOMPARE(page.mid(0, 4), fichier.mid(0, 4));
-    QCOMPARE(page.at(4), QStringLiteral("       N°   Ref   Dpt      Nom du l'Abbaye              Date    Heure  Indicatif    Mode"));
+    QCOMPARE(
+        page.at(4),
+        QStringLiteral("       N°   Ref   Dpt      Nom du l'Abbaye              Date    Heure  Indicatif    Mode"));
     QCOMPARE(page.at(5), QString());
     QCOMPARE(page.at(6), QStringLiteral("        1 ") + entrees.at(0));
     QCOMPARE(page.at(7), QStringLiteral("        2 ") + entrees.at(1));
-    QCOMPARE(page.mid(8), (QStringList{QString(), QString(), fichier.last()}));
+    QCOMPARE(page.mid(8), (QStringList { QString(), QString(), fichier.last() }));
 }
 
 QTEST_GUILESS_MAIN(TestListeDiplome)

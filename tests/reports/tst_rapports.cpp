@@ -98,9 +98,9 @@ void TestRapports::numeroDepartement()
 void TestRapports::tri()
 {
     // Case does not count; equal texts keep their order (the second "abc" stays after "ABC").
-    QStringList l{"b", "ABC", "a", "abc", "B1", "Ab"};
+    QStringList l { "b", "ABC", "a", "abc", "B1", "Ab" };
     Rapports::trier(l);
-    QCOMPARE(l, (QStringList{"a", "Ab", "ABC", "abc", "b", "B1"}));
+    QCOMPARE(l, (QStringList { "a", "Ab", "ABC", "abc", "b", "B1" }));
 }
 
 void TestRapports::numeroter()
@@ -128,8 +128,9 @@ void TestRapports::contactes()
     for (const QString& l : c.lignes)
         refs << l.mid(1, 6);
     // 29001a before 29001B whatever the case; 75001A twice, side by side.
-    QCOMPARE(refs, (QStringList{"01002B", "13005A", "29001a", "29001B", "2A001A", "2B003A", "38001A", "44002C",
-                                "56003A", "67001B", "75001A", "75001A", "84004A", "93001A", "97101A"}));
+    QCOMPARE(refs,
+             (QStringList { "01002B", "13005A", "29001a", "29001B", "2A001A", "2B003A", "38001A", "44002C", "56003A",
+                            "67001B", "75001A", "75001A", "84004A", "93001A", "97101A" }));
 
     const ListeContactes::Contactes vide = ListeContactes::calculer({});
     QCOMPARE(vide.qso, 0);
@@ -150,16 +151,17 @@ void TestRapports::fichierContactes()
 
     // An empty log: the title, the header, the empty lines and the last line.
     QCOMPARE(ListeContactes::lignesFichier(QStringLiteral("F6ABC"), jour, {}),
-             (QStringList{" F6ABC Liste alphanumerique des Abbayes contactées au 05/12/2026", "",
-                          "   N°    Ref        Nom de l'Abbaye              Date    Indicatif    QSL", "", "",
-                          Rapports::ligneIdentification()}));
+             (QStringList { " F6ABC Liste alphanumerique des Abbayes contactées au 05/12/2026", "",
+                            "   N°    Ref        Nom de l'Abbaye              Date    Indicatif    QSL", "", "",
+                            Rapports::ligneIdentification() }));
 }
 
 void TestRapports::impressionContactes()
 {
     const QStringList lignes = ListeContactes::lignesImpression(QStringLiteral("F6ABC"), QDate(2026, 12, 5),
                                                                 ListeContactes::calculer(journalFixture()).lignes);
-    QCOMPARE(TextFile::joinLines(lignes), test::dataFile(QStringLiteral("awards-reports/impression_Liste_Abbayes.txt")));
+    QCOMPARE(TextFile::joinLines(lignes),
+             test::dataFile(QStringLiteral("awards-reports/impression_Liste_Abbayes.txt")));
 }
 
 void TestRapports::carte_data()
@@ -170,22 +172,30 @@ void TestRapports::carte_data()
     QTest::addColumn<QString>("nconf");
     QTest::addColumn<QString>("ncont");
 
-    QTest::newRow("log vide") << QStringList() << QList<int>{} << "0" << " 0 Dpt contactés" << " 96 Dpt non contactés";
-    QTest::newRow("2a et 2B") << QStringList{"2a", "2B"} << QList<int>{96, 97} << "2" << " 2 Dpt contactés"
+    QTest::newRow("log vide") << QStringList() << QList<int> {} << "0"
+                              << " 0 Dpt contactés"
+                              << " 96 Dpt non contactés";
+    QTest::newRow("2a et 2B") << QStringList { "2a", "2B" } << QList<int> { 96, 97 } << "2"
+                              << " 2 Dpt contactés"
                               << " 94 Dpt non contactés";
-    QTest::newRow("2a et 2A une fois") << QStringList{"2a", "2A"} << QList<int>{96} << "1" << " 1 Dpt contactés"
+    QTest::newRow("2a et 2A une fois") << QStringList { "2a", "2A" } << QList<int> { 96 } << "1"
+                                       << " 1 Dpt contactés"
                                        << " 95 Dpt non contactés";
-    QTest::newRow("20 colore sa case") << QStringList{"20"} << QList<int>{20} << "1" << " 1 Dpt contactés"
+    QTest::newRow("20 colore sa case") << QStringList { "20" } << QList<int> { 20 } << "1"
+                                       << " 1 Dpt contactés"
                                        << " 95 Dpt non contactés";
     QStringList paris(10, QStringLiteral("75"));
-    QTest::newRow("75 dix fois et 01") << (paris << "01") << QList<int>{1, 75} << "2" << " 2 Dpt contactés"
+    QTest::newRow("75 dix fois et 01") << (paris << "01") << QList<int> { 1, 75 } << "2"
+                                       << " 2 Dpt contactés"
                                        << " 94 Dpt non contactés";
-    QTest::newRow("rien a colorer") << QStringList{"", "AB", "971", "00", "98", "2c"} << QList<int>{} << "0"
-                                    << " 0 Dpt contactés" << " 96 Dpt non contactés";
+    QTest::newRow("rien a colorer") << QStringList { "", "AB", "971", "00", "98", "2c" } << QList<int> {} << "0"
+                                    << " 0 Dpt contactés"
+                                    << " 96 Dpt non contactés";
     QStringList tous;
     for (int d = 1; d <= 97; ++d)
         tous << QString::number(d);
-    QTest::newRow("97 cases, compte negatif") << tous << QList<int>() << "97" << " 97 Dpt contactés"
+    QTest::newRow("97 cases, compte negatif") << tous << QList<int>() << "97"
+                                              << " 97 Dpt contactés"
                                               << "-1 Dpt non contactés";
 }
 
@@ -216,12 +226,12 @@ void TestRapports::carte()
 void TestRapports::boites()
 {
     QStringList textes, ids;
-    for (int i : {0, 1, 9, 19, 20, 21, 95, 96, 97, 98, 99}) {
+    for (int i : { 0, 1, 9, 19, 20, 21, 95, 96, 97, 98, 99 }) {
         textes << CarteDepartements::texteBoite(i);
         ids << CarteDepartements::idCarte(i);
     }
-    QCOMPARE(textes, (QStringList{"00", "01", "09", "19", "X", "21", "95", "2a", "2b", "X", "X"}));
-    QCOMPARE(ids, (QStringList{"", "01", "09", "19", "", "21", "95", "2A", "2B", "", ""}));
+    QCOMPARE(textes, (QStringList { "00", "01", "09", "19", "X", "21", "95", "2a", "2b", "X", "X" }));
+    QCOMPARE(ids, (QStringList { "", "01", "09", "19", "", "21", "95", "2A", "2B", "", "" }));
 }
 
 void TestRapports::svgColore()

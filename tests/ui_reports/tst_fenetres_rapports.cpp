@@ -33,10 +33,10 @@ namespace {
 struct Banc
 {
     test::TestFolder dossier;
-    SettingsStore reglages{dossier.file("DID.ini")};
+    SettingsStore reglages { dossier.file("DID.ini") };
     test::ScriptedMessages messages;
-    test::FixedClock horloge{QDateTime(QDate(2026, 12, 4), QTime(23, 30), Qt::UTC), 3600};
-    Session session{dossier.path(), reglages, messages, horloge};
+    test::FixedClock horloge { QDateTime(QDate(2026, 12, 4), QTime(23, 30), Qt::UTC), 3600 };
+    Session session { dossier.path(), reglages, messages, horloge };
 
     Banc() { session.setIndicatif("F6ABC"); }
     void journalFixture() { dossier.write("F6ABC_DID.log", test::dataFile("awards-reports/F6ABC_DID.log")); }
@@ -60,8 +60,7 @@ QString qso(int n, const QString& dpt, const QString& mode, bool qsl)
     return Ligne_QSO::formater(v);
 }
 
-template <class T>
-T* enfant(QWidget* w, const QString& nom)
+template <class T> T* enfant(QWidget* w, const QString& nom)
 {
     T* e = w->findChild<T*>(nom);
     if (!e)
@@ -142,32 +141,32 @@ void TestFenetres::diplomesAuSeuil()
     QCOMPARE(w.windowTitle(), QStringLiteral("Diplomes DID "));
     QCOMPARE(texte(&w, "Label_Classe"), QStringLiteral("Diplome Chasseur Phone"));
     QStringList lignes;
-    for (const char* n : {"15", "50", "100", "250"}) {
+    for (const char* n : { "15", "50", "100", "250" }) {
         const QString s = QLatin1String(n);
         QStringList morceaux;
-        for (const char* nom : {"Message_", "Prefixe_", "Nombre_Ref_", "Texte_Ref_", "Nombre_Dep_", "Texte_Dep_"})
+        for (const char* nom : { "Message_", "Prefixe_", "Nombre_Ref_", "Texte_Ref_", "Nombre_Dep_", "Texte_Dep_" })
             morceaux << texte(&w, QLatin1String(nom) + s);
         lignes << morceaux.join('|');
     }
     QCOMPARE(lignes,
-             (QStringList{"Bravo vous pouvez obtenir le diplome 15 références DID|avec les QSL des|21|"
-                          "références confirmés et|3|départements confirmés",
-                          "Vous ne pouvez pas encore obtenir le diplome 50 rérérences DID|il vous manque |29|"
-                          "références à confirmer et|0|départements à confirmer",
-                          "Vous ne pouvez pas encore obtenir le diplome 100 références DID|il vous manque |79|"
-                          "références à confirmer et|0|départements à confirmer",
-                          "Vous ne pouvez pas encore obtenir le diplome 250 références DID|il vous manque |229|"
-                          "références à confirmer et|0|Départements à confirmer"}));
+             (QStringList { "Bravo vous pouvez obtenir le diplome 15 références DID|avec les QSL des|21|"
+                            "références confirmés et|3|départements confirmés",
+                            "Vous ne pouvez pas encore obtenir le diplome 50 rérérences DID|il vous manque |29|"
+                            "références à confirmer et|0|départements à confirmer",
+                            "Vous ne pouvez pas encore obtenir le diplome 100 références DID|il vous manque |79|"
+                            "références à confirmer et|0|départements à confirmer",
+                            "Vous ne pouvez pas encore obtenir le diplome 250 références DID|il vous manque |229|"
+                            "références à confirmer et|0|Départements à confirmer" }));
     QCOMPARE(enfant<QLabel>(&w, "Message_15")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-    for (const char* n : {"Message_50", "Message_100", "Message_250"})
+    for (const char* n : { "Message_50", "Message_100", "Message_250" })
         QCOMPARE(enfant<QLabel>(&w, n)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QStringList actifs;
-    for (const char* n : {"HF_Base", "HF_Honneur", "HF_Trophe", "HF_Excellence"}) {
+    for (const char* n : { "HF_Base", "HF_Honneur", "HF_Trophe", "HF_Excellence" }) {
         auto* bouton = enfant<QPushButton>(&w, n);
         QCOMPARE(bouton->text(), QStringLiteral("Voir la liste"));
         actifs << QString::number(bouton->isEnabled());
     }
-    QCOMPARE(actifs, (QStringList{"1", "0", "0", "0"}));
+    QCOMPARE(actifs, (QStringList { "1", "0", "0", "0" }));
     QCOMPARE(b.messages.shown, QStringList());
 
     if (qEnvironmentVariableIsSet("VYR_CAPTURES")) {
@@ -189,10 +188,10 @@ void TestFenetres::boutonVoirLaListe()
     Diplomes_Mixtes w(b.session, "Diplome Chasseur CW", [&](const QString& t) { demandes << t; });
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    for (const char* n : {"HF_Honneur", "HF_Excellence", "HF_Base", "HF_Trophe"})
+    for (const char* n : { "HF_Honneur", "HF_Excellence", "HF_Base", "HF_Trophe" })
         QTest::mouseClick(enfant<QPushButton>(&w, n), Qt::LeftButton);
     // 60 in 4 departments: 15 and 50 reached; the disabled buttons of 100 and 250 do nothing.
-    QCOMPARE(demandes, (QStringList{"Diplome Chasseur CW 50 Abbayes", "Diplome Chasseur CW 15 Abbayes"}));
+    QCOMPARE(demandes, (QStringList { "Diplome Chasseur CW 50 Abbayes", "Diplome Chasseur CW 15 Abbayes" }));
 }
 
 void TestFenetres::listeHF()
@@ -203,8 +202,9 @@ void TestFenetres::listeHF()
     QCOMPARE(w.windowTitle(), QStringLiteral("Diplôme RIDU bande"));
     QCOMPARE(texte(&w, "Label_Titre"), QStringLiteral("Diplome Chasseur Phone 15 Abbayes"));
     QCOMPARE(texte(&w, "Label_Compte"), QStringLiteral("11 Abbayes confirmées"));
-    QCOMPARE(texte(&w, "Label_Entete"),
-             QStringLiteral("       Ref     Dpt        Nom de l'Abbaye                       Date      Heure  Indicatif"));
+    QCOMPARE(
+        texte(&w, "Label_Entete"),
+        QStringLiteral("       Ref     Dpt        Nom de l'Abbaye                       Date      Heure  Indicatif"));
     QCOMPARE(elements(&w), corps("F6ABC_Diplome_Chasseur_Phone_15_Abbayes_05_12_26.txt", 6));
     QVERIFY(enfant<QPushButton>(&w, "Enregistrer")->isEnabled());
     QVERIFY(enfant<QPushButton>(&w, "Imprimer")->isEnabled());
@@ -224,9 +224,9 @@ void TestFenetres::listeHFEnregistrer()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::mouseClick(enfant<QPushButton>(&w, "Enregistrer"), Qt::LeftButton);
-    QCOMPARE(b.messages.shown, QStringList{"Fichier enregistré sous le nom : " + nom});
+    QCOMPARE(b.messages.shown, QStringList { "Fichier enregistré sous le nom : " + nom });
     QCOMPARE(b.dossier.read(nom), test::dataFile("awards-reports/" + nom));
-    QCOMPARE(b.dossier.entries(), (QStringList{"F6ABC_DID.log", nom}));
+    QCOMPARE(b.dossier.entries(), (QStringList { "F6ABC_DID.log", nom }));
 }
 
 void TestFenetres::enregistrerEchoue()
@@ -244,7 +244,7 @@ void TestFenetres::enregistrerEchoue()
     QVERIFY2(b.messages.shown.first().startsWith("Le fichier « " + nom + " » n'a pas pu être enregistré"),
              qPrintable(b.messages.shown.first()));
     QVERIFY(QFileInfo(b.dossier.file(nom)).isDir());
-    QCOMPARE(b.dossier.entries(), QStringList{"F6ABC_DID.log"});
+    QCOMPARE(b.dossier.entries(), QStringList { "F6ABC_DID.log" });
 }
 
 void TestFenetres::imprimer_data()
@@ -253,7 +253,7 @@ void TestFenetres::imprimer_data()
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("imprime") << int(IImpression::Issue::Imprime) << QStringList();
     QTest::newRow("dialogue annule") << int(IImpression::Issue::Annule) << QStringList();
-    QTest::newRow("echec") << int(IImpression::Issue::Echec) << QStringList{"L'imprimante a refusé."};
+    QTest::newRow("echec") << int(IImpression::Issue::Echec) << QStringList { "L'imprimante a refusé." };
 }
 
 void TestFenetres::imprimer()
@@ -283,14 +283,15 @@ void TestFenetres::imprimer()
     QCOMPARE(imprimante.recu.size(), 2);
     // The printout is the saved file with the heading moved right by four and the numbered lines
     // by four, and one more empty line before the last.
-    QStringList attendu = TextFile::splitLines(test::dataFile("awards-reports/F6ABC_Diplome_Chasseur_Phone_15_Abbayes_05_12_26.txt"));
+    QStringList attendu
+        = TextFile::splitLines(test::dataFile("awards-reports/F6ABC_Diplome_Chasseur_Phone_15_Abbayes_05_12_26.txt"));
     attendu[4] = "    " + attendu[4];
     for (int i = 6; i < attendu.size() - 2; ++i)
         attendu[i] = "    " + attendu[i];
     attendu.insert(attendu.size() - 1, QString());
     QCOMPARE(imprimante.recu.at(1), attendu);
     QCOMPARE(b.messages.shown, messages);
-    QCOMPARE(b.dossier.entries(), QStringList{"F6ABC_DID.log"});
+    QCOMPARE(b.dossier.entries(), QStringList { "F6ABC_DID.log" });
 }
 
 void TestFenetres::affContacte()
@@ -299,8 +300,9 @@ void TestFenetres::affContacte()
     b.journalFixture();
     Aff_Contacte w(b.session);
     QCOMPARE(w.windowTitle(), QStringLiteral("Abbayes et Monastères contactés et confirmés"));
-    QCOMPARE(texte(&w, "Label_Entete"),
-             QStringLiteral("   Ref             Nom de l'ouvrage                      Date      Indicatif         QSL"));
+    QCOMPARE(
+        texte(&w, "Label_Entete"),
+        QStringLiteral("   Ref             Nom de l'ouvrage                      Date      Indicatif         QSL"));
     QCOMPARE(texte(&w, "Compt_C"), QStringLiteral("15"));
     QCOMPARE(texte(&w, "Compt_V"), QStringLiteral("14"));
     QCOMPARE(elements(&w), corps("F6ABC_Liste_Abbayes_05_12_26.txt", 4));
@@ -310,7 +312,7 @@ void TestFenetres::affContacte()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::mouseClick(enfant<QPushButton>(&w, "Enregistrer"), Qt::LeftButton);
     const QString nom = "F6ABC_Liste_Abbayes_05_12_26.txt";
-    QCOMPARE(b.messages.shown, QStringList{"Fichier enregistré sous le nom : " + nom});
+    QCOMPARE(b.messages.shown, QStringList { "Fichier enregistré sous le nom : " + nom });
     QCOMPARE(b.dossier.read(nom), test::dataFile("awards-reports/" + nom));
 }
 
@@ -325,7 +327,7 @@ void TestFenetres::carte()
     QCOMPARE(enfant<QLineEdit>(&w, "Nb_Ncont")->text(), QStringLiteral(" 84 Dpt non contactés"));
 
     // Every log line colours its department, confirmed or not; 971 has no box.
-    const QList<int> contactes{1, 13, 29, 38, 44, 56, 67, 75, 84, 93, 96, 97};
+    const QList<int> contactes { 1, 13, 29, 38, 44, 56, 67, 75, 84, 93, 96, 97 };
     const QColor vert(128, 255, 128), jaune(255, 255, 128);
     QList<int> verts;
     for (int i = 1; i < 100; ++i) {
@@ -382,7 +384,7 @@ void TestFenetres::ouverteUneFois()
         return new Aff_Contacte(b.session);
     };
     Aff_Contacte* premiere = montrerUnique(fenetre, creer);
-    b.dossier.write("F6ABC_DID.log", b.dossier.read("F6ABC_DID.log") + test::crlf({qso(99, "75", "SSB", true)}));
+    b.dossier.write("F6ABC_DID.log", b.dossier.read("F6ABC_DID.log") + test::crlf({ qso(99, "75", "SSB", true) }));
     QCOMPARE(montrerUnique(fenetre, creer), premiere);
     QCOMPARE(creees, 1);
     QCOMPARE(texte(premiere, "Compt_C"), QStringLiteral("15"));
@@ -402,8 +404,7 @@ void TestFenetres::journalIllisible_data()
     QTest::newRow("journal absent") << true
                                     << "Le journal de la station « F6ABC_DID.log » est introuvable dans le dossier du "
                                        "programme.\nLa fenêtre reste vide.";
-    QTest::newRow("journal illisible") << false
-                                       << "Le journal de la station « F6ABC_DID.log » n'a pas pu être lu : ";
+    QTest::newRow("journal illisible") << false << "Le journal de la station « F6ABC_DID.log » n'a pas pu être lu : ";
 }
 
 void TestFenetres::journalIllisible()

@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QFontInfo>
-#include <QPaintEngine>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QRegularExpression>
@@ -35,11 +35,11 @@ public:
     }
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void updateState(const QPaintEngineState&) override { }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
     void drawTextItem(const QPointF& p, const QTextItem& item) override
     {
-        traces.append({page, p.y(), item.text(), item.font()});
+        traces.append({ page, p.y(), item.text(), item.font() });
     }
     Type type() const override { return QPaintEngine::User; }
 
@@ -94,10 +94,13 @@ private:
 
 QStringList lignes(int n)
 {
-    QStringList l{"Titre de la liste", "", "   N°    Ref", ""};
+    QStringList l { "Titre de la liste", "", "   N°    Ref", "" };
     for (int k = 1; k <= n; ++k)
-        l << QStringLiteral("%1 ").arg(k, 5) + QStringLiteral("75%1A  Abbaye numéro %1").arg(k, 3, 10, QLatin1Char('0'));
-    l << "" << "" << "Fin";
+        l << QStringLiteral("%1 ").arg(k, 5)
+                + QStringLiteral("75%1A  Abbaye numéro %1").arg(k, 3, 10, QLatin1Char('0'));
+    l << ""
+      << ""
+      << "Fin";
     return l;
 }
 
@@ -130,7 +133,12 @@ void TestImpression::policeEtOrdre()
     int nouvellesPages = 0;
     QString message;
     QVERIFY(Impression::imprimerLignes(
-        feuille, [&] { ++nouvellesPages; return true; }, l, &message));
+        feuille,
+        [&] {
+            ++nouvellesPages;
+            return true;
+        },
+        l, &message));
     QCOMPARE(nouvellesPages, 0);
     QStringList textes;
     for (const Trace& t : feuille.moteur.traces) {
@@ -191,10 +199,9 @@ void TestImpression::pdf()
     }
     const QByteArray octets = dossier.read("liste.pdf");
     QVERIFY(octets.startsWith("%PDF"));
-    const qsizetype pages = octets.count(QByteArrayLiteral("/Type /Page\n")) +
-                            octets.count(QByteArrayLiteral("/Type /Page\r")) +
-                            octets.count(QByteArrayLiteral("/Type /Page/")) +
-                            octets.count(QByteArrayLiteral("/Type /Page "));
+    const qsizetype pages = octets.count(QByteArrayLiteral("/Type /Page\n"))
+        + octets.count(QByteArrayLiteral("/Type /Page\r")) + octets.count(QByteArrayLiteral("/Type /Page/"))
+        + octets.count(QByteArrayLiteral("/Type /Page "));
     QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
     // Courier New is found as its metric twin, the bold monospaced Liberation font.
     QVERIFY(octets.contains("LiberationMono-Bold"));

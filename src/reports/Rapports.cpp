@@ -1,0 +1,95 @@
+#include "Rapports.h"
+
+#include "logstore/LigneQso.h"
+#include "logstore/Session.h"
+#include "logstore/TextFile.h"
+
+#include <algorithm>
+
+namespace vyr::Rapports {
+
+int numeroDepartement(const QString& dpt)
+{
+    const QString d = dpt.trimmed();
+    if (d == QLatin1String("2a") || d == QLatin1String("2A"))
+        return 96;
+    if (d == QLatin1String("2b") || d == QLatin1String("2B"))
+        return 97;
+    if (d.isEmpty() || d.size() > 3)
+        return -1;
+    int valeur = 0;
+    for (const QChar c : d) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        valeur = valeur * 10 + (c.unicode() - '0');
+    }
+    return valeur <= DernierDepartement ? valeur : -1;
+}
+
+void trier(QStringList& lignes)
+{
+    std::stable_sort(lignes.begin(), lignes.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+}
+
+QString numeroter(int k, const QString& ligne)
+{
+    return QStringLiteral("%1 ").arg(k, 5) + ligne;
+}
+
+QString ligneIdentification()
+{
+    return QStringLiteral("Liste établie par VYR_DID, carnet de trafic du Diplôme des Abbayes Françaises");
+}
+
+QString dateNomFichier(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd_MM_yy"));
+}
+
+QString dateTitre(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString champPlein(const QString& ligne, int debut, int largeur)
+{
+    return lireChamp(ligne, Champ { debut, largeur }).leftJustified(largeur, QLatin1Char(' '));
+}
+
+bool lireJournal(Session& session, QStringList* lignes)
+{
+    lignes->clear();
+    const TextFile::Lecture lecture = TextFile::lire(session.cheminLog());
+    switch (lecture.etat) {
+    case TextFile::Etat::Ok:
+        *lignes = lecture.lignes;
+        return true;
+    case TextFile::Etat::Absent:
+        session.messages().inform(QStringLiteral("Le journal de la station « %1 » est introuvable dans le dossier "
+                                                 "du programme.\nLa fenêtre reste vide.")
+                                      .arg(session.nomLog()));
+        return false;
+    case TextFile::Etat::Illisible:
+        break;
+    }
+    session.messages().inform(QStringLiteral("Le journal de la station « %1 » n'a pas pu être lu : %2.\n"
+                                             "La fenêtre reste vide.")
+                                  .arg(session.nomLog(), lecture.raison));
+    return false;
+}
+
+bool enregistrerListe(Session& session, const QString& nomFichier, const QStringList& lignes)
+{
+    QString message;
+    if (!TextFile::remplacerLignes(session.chemin(nomFichier), lignes, QStringLiteral("Temporaire_Liste.txt"),
+                                   &message)) {
+        session.messages().inform(message);
+        return false;
+    }
+    session.messages().inform(QStringLiteral("Fichier enregistré sous le nom : ") + nomFichier);
+    return true;
+}
+
+} // namespace vyr::Rapports

@@ -1,0 +1,258 @@
+// Department numbers, the list order, the contacted list and the map counters.
+#include "logstore/LigneQso.h"
+#include "logstore/TextFile.h"
+#include "reports/CarteDepartements.h"
+#include "reports/ListeContactes.h"
+#include "reports/Rapports.h"
+
+#include "TestFolder.h"
+
+#include <QtTest>
+
+using namespace vyr;
+
+namespace {
+
+QString qso(const QString& ind, const QString& dpt, const QString& ref, const QString& date, const QString& rem,
+            bool qsl)
+{
+    Ligne_QSO::Valeurs v;
+    v.ind = ind;
+    v.dpt = dpt;
+    v.ref = ref;
+    v.date = date;
+    v.heure = QStringLiteral("10:15");
+    v.mode = QStringLiteral("SSB");
+    v.bande = QStringLiteral("14 Mhz");
+    v.rst = QStringLiteral("59");
+    v.rste = QStringLiteral("59");
+    v.rem = rem;
+    v.qsl = qsl;
+    return Ligne_QSO::formater(v);
+}
+
+QStringList departements(const QStringList& dpts)
+{
+    QStringList l;
+    for (const QString& d : dpts)
+        l << qso(QStringLiteral("F5XYZ"), d, QStringLiteral("75001A"), QStringLiteral("01/02/15"), QString(), false);
+    return l;
+}
+
+QStringList journalFixture()
+{
+    return TextFile::splitLines(test::dataFile(QStringLiteral("awards-reports/F6ABC_DID.log")));
+}
+
+} // namespace
+
+class TestRapports : public QObject
+{
+    Q_OBJECT
+private slots:
+    void numeroDepartement_data();
+    void numeroDepartement();
+    void tri();
+    void numeroter();
+    void ligneContactee();
+    void contactes();
+    void fichierContactes();
+    void impressionContactes();
+    void carte_data();
+    void carte();
+    void boites();
+    void svgColore();
+};
+
+void TestRapports::numeroDepartement_data()
+{
+    QTest::addColumn<QString>("dpt");
+    QTest::addColumn<int>("numero");
+    QTest::newRow("01") << "01" << 1;
+    QTest::newRow("1") << "1" << 1;
+    QTest::newRow("75 avec blancs") << "75  " << 75;
+    QTest::newRow("95") << "95" << 95;
+    QTest::newRow("20") << "20" << 20;
+    QTest::newRow("00") << "00" << 0;
+    QTest::newRow("2a") << "2a" << 96;
+    QTest::newRow("2A") << "2A" << 96;
+    QTest::newRow("2b") << "2b" << 97;
+    QTest::newRow("2B") << "2B" << 97;
+    QTest::newRow("96 en chiffres") << "96" << 96;
+    QTest::newRow("98 hors table") << "98" << -1;
+    QTest::newRow("971 outre-mer") << "971" << -1;
+    QTest::newRow("blanc") << "    " << -1;
+    QTest::newRow("lettres") << "AB" << -1;
+    QTest::newRow("2c") << "2c" << -1;
+    QTest::newRow("chiffre puis lettre") << "7a" << -1;
+    QTest::newRow("signe") << "-1" << -1;
+}
+
+void TestRapports::numeroDepartement()
+{
+    QFETCH(QString, dpt);
+    QFETCH(int, numero);
+    QCOMPARE(Rapports::numeroDepartement(dpt), numero);
+}
+
+void TestRapports::tri()
+{
+    // Case does not count; equal texts keep their order (the second "abc" stays after "ABC").
+    QStringList l { "b", "ABC", "a", "abc", "B1", "Ab" };
+    Rapports::trier(l);
+    QCOMPARE(l, (QStringList { "a", "Ab", "ABC", "abc", "b", "B1" }));
+}
+
+void TestRapports::numeroter()
+{
+    QCOMPARE(Rapports::numeroter(1, "x"), QStringLiteral("    1 x"));
+    QCOMPARE(Rapports::numeroter(10, "x"), QStringLiteral("   10 x"));
+    QCOMPARE(Rapports::numeroter(9999, "x"), QStringLiteral(" 9999 x"));
+}
+
+void TestRapports::ligneContactee()
+{
+    // " " Ref(6) "  " Rem(30) "  " Date(8) "  " Ind(12) "  " QSL
+    QCOMPARE(ListeContactes::ligne(qso("F4BBB", "2a", "2A001A", "02/01/15", "Couvent Saint-François", true)),
+             QStringLiteral(" 2A001A  Couvent Saint-François          02/01/15  F4BBB         *"));
+    QCOMPARE(ListeContactes::ligne(qso("F4ABC_P_1234", "93", "93001A", "06/05/15", "", false)),
+             QStringLiteral(" 93001A                                  06/05/15  F4ABC_P_1234   "));
+}
+
+void TestRapports::contactes()
+{
+    const ListeContactes::Contactes c = ListeContactes::calculer(journalFixture());
+    QCOMPARE(c.qso, 15);
+    QCOMPARE(c.confirmes, 14);
+    QStringList refs;
+    for (const QString& l : c.lignes)
+        refs << l.mid(1, 6);
+    // 29001a before 29001B whatever the case; 75001A twice, side by side.
+    QCOMPARE(refs,
+             (QStringList { "01002B", "13005A", "29001a", "29001B", "2A001A", "2B003A", "38001A", "44002C", "56003A",
+                            "67001B", "75001A", "75001A", "84004A", "93001A", "97101A" }));
+
+    const ListeContactes::Contactes vide = ListeContactes::calculer({});
+    QCOMPARE(vide.qso, 0);
+    QCOMPARE(vide.confirmes, 0);
+    QCOMPARE(vide.lignes, QStringList());
+}
+
+void TestRapports::fichierContactes()
+{
+    const QDate jour(2026, 12, 5);
+    const QString nom = ListeContactes::nomFichier(QStringLiteral("F6ABC"), jour);
+    QCOMPARE(nom, QStringLiteral("F6ABC_Liste_Abbayes_05_12_26.txt"));
+    QCOMPARE(ListeContactes::nomFichier(QStringLiteral("F6ABC"), QDate(2014, 3, 5)),
+             QStringLiteral("F6ABC_Liste_Abbayes_05_03_14.txt"));
+    const QStringList lignes = ListeContactes::lignesFichier(QStringLiteral("F6ABC"), jour,
+                                                             ListeContactes::calculer(journalFixture()).lignes);
+    QCOMPARE(TextFile::joinLines(lignes), test::dataFile(QStringLiteral("awards-reports/") + nom));
+
+    // An empty log: the title, the header, the empty lines and the last line.
+    QCOMPARE(ListeContactes::lignesFichier(QStringLiteral("F6ABC"), jour, {}),
+             (QStringList { " F6ABC Liste alphanumerique des Abbayes contactées au 05/12/2026", "",
+                            "   N°    Ref        Nom de l'Abbaye              Date    Indicatif    QSL", "", "",
+                            Rapports::ligneIdentification() }));
+}
+
+void TestRapports::impressionContactes()
+{
+    const QStringList lignes = ListeContactes::lignesImpression(QStringLiteral("F6ABC"), QDate(2026, 12, 5),
+                                                                ListeContactes::calculer(journalFixture()).lignes);
+    QCOMPARE(TextFile::joinLines(lignes),
+             test::dataFile(QStringLiteral("awards-reports/impression_Liste_Abbayes.txt")));
+}
+
+void TestRapports::carte_data()
+{
+    QTest::addColumn<QStringList>("dpts");
+    QTest::addColumn<QList<int>>("colorees");
+    QTest::addColumn<QString>("nbDep");
+    QTest::addColumn<QString>("nconf");
+    QTest::addColumn<QString>("ncont");
+
+    QTest::newRow("log vide") << QStringList() << QList<int> {} << "0"
+                              << " 0 Dpt contactés"
+                              << " 96 Dpt non contactés";
+    QTest::newRow("2a et 2B") << QStringList { "2a", "2B" } << QList<int> { 96, 97 } << "2"
+                              << " 2 Dpt contactés"
+                              << " 94 Dpt non contactés";
+    QTest::newRow("2a et 2A une fois") << QStringList { "2a", "2A" } << QList<int> { 96 } << "1"
+                                       << " 1 Dpt contactés"
+                                       << " 95 Dpt non contactés";
+    QTest::newRow("20 colore sa case") << QStringList { "20" } << QList<int> { 20 } << "1"
+                                       << " 1 Dpt contactés"
+                                       << " 95 Dpt non contactés";
+    QStringList paris(10, QStringLiteral("75"));
+    QTest::newRow("75 dix fois et 01") << (paris << "01") << QList<int> { 1, 75 } << "2"
+                                       << " 2 Dpt contactés"
+                                       << " 94 Dpt non contactés";
+    QTest::newRow("rien a colorer") << QStringList { "", "AB", "971", "00", "98", "2c" } << QList<int> {} << "0"
+                                    << " 0 Dpt contactés"
+                                    << " 96 Dpt non contactés";
+    QStringList tous;
+    for (int d = 1; d <= 97; ++d)
+        tous << QString::number(d);
+    QTest::newRow("97 cases, compte negatif") << tous << QList<int>() << "97"
+                                              << " 97 Dpt contactés"
+                                              << "-1 Dpt non contactés";
+}
+
+void TestRapports::carte()
+{
+    QFETCH(QStringList, dpts);
+    QFETCH(QList<int>, colorees);
+    QFETCH(QString, nbDep);
+    QFETCH(QString, nconf);
+    QFETCH(QString, ncont);
+
+    const CarteDepartements::Carte c = CarteDepartements::calculer(departements(dpts));
+    QList<int> obtenues;
+    for (int i = 0; i < CarteDepartements::NombreBoites; ++i) {
+        if (c.contacte[size_t(i)])
+            obtenues << i;
+    }
+    if (dpts.size() == 97) {
+        for (int d = 1; d <= 97; ++d)
+            colorees << d;
+    }
+    QCOMPARE(obtenues, colorees);
+    QCOMPARE(CarteDepartements::texteNbDep(c.n), nbDep);
+    QCOMPARE(CarteDepartements::texteNconf(c.n), nconf);
+    QCOMPARE(CarteDepartements::texteNcont(c.n), ncont);
+}
+
+void TestRapports::boites()
+{
+    QStringList textes, ids;
+    for (int i : { 0, 1, 9, 19, 20, 21, 95, 96, 97, 98, 99 }) {
+        textes << CarteDepartements::texteBoite(i);
+        ids << CarteDepartements::idCarte(i);
+    }
+    QCOMPARE(textes, (QStringList { "00", "01", "09", "19", "X", "21", "95", "2a", "2b", "X", "X" }));
+    QCOMPARE(ids, (QStringList { "", "01", "09", "19", "", "21", "95", "2A", "2B", "", "" }));
+}
+
+void TestRapports::svgColore()
+{
+    const QByteArray svg("<svg viewBox=\"0 0 10 10\">\n"
+                         "\t<path\n\t\tid=\"75\"\n\t\taria-label=\"Paris\"\n\t\td=\"m 1,1 z\"\n\t/>\n"
+                         "\t<path\n\t\tid=\"2B\"\n\t\taria-label=\"Haute-Corse\"\n\t\td=\"m 2,2 z\"\n\t/>\n"
+                         "\t<path id=\"cadre\" d=\"m 0,0 z\"/>\n</svg>\n");
+    CarteDepartements::Carte c;
+    c.contacte[75] = true;
+    QCOMPARE(CarteDepartements::svgColore(svg, c),
+             QByteArray("<svg viewBox=\"0 0 10 10\">\n"
+                        "\t<path fill=\"#80ff80\" stroke=\"#404040\" stroke-width=\"0.6\"\n\t\tid=\"75\"\n\t\t"
+                        "aria-label=\"Paris\"\n\t\td=\"m 1,1 z\"\n\t/>\n"
+                        "\t<path fill=\"#ffff80\" stroke=\"#404040\" stroke-width=\"0.6\"\n\t\tid=\"2B\"\n\t\t"
+                        "aria-label=\"Haute-Corse\"\n\t\td=\"m 2,2 z\"\n\t/>\n"
+                        "\t<path id=\"cadre\" d=\"m 0,0 z\"/>\n</svg>\n"));
+    const QHash<QString, QString> noms = CarteDepartements::nomsDepartements(svg);
+    QCOMPARE(noms.value("75"), QStringLiteral("Paris"));
+    QCOMPARE(noms.value("2B"), QStringLiteral("Haute-Corse"));
+}
+
+QTEST_GUILESS_MAIN(TestRapports)
+#include "tst_rapports.moc"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -9,33 +10,24 @@ class Session;
 
 namespace Adif {
 
-// ADIF name of a band of the vocabulary ("14 Mhz" -> "20m"); any other text gives "".
-QString bande(const QString& bandeLog);
-
-// "JJ/MM/AA" -> "20AAMMJJ", taken by position whatever the text holds.
-QString date(const QString& dateLog);
-// "HH:MM" -> "HHMM", the first two and the last two characters.
-QString heure(const QString& heureLog);
-
-// Characters the value takes once written in Windows-1252: one byte each, and a character
-// the code page cannot hold (even one made of two QChars) is written as a single "?".
-int longueurEcrite(const QString& valeur);
-
-// "<TAG:length>value"
-QString champ(QLatin1String tag, const QString& valeur);
-
 // The six lines before the records.
 QStringList entete(const QString& indicatifStation);
+
+// The record of one log line, both as the Windows-1252 bytes of the files: each value is the
+// log field read by position and trimmed of its blanks, its length the number of bytes (one per
+// character). Appends the record, "<eor>" included, without a line end.
+void ajouterRecord(QByteArray& out, const char* ligne, qsizetype taille);
+
+// The whole export file from the bytes of the log file: the header, then one record per log line
+// (lines end at CR LF or a bare LF, a last line without an end still counts), each line ended by
+// CR LF.
+QByteArray fichier(const QString& indicatifStation, const QByteArray& octetsLog);
 
 } // namespace Adif
 
 // One log line (Poubelle) in, its ADIF record line out (Ligne_ADIF), "<eor>" included and
-// without a line end. Every field is read by position and trimmed of its blanks; an empty or
-// short line gives a record of empty fields.
+// without a line end. An empty or short line gives a record of empty fields.
 QString ADIF_SP(const QString& Poubelle);
-
-// The whole file: the header and one record per log line, in the order of the log.
-QStringList lignesAdif(const QString& indicatifStation, const QStringList& lignesLog);
 
 // Name of the export file of a station: call sign + "_DID.adi".
 QString nomFichierAdif(const QString& indicatifStation);

@@ -3,6 +3,8 @@
 #include "logstore/Session.h"
 #include "logstore/TextFile.h"
 
+#include <cerrno>
+
 namespace vyr {
 
 namespace {
@@ -18,25 +20,23 @@ bool exporterAdif(Session& session)
     const QString nomAdif = nomFichierAdif(indicatif);
     const QString pasFait = QStringLiteral("\nLe fichier %1 n'a pas été écrit.").arg(nomAdif);
 
-    const TextFile::Lecture log = TextFile::lire(session.cheminLog());
-    switch (log.etat) {
-    case TextFile::Etat::Absent:
-        session.messages().inform(QStringLiteral("Le log de la station %1 (fichier %2) est introuvable.")
-                                      .arg(indicatif, session.nomLog()) +
-                                  pasFait);
+    QByteArray log;
+    int erreur = 0;
+    if (!TextFile::lireOctets(session.cheminLog(), &log, &erreur)) {
+        if (erreur == ENOENT) {
+            session.messages().inform(
+                QStringLiteral("Le log de la station %1 (fichier %2) est introuvable.").arg(indicatif, session.nomLog())
+                + pasFait);
+        } else {
+            session.messages().inform(QStringLiteral("Le log de la station %1 (fichier %2) n'a pas pu être lu : %3.")
+                                          .arg(indicatif, session.nomLog(), TextFile::raisonSysteme(erreur))
+                                      + pasFait);
+        }
         return false;
-    case TextFile::Etat::Illisible:
-        session.messages().inform(QStringLiteral("Le log de la station %1 (fichier %2) n'a pas pu être lu : %3.")
-                                      .arg(indicatif, session.nomLog(), log.raison) +
-                                  pasFait);
-        return false;
-    case TextFile::Etat::Ok:
-        break;
     }
 
     QString raison;
-    if (!TextFile::remplacerLignes(session.chemin(nomAdif), lignesAdif(indicatif, log.lignes), kTemporaireAdif,
-                                   &raison)) {
+    if (!TextFile::remplacer(session.chemin(nomAdif), Adif::fichier(indicatif, log), kTemporaireAdif, &raison)) {
         session.messages().inform(QStringLiteral("L'exportation au format ADIF a échoué.\n") + raison);
         return false;
     }

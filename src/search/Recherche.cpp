@@ -7,20 +7,27 @@ namespace vyr::Recherche {
 
 namespace {
 
-// The call-sign and reference keys are compared without the blanks that fill their columns.
-QString sansBlancs(const QString& s)
+// The first two characters of the department column, as the log keeps them.
+constexpr Champ kDeptCherche { 22, 2 };
+
+// A field of a log line, without copying; a short line gives what there is.
+QStringView morceau(QStringView ligne, Champ c)
 {
-    qsizetype debut = 0;
-    qsizetype fin = s.size();
-    while (debut < fin && s.at(debut) == QLatin1Char(' '))
-        ++debut;
-    while (fin > debut && s.at(fin - 1) == QLatin1Char(' '))
-        --fin;
-    return s.mid(debut, fin - debut);
+    const qsizetype debut = c.debut - 1;
+    if (debut >= ligne.size())
+        return {};
+    return ligne.mid(debut, qMin<qsizetype>(c.largeur, ligne.size() - debut));
 }
 
-// The first two characters of the department column, as the log keeps them.
-constexpr Champ kDeptCherche{22, 2};
+// The call-sign and reference keys are compared without the blanks that fill their columns.
+QStringView sansBlancs(QStringView s)
+{
+    while (!s.isEmpty() && s.front() == QLatin1Char(' '))
+        s = s.mid(1);
+    while (!s.isEmpty() && s.back() == QLatin1Char(' '))
+        s.chop(1);
+    return s;
+}
 
 } // namespace
 
@@ -35,19 +42,19 @@ Controle controler(Cle cle, const QString& texte)
     switch (cle) {
     case Cle::Indicatif:
         if (texte.size() >= 13)
-            return {false, QStringLiteral("12 caracteres maxi pour l'indicatif"), false};
+            return { false, QStringLiteral("12 caracteres maxi pour l'indicatif"), false };
         if (texte.isEmpty())
-            return {false, QStringLiteral("Entrez un indicatif"), true};
+            return { false, QStringLiteral("Entrez un indicatif"), true };
         break;
     case Cle::Reference:
         if (texte.size() != 6)
-            return {false, QStringLiteral("6 caracteres maxi pour la référence ex: 77001A"), false};
+            return { false, QStringLiteral("6 caracteres maxi pour la référence ex: 77001A"), false };
         break;
     case Cle::Departement:
         if (texte.size() >= 3)
-            return {false, QStringLiteral("2 caracteres maxi pour le département"), false};
+            return { false, QStringLiteral("2 caracteres maxi pour le département"), false };
         if (texte.isEmpty())
-            return {false, QStringLiteral("Entrez un departement"), true};
+            return { false, QStringLiteral("Entrez un departement"), true };
         break;
     }
     return {};
@@ -90,11 +97,34 @@ bool correspond(Cle cle, const QString& l, const QString& texte)
 {
     switch (cle) {
     case Cle::Indicatif:
-        return sansBlancs(lireChamp(l, Ligne_Liste::Ind)).contains(texte, Qt::CaseSensitive);
+        return sansBlancs(morceau(l, Ligne_Liste::Ind)).contains(texte, Qt::CaseSensitive);
     case Cle::Reference:
-        return sansBlancs(lireChamp(l, Ligne_Liste::Ref)) == texte;
+        return sansBlancs(morceau(l, Ligne_Liste::Ref)) == texte;
     case Cle::Departement:
-        return lireChamp(l, kDeptCherche) == texte;
+        return morceau(l, kDeptCherche) == texte;
+    }
+    return false;
+}
+
+bool correspondQso(Cle cle, QStringView q, QStringView texte)
+{
+    switch (cle) {
+    case Cle::Indicatif:
+        return sansBlancs(morceau(q, Ligne_QSO::Ind)).contains(texte, Qt::CaseSensitive);
+    case Cle::Reference:
+        return sansBlancs(morceau(q, Ligne_QSO::Ref)) == texte;
+    case Cle::Departement: {
+        // The list shows the department field filled with blanks: a short line compares as such.
+        if (texte.size() != kDeptCherche.largeur)
+            return false;
+        const QStringView dpt = morceau(q, Champ { Ligne_QSO::Dpt.debut, kDeptCherche.largeur });
+        for (qsizetype i = 0; i < texte.size(); ++i) {
+            const QChar c = i < dpt.size() ? dpt.at(i) : QLatin1Char(' ');
+            if (c != texte.at(i))
+                return false;
+        }
+        return true;
+    }
     }
     return false;
 }
@@ -108,11 +138,11 @@ QString ligneResultat(const QString& l)
     r += deux;
     r += lireChamp(l, Ligne_Liste::Date);
     r += deux;
-    r += lireChamp(l, Champ{72, 8}); // the band and the blank behind it
+    r += lireChamp(l, Champ { 72, 8 }); // the band and the blank behind it
     r += deux;
     r += lireChamp(l, Ligne_Liste::Ref);
     r += deux;
-    r += lireChamp(l, Champ{90, 33}); // abbey name, two blanks, QSL mark
+    r += lireChamp(l, Champ { 90, 33 }); // abbey name, two blanks, QSL mark
     return r;
 }
 
@@ -125,8 +155,9 @@ QList<int> rangsTrouves(const ListeDidModel& liste, Cle cle, const QString& text
 {
     QList<int> rangs;
     const int n = liste.nombre();
+    const QStringList& lignes = liste.lignesQso();
     for (int row = 0; row < n; ++row) {
-        if (correspond(cle, liste.ligneListe(row), texte))
+        if (correspondQso(cle, lignes.at(row), texte))
             rangs.append(row);
     }
     return rangs;
@@ -135,12 +166,8 @@ QList<int> rangsTrouves(const ListeDidModel& liste, Cle cle, const QString& text
 QStringList resultats(const ListeDidModel& liste, Cle cle, const QString& texte)
 {
     QStringList lignes;
-    const int n = liste.nombre();
-    for (int row = 0; row < n; ++row) {
-        const QString l = liste.ligneListe(row);
-        if (correspond(cle, l, texte))
-            lignes.append(ligneResultat(l));
-    }
+    for (int row : rangsTrouves(liste, cle, texte))
+        lignes.append(ligneResultat(liste.ligneListe(row)));
     return lignes;
 }
 

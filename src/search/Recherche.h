@@ -23,14 +23,17 @@ QString entete();
 struct Controle
 {
     bool accepte = true;
-    QString message;     // shown when the field is refused
-    bool vider = false;  // the field is emptied as well
+    QString message; // shown when the field is refused
+    bool vider = false; // the field is emptied as well
 };
 Controle controler(Cle cle, const QString& texte);
 
 // Message for an empty field of the selected option when the search starts.
 QString messageChampVide(Cle cle);
-inline constexpr bool viderChampVide(Cle cle) { return cle == Cle::Indicatif; }
+inline constexpr bool viderChampVide(Cle cle)
+{
+    return cle == Cle::Indicatif;
+}
 
 // Letters a-z become A-Z, nothing else changes (call sign and reference fields).
 QString majuscules(const QString& texte);
@@ -46,6 +49,10 @@ QString sansSautDeLigneEnTete(const QString& texte);
 //  Departement the text equals list characters 22-23, blanks kept.
 // Comparisons are exact in case.
 bool correspond(Cle cle, const QString& ligneListe, const QString& texte);
+// The same test made on the stored log line the list line is built from: the list copies each
+// of these fields to its place, filled with blanks, so both always agree. The search uses it to
+// build list lines only for the QSOs it finds.
+bool correspondQso(Cle cle, QStringView ligneQso, QStringView texte);
 
 // The result line shown for a list line, nothing trimmed: number, call sign and department
 // (1-24), date (50-57), band and its blank (72-79), reference (43-48), abbey name and QSL mark

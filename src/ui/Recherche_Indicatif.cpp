@@ -44,7 +44,7 @@ Recherche_Indicatif::Recherche_Indicatif(Session& session, ListeDidModel& liste,
 
     m_options = new QButtonGroup(this);
     m_options->setExclusive(true);
-    const QString legendes[3] = {QStringLiteral("Indicatif"), QStringLiteral("N° DID"), QStringLiteral("Dpt")};
+    const QString legendes[3] = { QStringLiteral("Indicatif"), QStringLiteral("N° DID"), QStringLiteral("Dpt") };
     for (int i = 0; i < 3; ++i) {
         m_option[i] = new QRadioButton(legendes[i], this);
         m_option[i]->setObjectName(QStringLiteral("Option1_%1").arg(i + 1));
@@ -63,7 +63,7 @@ Recherche_Indicatif::Recherche_Indicatif(Session& session, ListeDidModel& liste,
     m_depa = creerChamp("Depa", QStringLiteral("Département à rechercher"));
 
     // Small letters typed (or pasted) into the call-sign and reference fields become capitals.
-    for (QLineEdit* e : {m_indica, m_data}) {
+    for (QLineEdit* e : { m_indica, m_data }) {
         connect(e, &QLineEdit::textEdited, e, [e](const QString& texte) {
             const QString haut = Recherche::majuscules(texte);
             if (haut != texte) {
@@ -75,7 +75,8 @@ Recherche_Indicatif::Recherche_Indicatif(Session& session, ListeDidModel& liste,
     }
 
     // Choosing an option takes the operator to its field.
-    connect(m_options, &QButtonGroup::idClicked, this, [this](int id) { champ(static_cast<Cle>(id))->setFocus(Qt::OtherFocusReason); });
+    connect(m_options, &QButtonGroup::idClicked, this,
+            [this](int id) { champ(static_cast<Cle>(id))->setFocus(Qt::OtherFocusReason); });
 
     const QFont fixe = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     auto* entete = new QLabel(Recherche::entete(), this);

@@ -14,7 +14,7 @@ namespace {
 QString qso(const QString& ind, const QString& dpt, const QString& ref, const QString& bande = "14 Mhz",
             const QString& rem = "ABBAYE", bool qsl = false)
 {
-    return Ligne_QSO::formater({ind, dpt, "", ref, "05/03/14", "09:07", "SSB", bande, "59", "59", rem, qsl});
+    return Ligne_QSO::formater({ ind, dpt, "", ref, "05/03/14", "09:07", "SSB", bande, "59", "59", rem, qsl });
 }
 
 } // namespace
@@ -51,15 +51,19 @@ void TestRecherche::correspond_data()
     QTest::newRow("reference: another letter") << f5abc << Cle::Reference << "93001B" << false;
     QTest::newRow("reference: a part is not enough") << f5abc << Cle::Reference << "93001" << false;
     QTest::newRow("department: two characters") << f5abc << Cle::Departement << "93" << true;
-    QTest::newRow("department: Corsica in small letters") << qso("TK5XY", "2a", "2A003B") << Cle::Departement << "2a"
-                                                          << true;
-    QTest::newRow("department: capital letter differs") << qso("TK5XY", "2a", "2A003B") << Cle::Departement << "2A"
-                                                        << false;
-    QTest::newRow("department: three characters by their first two") << qso("FG5HJ", "971", "97101A")
-                                                                     << Cle::Departement << "97" << true;
+    QTest::newRow("department: Corsica in small letters")
+        << qso("TK5XY", "2a", "2A003B") << Cle::Departement << "2a" << true;
+    QTest::newRow("department: capital letter differs")
+        << qso("TK5XY", "2a", "2A003B") << Cle::Departement << "2A" << false;
+    QTest::newRow("department: three characters by their first two")
+        << qso("FG5HJ", "971", "97101A") << Cle::Departement << "97" << true;
     QTest::newRow("department: one digit alone") << qso("F6ZZZ", "1", "01001A") << Cle::Departement << "1" << false;
-    QTest::newRow("department: digit and its blank") << qso("F6ZZZ", "1", "01001A") << Cle::Departement << "1 "
-                                                     << true;
+    QTest::newRow("department: digit and its blank") << qso("F6ZZZ", "1", "01001A") << Cle::Departement << "1 " << true;
+    QTest::newRow("short line: call sign") << "F6XYZ" << Cle::Indicatif << "6X" << true;
+    QTest::newRow("short line: no reference") << "F6XYZ" << Cle::Reference << "F6XYZ " << false;
+    QTest::newRow("short line: its blank department") << "F6XYZ" << Cle::Departement << "  " << true;
+    QTest::newRow("empty line: its blank department") << "" << Cle::Departement << "  " << true;
+    QTest::newRow("line cut inside the department") << "F6XYZ        9" << Cle::Departement << "9 " << true;
 }
 
 void TestRecherche::correspond()
@@ -69,6 +73,8 @@ void TestRecherche::correspond()
     QFETCH(QString, texte);
     QFETCH(bool, trouve);
     QCOMPARE(Recherche::correspond(cle, Ligne_Liste::depuis(ligneQso, 17), texte), trouve);
+    // The search tests the stored line the list line is made from: the answer must be the same.
+    QCOMPARE(Recherche::correspondQso(cle, ligneQso, texte), trouve);
 }
 
 void TestRecherche::ligneResultat_data()
@@ -140,20 +146,22 @@ void TestRecherche::saisies()
     QCOMPARE(Recherche::messageChampVide(Cle::Indicatif), QStringLiteral("Entrez un indicatif"));
     QCOMPARE(Recherche::messageChampVide(Cle::Reference), QStringLiteral("Entrez une référence"));
     QCOMPARE(Recherche::messageChampVide(Cle::Departement), QStringLiteral("Entrez un departement"));
-    QCOMPARE(Recherche::entete(), QStringLiteral("   N°   Indicatif          Dpt      Date       Bande   Reference    "
-                                                 "      Nom de l'Abbaye              QSL"));
+    QCOMPARE(Recherche::entete(),
+             QStringLiteral("   N°   Indicatif          Dpt      Date       Bande   Reference    "
+                            "      Nom de l'Abbaye              QSL"));
 }
 
 void TestRecherche::rangsEtRetour()
 {
     ListeDidModel liste;
-    liste.setLignes({qso("F5ABC", "93", "93001A"), qso("F4XYZ", "2a", "2A003B"), qso("TK5F5", "38", "38001A"),
-                     qso("ON4F5Z", "93", "93001A")});
-    QCOMPARE(Recherche::rangsTrouves(liste, Cle::Indicatif, "F5"), (QList<int>{0, 2, 3}));
-    QCOMPARE(Recherche::rangsTrouves(liste, Cle::Reference, "93001A"), (QList<int>{0, 3}));
+    liste.setLignes({ qso("F5ABC", "93", "93001A"), qso("F4XYZ", "2a", "2A003B"), qso("TK5F5", "38", "38001A"),
+                      qso("ON4F5Z", "93", "93001A") });
+    QCOMPARE(Recherche::rangsTrouves(liste, Cle::Indicatif, "F5"), (QList<int> { 0, 2, 3 }));
+    QCOMPARE(Recherche::rangsTrouves(liste, Cle::Reference, "93001A"), (QList<int> { 0, 3 }));
     const QStringList r = Recherche::resultats(liste, Cle::Reference, "93001A");
-    QCOMPARE(r, (QStringList{Recherche::ligneResultat(liste.ligneListe(0)),
-                             Recherche::ligneResultat(liste.ligneListe(3))}));
+    QCOMPARE(
+        r,
+        (QStringList { Recherche::ligneResultat(liste.ligneListe(0)), Recherche::ligneResultat(liste.ligneListe(3)) }));
     QCOMPARE(Recherche::rangDuResultat(liste, r.at(1)), 3);
     // A number the list no longer holds (the log was shortened meanwhile) finds nothing.
     QCOMPARE(Recherche::rangDuResultat(liste, "    9  F5ABC"), -1);

@@ -23,14 +23,14 @@ namespace {
 
 QString qso(const QString& ind, const QString& dpt, const QString& ref, const QString& date = "05/03/14")
 {
-    return Ligne_QSO::formater({ind, dpt, "", ref, date, "09:07", "SSB", "14 Mhz", "59", "59", "ABBAYE", true});
+    return Ligne_QSO::formater({ ind, dpt, "", ref, date, "09:07", "SSB", "14 Mhz", "59", "59", "ABBAYE", true });
 }
 
 // The main list the window searches: numbers 1 to 6.
 QStringList logDeTest()
 {
-    return {qso("F5ABC", "93", "93001A"),  qso("F4XYZ", "2a", "2A003B"), qso("TK5F5", "38", "38001A"),
-            qso("F6ZZZ", "1", "01001A"),   qso("F5ABC", "971", "97101A"), qso("ON4F5Z", "93", "93001A")};
+    return { qso("F5ABC", "93", "93001A"), qso("F4XYZ", "2a", "2A003B"),  qso("TK5F5", "38", "38001A"),
+             qso("F6ZZZ", "1", "01001A"),  qso("F5ABC", "971", "97101A"), qso("ON4F5Z", "93", "93001A") };
 }
 
 } // namespace
@@ -122,7 +122,7 @@ void TestRechercheFenetre::ouverture()
     QCOMPARE(QApplication::focusWidget(), champ("Indica"));
     QCOMPARE(resultats()->toolTip(), QStringLiteral("Double clique sur le QSO pour retour au log"));
     QCOMPARE(m_fenetre->findChild<QPushButton*>("Command1")->text(), QStringLiteral("Quitter"));
-    for (const char* nom : {"Indica", "Data", "Depa"})
+    for (const char* nom : { "Indica", "Data", "Depa" })
         QVERIFY(!champ(nom)->accessibleName().isEmpty());
     QVERIFY(!resultats()->accessibleName().isEmpty());
     QVERIFY(m_messages.shown.isEmpty());
@@ -135,21 +135,20 @@ void TestRechercheFenetre::recherche_data()
     QTest::addColumn<QStringList>("numeros");
     QTest::addColumn<QStringList>("messages");
 
-    QTest::newRow("part of a call sign, small letters typed") << QByteArray("Indica") << "f5"
-                                                             << QStringList{"    1", "    3", "    5", "    6"}
-                                                             << QStringList{};
-    QTest::newRow("whole call sign") << QByteArray("Indica") << "F5ABC" << QStringList{"    1", "    5"}
-                                     << QStringList{};
-    QTest::newRow("exact reference") << QByteArray("Data") << "93001a" << QStringList{"    1", "    6"}
-                                     << QStringList{};
-    QTest::newRow("2A typed finds 2a") << QByteArray("Depa") << "2A" << QStringList{"    2"} << QStringList{};
-    QTest::newRow("three-character department by its first two") << QByteArray("Depa") << "97"
-                                                                 << QStringList{"    5"} << QStringList{};
-    QTest::newRow("one digit alone finds nothing") << QByteArray("Depa") << "1" << QStringList{}
-                                                   << QStringList{"Pas de QSO trouvé"};
-    QTest::newRow("digit and its blank") << QByteArray("Depa") << "1 " << QStringList{"    4"} << QStringList{};
-    QTest::newRow("no result") << QByteArray("Indica") << "ZZ9" << QStringList{}
-                               << QStringList{"Pas de QSO trouvé"};
+    QTest::newRow("part of a call sign, small letters typed")
+        << QByteArray("Indica") << "f5" << QStringList { "    1", "    3", "    5", "    6" } << QStringList {};
+    QTest::newRow("whole call sign") << QByteArray("Indica") << "F5ABC" << QStringList { "    1", "    5" }
+                                     << QStringList {};
+    QTest::newRow("exact reference") << QByteArray("Data") << "93001a" << QStringList { "    1", "    6" }
+                                     << QStringList {};
+    QTest::newRow("2A typed finds 2a") << QByteArray("Depa") << "2A" << QStringList { "    2" } << QStringList {};
+    QTest::newRow("three-character department by its first two")
+        << QByteArray("Depa") << "97" << QStringList { "    5" } << QStringList {};
+    QTest::newRow("one digit alone finds nothing")
+        << QByteArray("Depa") << "1" << QStringList {} << QStringList { "Pas de QSO trouvé" };
+    QTest::newRow("digit and its blank") << QByteArray("Depa") << "1 " << QStringList { "    4" } << QStringList {};
+    QTest::newRow("no result") << QByteArray("Indica") << "ZZ9" << QStringList {}
+                               << QStringList { "Pas de QSO trouvé" };
 }
 
 void TestRechercheFenetre::recherche()
@@ -160,7 +159,7 @@ void TestRechercheFenetre::recherche()
     QFETCH(QStringList, messages);
 
     // Something left in the other fields is emptied too.
-    for (const char* autre : {"Indica", "Data", "Depa"}) {
+    for (const char* autre : { "Indica", "Data", "Depa" }) {
         if (champ != autre)
             QTest::keyClicks(this->champ(autre), "75");
     }
@@ -168,7 +167,7 @@ void TestRechercheFenetre::recherche()
 
     QCOMPARE(numerosTrouves(), numeros);
     QCOMPARE(m_messages.shown, messages);
-    for (const char* nom : {"Indica", "Data", "Depa"})
+    for (const char* nom : { "Indica", "Data", "Depa" })
         QCOMPARE(this->champ(nom)->text(), QString());
     QVERIFY(m_selections.isEmpty());
     QVERIFY(m_fenetre->isVisible());
@@ -182,17 +181,26 @@ void TestRechercheFenetre::controles_data()
     QTest::addColumn<QString>("resteDansLeChamp");
 
     QTest::newRow("call sign of 13") << QByteArray("Indica") << "F5ABCDEFGHIJK"
-                                     << "12 caracteres maxi pour l'indicatif" << "F5ABCDEFGHIJK";
-    QTest::newRow("call sign empty") << QByteArray("Indica") << "" << "Entrez un indicatif" << "";
+                                     << "12 caracteres maxi pour l'indicatif"
+                                     << "F5ABCDEFGHIJK";
+    QTest::newRow("call sign empty") << QByteArray("Indica") << ""
+                                     << "Entrez un indicatif"
+                                     << "";
     QTest::newRow("reference of 5") << QByteArray("Data") << "77001"
-                                    << "6 caracteres maxi pour la référence ex: 77001A" << "77001";
+                                    << "6 caracteres maxi pour la référence ex: 77001A"
+                                    << "77001";
     QTest::newRow("reference of 7") << QByteArray("Data") << "77001ab"
-                                    << "6 caracteres maxi pour la référence ex: 77001A" << "77001AB";
+                                    << "6 caracteres maxi pour la référence ex: 77001A"
+                                    << "77001AB";
     QTest::newRow("reference empty") << QByteArray("Data") << ""
-                                     << "6 caracteres maxi pour la référence ex: 77001A" << "";
-    QTest::newRow("department of 3, lowered") << QByteArray("Depa") << "2AB" << "2 caracteres maxi pour le département"
+                                     << "6 caracteres maxi pour la référence ex: 77001A"
+                                     << "";
+    QTest::newRow("department of 3, lowered") << QByteArray("Depa") << "2AB"
+                                              << "2 caracteres maxi pour le département"
                                               << "2ab";
-    QTest::newRow("department empty") << QByteArray("Depa") << "" << "Entrez un departement" << "";
+    QTest::newRow("department empty") << QByteArray("Depa") << ""
+                                      << "Entrez un departement"
+                                      << "";
 }
 
 void TestRechercheFenetre::controles()
@@ -204,12 +212,12 @@ void TestRechercheFenetre::controles()
 
     // The results of an earlier search stay while a refused field is corrected.
     taper("Indica", "F4");
-    QCOMPARE(numerosTrouves(), QStringList{"    2"});
+    QCOMPARE(numerosTrouves(), QStringList { "    2" });
 
     taper(champ.constData(), texte);
-    QCOMPARE(m_messages.shown, QStringList{message});
+    QCOMPARE(m_messages.shown, QStringList { message });
     QCOMPARE(this->champ(champ.constData())->text(), resteDansLeChamp);
-    QCOMPARE(numerosTrouves(), QStringList{"    2"});
+    QCOMPARE(numerosTrouves(), QStringList { "    2" });
 }
 
 void TestRechercheFenetre::clicsEtOptions()
@@ -242,7 +250,7 @@ void TestRechercheFenetre::optionChoisieDecideDuChamp()
     QCOMPARE(QApplication::focusWidget(), champ("Indica"));
     QTest::keyClicks(champ("Indica"), "F5");
     QTest::keyClick(champ("Indica"), Qt::Key_Return);
-    QCOMPARE(numerosTrouves(), QStringList{"    3"});
+    QCOMPARE(numerosTrouves(), QStringList { "    3" });
     QVERIFY(m_messages.shown.isEmpty());
 
     // The same with the reference field empty: its message and nothing else.
@@ -251,7 +259,7 @@ void TestRechercheFenetre::optionChoisieDecideDuChamp()
     QTest::keyClick(champ("Data"), Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClicks(champ("Indica"), "F5");
     QTest::keyClick(champ("Indica"), Qt::Key_Return);
-    QCOMPARE(m_messages.shown, QStringList{"Entrez une référence"});
+    QCOMPARE(m_messages.shown, QStringList { "Entrez une référence" });
     QCOMPARE(champ("Indica")->text(), QStringLiteral("F5"));
     QCOMPARE(resultats()->count(), 0);
     QVERIFY(option(2)->isChecked());
@@ -261,29 +269,29 @@ void TestRechercheFenetre::listePrincipaleVide()
 {
     m_liste.setLignes({});
     taper("Indica", "F5");
-    QCOMPARE(m_messages.shown, QStringList{"Pas de QSO trouvé"});
+    QCOMPARE(m_messages.shown, QStringList { "Pas de QSO trouvé" });
     // The empty field of the chosen option is told as such, however long the list.
     m_messages.clear();
     QTest::mouseClick(option(2), Qt::LeftButton);
     QTest::keyClick(champ("Data"), Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClicks(champ("Indica"), "F5");
     QTest::keyClick(champ("Indica"), Qt::Key_Return);
-    QCOMPARE(m_messages.shown, QStringList{"Entrez une référence"});
+    QCOMPARE(m_messages.shown, QStringList { "Entrez une référence" });
 }
 
 void TestRechercheFenetre::listeLueAuMomentDeLaRecherche()
 {
     taper("Indica", "F8");
-    QCOMPARE(m_messages.shown, QStringList{"Pas de QSO trouvé"});
+    QCOMPARE(m_messages.shown, QStringList { "Pas de QSO trouvé" });
     m_liste.setLignes(logDeTest() << qso("F8NEW", "75", "75001A"));
     taper("Indica", "F8");
-    QCOMPARE(numerosTrouves(), QStringList{"    7"});
+    QCOMPARE(numerosTrouves(), QStringList { "    7" });
 }
 
 void TestRechercheFenetre::doubleClicRetourAuLog()
 {
     taper("Data", "93001A");
-    QCOMPARE(numerosTrouves(), (QStringList{"    1", "    6"}));
+    QCOMPARE(numerosTrouves(), (QStringList { "    1", "    6" }));
     QCOMPARE(resultats()->item(1)->text(),
              QStringLiteral("    6  ON4F5Z        93   05/03/14  14 Mhz    93001A  ABBAYE                          *"));
 
@@ -293,7 +301,7 @@ void TestRechercheFenetre::doubleClicRetourAuLog()
     QVERIFY(m_selections.isEmpty()); // a single click only picks the line
     QTest::mouseDClick(resultats()->viewport(), Qt::LeftButton, {}, centre);
 
-    QCOMPARE(m_selections, QList<int>{5});
+    QCOMPARE(m_selections, QList<int> { 5 });
     QTRY_VERIFY(m_fenetre.isNull());
 }
 

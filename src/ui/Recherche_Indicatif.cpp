@@ -55,6 +55,8 @@ Recherche_Indicatif::Recherche_Indicatif(Session& session, ListeDidModel& liste,
         auto* e = new QLineEdit(this);
         e->setObjectName(QLatin1String(nom));
         e->setAccessibleName(nomAccessible);
+        // Wide enough for the longest call sign (12 characters) and a little more.
+        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('M'))));
         e->installEventFilter(this);
         return e;
     };
@@ -107,7 +109,7 @@ Recherche_Indicatif::Recherche_Indicatif(Session& session, ListeDidModel& liste,
     grille->addWidget(m_data, 1, 1);
     grille->addWidget(m_option[2], 2, 0);
     grille->addWidget(m_depa, 2, 1);
-    grille->setColumnStretch(1, 1);
+    grille->setColumnStretch(2, 1);
 
     auto* bas = new QHBoxLayout;
     bas->addStretch(1);

@@ -191,8 +191,13 @@ QByteArray fichier(const QString& indicatifStation, const QByteArray& octetsLog)
 QString ADIF_SP(const QString& Poubelle)
 {
     // The log text is Windows-1252, one byte per character: the record is made on those bytes,
-    // so that its lengths are the bytes written.
-    const QByteArray ligne = Cp1252::encode(Poubelle);
+    // so that its lengths are the bytes written. Each character keeps its column; one the code
+    // page cannot hold (the entry fields never let one through) stands as "?".
+    QByteArray ligne(Poubelle.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < Poubelle.size(); ++i) {
+        const QChar c = Poubelle.at(i);
+        ligne[i] = Cp1252::canEncode(c) ? Cp1252::encode(QString(c)).at(0) : '?';
+    }
     QByteArray record;
     record.reserve(ligne.size() + 200);
     Adif::ajouterRecord(record, ligne.constData(), ligne.size());

@@ -156,6 +156,12 @@ void TestAdif::adifSp_data()
         << QStringLiteral("<CALL:5>F1AAA<STATE:2>75<NAME:0><SIG:6>75001A<BAND:3>10m<MODE:3>SSB<QSO_DATE:8>2003-21-"
                           "<TIME_ON:4>9h07<RST_RCVD:2>59<RST_SENT:2>59<SIG_INFO:10>NOTRE-DAME"
                           "<COMMENT:28>Dpt 75 Ref 75001A NOTRE-DAME<eor>");
+    QTest::newRow("character outside Windows-1252 keeps its columns, one ? each")
+        << Ligne_QSO::formater(qso("F5ABC", "93", QStringLiteral("JO\U0001F600"), "93001A", "05/03/14", "09:07", "SSB",
+                                   "14 Mhz", "59", "57", "", false))
+        << QStringLiteral("<CALL:5>F5ABC<STATE:2>93<NAME:4>JO?\?<SIG:6>93001A<BAND:3>20m<MODE:3>SSB"
+                          "<QSO_DATE:8>20140305<TIME_ON:4>0907<RST_RCVD:2>59<RST_SENT:2>57"
+                          "<SIG_INFO:0><COMMENT:18>Dpt 93 Ref 93001A <eor>");
     QTest::newRow("empty line") << QString()
                                 << QStringLiteral(
                                        "<CALL:0><STATE:0><NAME:0><SIG:0><BAND:0><MODE:0><QSO_DATE:2>20<TIME_ON:0>"

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QtTest>
 
 using namespace vyr;
@@ -126,6 +127,10 @@ void TestRechercheFenetre::ouverture()
         QVERIFY(!champ(nom)->accessibleName().isEmpty());
     QVERIFY(!resultats()->accessibleName().isEmpty());
     QVERIFY(m_messages.shown.isEmpty());
+    // Centred on the screen.
+    const QPoint ecart = m_fenetre->frameGeometry().center() - m_fenetre->screen()->availableGeometry().center();
+    QVERIFY2(qAbs(ecart.x()) <= 3 && qAbs(ecart.y()) <= 3,
+             qPrintable(QStringLiteral("%1,%2").arg(ecart.x()).arg(ecart.y())));
 }
 
 void TestRechercheFenetre::recherche_data()

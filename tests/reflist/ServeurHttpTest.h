@@ -100,6 +100,7 @@ private:
         QByteArray r = "HTTP/1.1 " + QByteArray::number(statut) + (statut < 400 ? " OK" : " Error") + "\r\n";
         r += "Content-Type: " + type + "\r\n";
         r += "Content-Length: " + QByteArray::number(corps.size()) + "\r\n";
+        r += "Cache-Control: no-store\r\n";
         r += "Connection: close\r\n\r\n";
         r += corps;
         s->write(r);

@@ -65,4 +65,12 @@ void Maj_Ouvrages(Session& session, IDownloader& reseau)
     session.ecrireStation(Reglage::RevisionListe, nouvelle);
 }
 
+bool majOuvragesAuDemarrage(Session& session, IDownloader& reseau)
+{
+    if (session.lireStation(Reglage::MajAuto) != QLatin1String("Oui"))
+        return false;
+    Maj_Ouvrages(session, reseau);
+    return true;
+}
+
 } // namespace vyr

@@ -24,4 +24,8 @@ bool Download(Session& session, IDownloader& reseau, const QUrl& url, const QStr
 // address to set.
 void Maj_Ouvrages(Session& session, IDownloader& reseau);
 
+// At start-up: Maj_Ouvrages when the station's "MaJ Auto" is "Oui", nothing otherwise.
+// True when the update ran.
+bool majOuvragesAuDemarrage(Session& session, IDownloader& reseau);
+
 } // namespace vyr

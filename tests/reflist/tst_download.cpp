@@ -78,6 +78,8 @@ private slots:
     void adresseInutilisable_data();
     void adresseInutilisable();
     void ecritureImpossible();
+    void auDemarrage_data();
+    void auDemarrage();
 };
 
 void TstDownload::requete()
@@ -289,6 +291,35 @@ void TstDownload::ecritureImpossible()
     QCOMPARE(st.messages.shown.size(), 2);
     QVERIFY2(st.messages.shown.first().contains("Liste_Ouvrages.csv"), qPrintable(st.messages.shown.first()));
     QCOMPARE(st.messages.shown.last(), kMiseAJour + "Rev 001 01/01/20;");
+}
+
+void TstDownload::auDemarrage_data()
+{
+    QTest::addColumn<QString>("majAuto"); // "<absent>" when the key is not written
+    QTest::addColumn<bool>("lancee");
+    QTest::newRow("absent: Non") << "<absent>" << false;
+    QTest::newRow("Non") << "Non" << false;
+    QTest::newRow("Oui") << "Oui" << true;
+    QTest::newRow("oui in lower case is not Oui") << "oui" << false;
+}
+
+void TstDownload::auDemarrage()
+{
+    QFETCH(QString, majAuto);
+    QFETCH(bool, lancee);
+    ServeurHttp serveur;
+    serveur.repondre(200, listeDeTest("Rev 042 15/03/24"));
+    Station st(serveur.base());
+    if (majAuto != "<absent>")
+        st.reglages->ecrire(Reglage::MajAuto, majAuto, "F1ABC");
+    // Another station's setting does not count.
+    st.reglages->ecrire(Reglage::MajAuto, "Oui", "F2XYZ");
+
+    QCOMPARE(majOuvragesAuDemarrage(*st.session, st.reseau), lancee);
+
+    QCOMPARE(serveur.requetes.size(), lancee ? 1 : 0);
+    QCOMPARE(st.messages.shown, lancee ? QStringList{kMiseAJour + "Rev 042 15/03/24;"} : QStringList());
+    QCOMPARE(st.dossier.entries(), lancee ? QStringList{"Liste_Ouvrages.csv"} : QStringList());
 }
 
 QTEST_MAIN(TstDownload)

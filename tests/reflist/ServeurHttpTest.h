@@ -16,7 +16,7 @@ namespace vyr::test {
 class ServeurHttp
 {
 public:
-    enum class Conduite { Repondre, Muet, Fermer };
+    enum class Conduite { Repondre, Muet, Fermer, Tronquer };
 
     ServeurHttp()
     {
@@ -43,7 +43,8 @@ public:
         m_corps = corps;
         m_type = type;
     }
-    // Read the request and never answer, or close the connection at once.
+    // Read the request and never answer, close the connection at once, or send the head and
+    // half the body announced, then close.
     void setConduite(Conduite c) { m_conduite = c; }
     // A body per path, for the browser tests (404 for the others).
     std::function<QByteArray(const QByteArray& chemin)> pages;
@@ -102,7 +103,7 @@ private:
         r += "Content-Length: " + QByteArray::number(corps.size()) + "\r\n";
         r += "Cache-Control: no-store\r\n";
         r += "Connection: close\r\n\r\n";
-        r += corps;
+        r += m_conduite == Conduite::Tronquer ? corps.left(corps.size() / 2) : corps;
         s->write(r);
         s->disconnectFromHost();
     }

@@ -168,6 +168,8 @@ void TstDownload::echec_data()
     QTest::newRow("status 500 with a page") << repondre << 500 << QByteArray("Rev 999 erreur;\r\n") << true
                                             << avecCopie << ancienne;
     QTest::newRow("empty body") << repondre << 200 << QByteArray() << true << avecCopie << ancienne;
+    QTest::newRow("answer broken off halfway") << int(ServeurHttp::Conduite::Tronquer) << 200
+                                               << listeDeTest("Rev 200 01/01/25") << true << avecCopie << ancienne;
     QTest::newRow("connection closed at once")
         << int(ServeurHttp::Conduite::Fermer) << 0 << QByteArray() << true << avecCopie << ancienne;
     QTest::newRow("server never answers: given up")
@@ -187,9 +189,9 @@ void TstDownload::echec()
     QString base = serveur.base();
     if (conduite < 0)
         base = QString("http://127.0.0.1:%1").arg(portFerme());
-    else if (conduite == int(ServeurHttp::Conduite::Repondre))
-        serveur.repondre(statut, corps);
     else
+        serveur.repondre(statut, corps);
+    if (conduite >= 0)
         serveur.setConduite(ServeurHttp::Conduite(conduite));
     Station st(base);
     st.reglages->ecrire(Reglage::RevisionListe, "Rev 001 01/01/20;", "F1ABC");

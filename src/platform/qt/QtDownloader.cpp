@@ -94,6 +94,11 @@ Reponse QtDownloader::get(const QUrl& url)
     } else if (r.statut == 0) {
         r.issue = Reponse::Issue::Injoignable;
         r.erreur = reponse->errorString();
+    } else if (r.statut >= 200 && r.statut < 300 && reponse->error() != QNetworkReply::NoError) {
+        // A success status but the answer broke off (connection lost before the announced
+        // length): what arrived is no whole file.
+        r.issue = Reponse::Issue::Injoignable;
+        r.erreur = reponse->errorString();
     } else {
         r.issue = Reponse::Issue::Recue;
         r.corps = reponse->readAll();

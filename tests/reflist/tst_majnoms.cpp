@@ -10,6 +10,7 @@
 #include "reflist/MajNoms.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -55,6 +56,7 @@ class TstMajNoms : public QObject
 private slots:
     void chercher_data();
     void chercher();
+    void commeUneLectureParQso();
     void revision_data();
     void revision();
     void ligneRenommee_data();
@@ -112,6 +114,65 @@ void TstMajNoms::chercher()
     const ListeOuvrages::Resultat apresVide =
         ListeOuvrages::depuisLignes({"Rev", "75001;Paris;Abbaye;", "", "29005;Quimper;Abbaye;"}).chercher("29005");
     QCOMPARE(apresVide.nom, QString());
+}
+
+// The lookup as a scan of the list from its top, line by line, for one key: what the list read
+// once must give for every key.
+static ListeOuvrages::Resultat parcourir(const QStringList& lignes, const QString& cle)
+{
+    ListeOuvrages::Resultat r;
+    for (int i = 1; i < lignes.size(); ++i) {
+        const QStringList champs = lignes.at(i).split(';');
+        if (champs.first().isEmpty())
+            break;
+        if (champs.size() < 4)
+            continue;
+        QString reference = champs.first();
+        reference.remove('-');
+        if (reference == cle) {
+            r.nom = champs.at(2) + " de " + champs.at(1);
+            r.lieu = champs.at(1);
+            break;
+        }
+    }
+    return r;
+}
+
+void TstMajNoms::commeUneLectureParQso()
+{
+    QRandomGenerator rng(2024);
+    const QStringList formes = {"%1%2", "%1-%2", "-%1%2", "%1%2-", "%1-%2-"};
+    QStringList lignes{"Rev 001 01/01/24"};
+    for (int i = 0; i < 600; ++i) {
+        const QString reference = formes.at(rng.bounded(formes.size()))
+                                      .arg(rng.bounded(10, 16))
+                                      .arg(rng.bounded(0, 40), 3, 10, QChar('0'));
+        switch (rng.bounded(10)) {
+        case 0:
+            lignes << reference + ";Lieu" + QString::number(i); // too few ";"
+            break;
+        case 1:
+            lignes << "sans point-virgule " + QString::number(i);
+            break;
+        default:
+            lignes << reference + ";Lieu" + QString::number(i) + ";Maison" + QString::number(i) + ";reste;" ;
+        }
+    }
+    lignes << ";fin" << "10001;Apres;Jamais;";
+    const ListeOuvrages liste = ListeOuvrages::depuisLignes(lignes);
+    int trouves = 0;
+    for (int d = 10; d < 17; ++d) {
+        for (int n = 0; n < 42; ++n) {
+            const QString cle = QString("%1%2").arg(d).arg(n, 3, 10, QChar('0'));
+            const ListeOuvrages::Resultat attendu = parcourir(lignes, cle);
+            const ListeOuvrages::Resultat obtenu = liste.chercher(cle);
+            QCOMPARE(obtenu.nom, attendu.nom);
+            QCOMPARE(obtenu.lieu, attendu.lieu);
+            trouves += attendu.trouve() ? 1 : 0;
+        }
+    }
+    // Both found and missing keys were compared.
+    QVERIFY(trouves > 50 && trouves < 7 * 42);
 }
 
 void TstMajNoms::revision_data()

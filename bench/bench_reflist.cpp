@@ -17,7 +17,7 @@ namespace {
 class Silence : public vyr::IMessages
 {
 public:
-    void inform(const QString&) override {}
+    void inform(const QString&) override { }
     bool ask(const QString&) override { return true; }
 };
 
@@ -26,7 +26,7 @@ public:
 QStringList genererListe(int n)
 {
     QRandomGenerator rng(7);
-    QStringList lignes{QStringLiteral("Rev 123 01/06/24;liste de mesure")};
+    QStringList lignes { QStringLiteral("Rev 123 01/06/24;liste de mesure") };
     for (int i = 0; i < n; ++i) {
         const int d = 1 + int(rng.bounded(95));
         const QString dpt = d == 20 ? QStringLiteral("2A") : QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0'));
@@ -65,7 +65,7 @@ const vyr::bench::Inscription inscription("reflist", [](const QString& dossier) 
     m.operation = [p] { vyr::majNomsOuvrages(*p->session, *p->journal); };
     m.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->log); };
     m.repetitions = 9;
-    return std::vector<vyr::bench::Mesure>{m};
+    return std::vector<vyr::bench::Mesure> { m };
 });
 
 } // namespace

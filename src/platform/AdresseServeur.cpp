@@ -8,7 +8,7 @@ bool valide(const QString& base)
         return false;
     const QUrl url(base, QUrl::StrictMode);
     return url.isValid() && url.scheme() == QLatin1String("http") && !url.host().isEmpty() && url.path().isEmpty()
-           && !url.hasQuery() && !url.hasFragment() && url.userInfo().isEmpty();
+        && !url.hasQuery() && !url.hasFragment() && url.userInfo().isEmpty();
 }
 
 QString nettoyer(const QString& saisie)

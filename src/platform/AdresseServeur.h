@@ -14,7 +14,7 @@ inline const QString kLibelleServeurReglement = QStringLiteral("Site du règleme
 
 struct AdresseVerifiee
 {
-    QUrl url;       // base address + path, when the base address is usable
+    QUrl url; // base address + path, when the base address is usable
     QString erreur; // otherwise, a French message naming the address and where to set it
     bool ok() const { return erreur.isEmpty(); }
 };

@@ -18,8 +18,8 @@ class ListeOuvrages
 public:
     struct Resultat
     {
-        QString nom;                           // "<field 3> de <field 2>", empty when not found
-        QString lieu = QStringLiteral("  ");   // field 2, two blanks when not found
+        QString nom; // "<field 3> de <field 2>", empty when not found
+        QString lieu = QStringLiteral("  "); // field 2, two blanks when not found
         bool trouve() const { return !nom.isEmpty(); }
     };
 

@@ -10,7 +10,7 @@ namespace vyr {
 namespace {
 constexpr int kLargeurNom = Ligne_QSO::Rem.largeur;
 // The lookup key: the first five characters of the reference (the sixth, a letter, is not part of it).
-constexpr Champ kCle{Ligne_QSO::Ref.debut, 5};
+constexpr Champ kCle { Ligne_QSO::Ref.debut, 5 };
 } // namespace
 
 namespace MajNoms {
@@ -35,7 +35,7 @@ QString ligneRenommee(const QString& ligneQso, const ListeOuvrages& liste)
         return ligneQso;
     const int avant = Ligne_QSO::Rem.debut - 1;
     return ligneQso.left(avant).leftJustified(avant, QLatin1Char(' ')) + nouveauNom(ligneQso, liste)
-           + ligneQso.mid(Ligne_QSO::Rem.fin());
+        + ligneQso.mid(Ligne_QSO::Rem.fin());
 }
 
 QStringList renommer(const QStringList& lignes, const ListeOuvrages& liste, const Progression& progression)

@@ -17,8 +17,8 @@ bool Download(Session& session, IDownloader& reseau, const QUrl& url, const QStr
 {
     const Reponse reponse = reseau.get(url);
     if (reponse.issue == Reponse::Issue::Annulee) {
-        session.messages().inform(QStringLiteral("Téléchargement annulé : « %1 » n'a pas été modifié.")
-                                      .arg(QFileInfo(saveAs).fileName()));
+        session.messages().inform(
+            QStringLiteral("Téléchargement annulé : « %1 » n'a pas été modifié.").arg(QFileInfo(saveAs).fileName()));
         return false;
     }
     if (!reponse.utilisable()) {
@@ -38,8 +38,8 @@ void Maj_Ouvrages(Session& session, IDownloader& reseau)
     const QString fichier = session.chemin(kFichierListeOuvrages);
 
     // 1. The download, when the server's address can be used.
-    const AdresseVerifiee adresse = AdresseServeur::construire(
-        session.reglages().lire(Reglage::ServeurListe), kLibelleServeurListe, kCheminListeOuvrages);
+    const AdresseVerifiee adresse = AdresseServeur::construire(session.reglages().lire(Reglage::ServeurListe),
+                                                               kLibelleServeurListe, kCheminListeOuvrages);
     if (adresse.ok())
         Download(session, reseau, adresse.url, fichier);
     else
@@ -50,8 +50,8 @@ void Maj_Ouvrages(Session& session, IDownloader& reseau)
 
     // 3. The revision of the copy on disk; a file that cannot be read has an empty first line.
     const TextFile::Lecture lecture = TextFile::lire(fichier);
-    const QString premiere =
-        (lecture.etat == TextFile::Etat::Ok && !lecture.lignes.isEmpty()) ? lecture.lignes.first() : QString();
+    const QString premiere
+        = (lecture.etat == TextFile::Etat::Ok && !lecture.lignes.isEmpty()) ? lecture.lignes.first() : QString();
     const QString nouvelle = ListeOuvrages::revision(premiere);
 
     // 4. What changed.

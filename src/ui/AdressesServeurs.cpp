@@ -70,18 +70,19 @@ void AdressesServeurs::accept()
         QString valeur;
     };
     Saisie saisies[] = {
-        {m_liste, Reglage::ServeurListe, kLibelleServeurListe, {}},
-        {m_cluster, Reglage::ServeurCluster, kLibelleServeurCluster, {}},
-        {m_reglement, Reglage::ServeurReglement, kLibelleServeurReglement, {}},
+        { m_liste, Reglage::ServeurListe, kLibelleServeurListe, {} },
+        { m_cluster, Reglage::ServeurCluster, kLibelleServeurCluster, {} },
+        { m_reglement, Reglage::ServeurReglement, kLibelleServeurReglement, {} },
     };
     // Every address is checked before any is saved.
     for (Saisie& s : saisies) {
         s.valeur = AdresseServeur::nettoyer(s.champ->text());
         if (!s.valeur.isEmpty() && !AdresseServeur::valide(s.valeur)) {
-            m_session.messages().inform(QStringLiteral("L'adresse « %1 » n'est pas une adresse http:// simple : « %2 ».\n"
-                                                       "Écrivez-la sous la forme http://serveur ou "
-                                                       "http://serveur:8080, sans chemin.\nRien n'a été enregistré.")
-                                            .arg(s.libelle, s.valeur));
+            m_session.messages().inform(
+                QStringLiteral("L'adresse « %1 » n'est pas une adresse http:// simple : « %2 ».\n"
+                               "Écrivez-la sous la forme http://serveur ou "
+                               "http://serveur:8080, sans chemin.\nRien n'a été enregistré.")
+                    .arg(s.libelle, s.valeur));
             s.champ->setFocus();
             s.champ->selectAll();
             return;

@@ -14,9 +14,9 @@ struct Bande
 
 // The choice shown and the band text in the page name, in list order.
 constexpr Bande kBandes[kNombreBandes] = {
-    {"All HF", "HF"},   {"1.8 Mhz", "1.8"}, {"3.5 Mhz", "3.5"}, {"7.0 Mhz", "7"},   {"10 Mhz", "10"},
-    {"14 Mhz", "14"},   {"18 Mhz", "18"},   {"21 Mhz", "21"},   {"24 Mhz", "24"},   {"28 Mhz", "28"},
-    {"50 Mhz", "50"},   {"144 Mhz", "144"}, {"432 Mhz", "430"}, {"All VHF", "VHF"},
+    { "All HF", "HF" }, { "1.8 Mhz", "1.8" }, { "3.5 Mhz", "3.5" }, { "7.0 Mhz", "7" },   { "10 Mhz", "10" },
+    { "14 Mhz", "14" }, { "18 Mhz", "18" },   { "21 Mhz", "21" },   { "24 Mhz", "24" },   { "28 Mhz", "28" },
+    { "50 Mhz", "50" }, { "144 Mhz", "144" }, { "432 Mhz", "430" }, { "All VHF", "VHF" },
 };
 
 } // namespace
@@ -59,14 +59,14 @@ void ecrireBandeCluster(Session& session, int index)
 
 AdresseVerifiee adresseCluster(Session& session, int index)
 {
-    return AdresseServeur::construire(session.reglages().lire(Reglage::ServeurCluster),
-                                      kLibelleServeurCluster, cheminCluster(index));
+    return AdresseServeur::construire(session.reglages().lire(Reglage::ServeurCluster), kLibelleServeurCluster,
+                                      cheminCluster(index));
 }
 
 AdresseVerifiee adresseReglement(Session& session)
 {
-    return AdresseServeur::construire(session.reglages().lire(Reglage::ServeurReglement),
-                                      kLibelleServeurReglement, kCheminReglement);
+    return AdresseServeur::construire(session.reglages().lire(Reglage::ServeurReglement), kLibelleServeurReglement,
+                                      kCheminReglement);
 }
 
 } // namespace vyr::PagesWeb

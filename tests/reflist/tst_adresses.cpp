@@ -62,11 +62,18 @@ void TstAdresses::construire_data()
     QTest::addColumn<QString>("erreur");
     const QString ou = "\nIndiquez-la dans le menu Options, « Adresses des serveurs… », sous la forme "
                        "http://serveur ou http://serveur:8080.";
-    QTest::newRow("usable") << "http://serveur:8080" << "http://serveur:8080/dxc/top_250_HF.html" << "";
-    QTest::newRow("not set") << "" << "" << "L'adresse « Serveur du cluster » n'est pas réglée." + ou;
-    QTest::newRow("blanks only") << "  " << "" << "L'adresse « Serveur du cluster » n'est pas réglée." + ou;
+    QTest::newRow("usable") << "http://serveur:8080"
+                            << "http://serveur:8080/dxc/top_250_HF.html"
+                            << "";
+    QTest::newRow("not set") << ""
+                             << ""
+                             << "L'adresse « Serveur du cluster » n'est pas réglée." + ou;
+    QTest::newRow("blanks only") << "  "
+                                 << ""
+                                 << "L'adresse « Serveur du cluster » n'est pas réglée." + ou;
     QTest::newRow("not plain http")
-        << "http://serveur/x" << ""
+        << "http://serveur/x"
+        << ""
         << "L'adresse « Serveur du cluster » n'est pas une adresse http:// simple : « http://serveur/x »." + ou;
 }
 
@@ -89,22 +96,32 @@ void TstAdresses::dialogue_data()
     QTest::addColumn<bool>("enregistre");
     QTest::addColumn<QStringList>("stockees");
     QTest::addColumn<QStringList>("messages");
-    const QStringList avant = {"http://ancien-liste", "http://ancien-cluster", "http://ancien-site"};
+    const QStringList avant = { "http://ancien-liste", "http://ancien-cluster", "http://ancien-site" };
     QTest::newRow("three addresses, blanks and final / removed")
-        << " http://liste:8080/ " << "http://cluster" << "http://site/" << true
-        << QStringList({"http://liste:8080", "http://cluster", "http://site"}) << QStringList();
+        << " http://liste:8080/ "
+        << "http://cluster"
+        << "http://site/" << true << QStringList({ "http://liste:8080", "http://cluster", "http://site" })
+        << QStringList();
     QTest::newRow("an empty field unsets the address")
-        << "" << "http://cluster" << "" << true << QStringList({"", "http://cluster", ""}) << QStringList();
+        << ""
+        << "http://cluster"
+        << "" << true << QStringList({ "", "http://cluster", "" }) << QStringList();
     QTest::newRow("one bad address: nothing saved")
-        << "http://liste" << "cluster.example" << "http://site" << false << avant
-        << QStringList{"L'adresse « Serveur du cluster » n'est pas une adresse http:// simple : « cluster.example ».\n"
-                       "Écrivez-la sous la forme http://serveur ou http://serveur:8080, sans chemin.\n"
-                       "Rien n'a été enregistré."};
-    QTest::newRow("a path is refused") << "http://liste/files" << "" << "" << false << avant
-                                       << QStringList{"L'adresse « Serveur de la liste des ouvrages » n'est pas une "
-                                                      "adresse http:// simple : « http://liste/files ».\n"
-                                                      "Écrivez-la sous la forme http://serveur ou "
-                                                      "http://serveur:8080, sans chemin.\nRien n'a été enregistré."};
+        << "http://liste"
+        << "cluster.example"
+        << "http://site" << false << avant
+        << QStringList {
+               "L'adresse « Serveur du cluster » n'est pas une adresse http:// simple : « cluster.example ».\n"
+               "Écrivez-la sous la forme http://serveur ou http://serveur:8080, sans chemin.\n"
+               "Rien n'a été enregistré."
+           };
+    QTest::newRow("a path is refused") << "http://liste/files"
+                                       << ""
+                                       << "" << false << avant
+                                       << QStringList { "L'adresse « Serveur de la liste des ouvrages » n'est pas une "
+                                                        "adresse http:// simple : « http://liste/files ».\n"
+                                                        "Écrivez-la sous la forme http://serveur ou "
+                                                        "http://serveur:8080, sans chemin.\nRien n'a été enregistré." };
 }
 
 void TstAdresses::dialogue()
@@ -132,9 +149,9 @@ void TstAdresses::dialogue()
         const char* nom;
         QString texte;
         QString avant;
-    } champs[] = {{"Serveur_Liste", liste, "http://ancien-liste"},
-                  {"Serveur_Cluster", cluster, "http://ancien-cluster"},
-                  {"Serveur_Reglement", reglement, "http://ancien-site"}};
+    } champs[] = { { "Serveur_Liste", liste, "http://ancien-liste" },
+                   { "Serveur_Cluster", cluster, "http://ancien-cluster" },
+                   { "Serveur_Reglement", reglement, "http://ancien-site" } };
     for (const auto& c : champs) {
         auto* edit = dialogue.findChild<QLineEdit*>(c.nom);
         QVERIFY(edit);
@@ -150,8 +167,8 @@ void TstAdresses::dialogue()
     QCOMPARE(boites.shown, messages);
     // What the store holds, read back from its file.
     SettingsStore relu(dossier.file("DID.ini"));
-    QCOMPARE(QStringList({relu.lire(Reglage::ServeurListe), relu.lire(Reglage::ServeurCluster),
-                          relu.lire(Reglage::ServeurReglement)}),
+    QCOMPARE(QStringList({ relu.lire(Reglage::ServeurListe), relu.lire(Reglage::ServeurCluster),
+                           relu.lire(Reglage::ServeurReglement) }),
              stockees);
 }
 

@@ -39,7 +39,7 @@ struct Station
     vyr::test::ScriptedMessages messages;
     vyr::test::FixedClock horloge;
     std::unique_ptr<Session> session;
-    QtDownloader reseau{nullptr, 1000};
+    QtDownloader reseau { nullptr, 1000 };
 
     explicit Station(const QString& serveur)
     {
@@ -109,8 +109,8 @@ void TstDownload::fichierEcritExactement_data()
     for (int i = 0; i < 256; ++i)
         octets += char(i);
     QTest::newRow("every byte value, short revision") << octets << "Rev 7";
-    QTest::newRow("several pieces of 2048") << listeDeTest("Rev 101 01/02/24") + QByteArray(5 * 2048 + 17, 'b')
-                                            << "Rev 101 01/02/24;";
+    QTest::newRow("several pieces of 2048")
+        << listeDeTest("Rev 101 01/02/24") + QByteArray(5 * 2048 + 17, 'b') << "Rev 101 01/02/24;";
     QTest::newRow("bare LF") << QByteArray("Rev 102 01/02/24\n93001;x;y;\n") << "Rev 102 01/02/24";
 }
 
@@ -126,9 +126,9 @@ void TstDownload::fichierEcritExactement()
     Maj_Ouvrages(*st.session, st.reseau);
 
     QCOMPARE(st.dossier.read("Liste_Ouvrages.csv"), corps);
-    QCOMPARE(st.messages.shown, QStringList{kMiseAJour + revision});
+    QCOMPARE(st.messages.shown, QStringList { kMiseAJour + revision });
     QCOMPARE(st.revision(), revision);
-    QCOMPARE(st.dossier.entries(), QStringList{"Liste_Ouvrages.csv"});
+    QCOMPARE(st.dossier.entries(), QStringList { "Liste_Ouvrages.csv" });
 }
 
 void TstDownload::deuxMisesAJourDeSuite()
@@ -143,8 +143,7 @@ void TstDownload::deuxMisesAJourDeSuite()
 
     // The list is fetched each time; the revision only decides the message.
     QCOMPARE(serveur.requetes.size(), 2);
-    QCOMPARE(st.messages.shown,
-             QStringList({kMiseAJour + "Rev 042 15/03/24;", kDerniere + "Rev 042 15/03/24;)"}));
+    QCOMPARE(st.messages.shown, QStringList({ kMiseAJour + "Rev 042 15/03/24;", kDerniere + "Rev 042 15/03/24;)" }));
     QCOMPARE(st.revision(), QString("Rev 042 15/03/24;"));
 }
 
@@ -158,15 +157,15 @@ void TstDownload::echec_data()
     QTest::addColumn<QString>("revision");
 
     const QString ancienne = "Rev 001 01/01/20;";
-    const QStringList avecCopie = {kPasInternet, kDerniere + ancienne + ")"};
+    const QStringList avecCopie = { kPasInternet, kDerniere + ancienne + ")" };
     const int repondre = int(ServeurHttp::Conduite::Repondre);
     QTest::newRow("no server, copy on disk") << -1 << 0 << QByteArray() << true << avecCopie << ancienne;
-    QTest::newRow("no server, no copy")
-        << -1 << 0 << QByteArray() << false << QStringList({kPasInternet, kMiseAJour}) << "";
-    QTest::newRow("status 404 with a page") << repondre << 404 << QByteArray("<html>Not Found</html>") << true
-                                            << avecCopie << ancienne;
-    QTest::newRow("status 500 with a page") << repondre << 500 << QByteArray("Rev 999 erreur;\r\n") << true
-                                            << avecCopie << ancienne;
+    QTest::newRow("no server, no copy") << -1 << 0 << QByteArray() << false << QStringList({ kPasInternet, kMiseAJour })
+                                        << "";
+    QTest::newRow("status 404 with a page")
+        << repondre << 404 << QByteArray("<html>Not Found</html>") << true << avecCopie << ancienne;
+    QTest::newRow("status 500 with a page")
+        << repondre << 500 << QByteArray("Rev 999 erreur;\r\n") << true << avecCopie << ancienne;
     QTest::newRow("empty body") << repondre << 200 << QByteArray() << true << avecCopie << ancienne;
     QTest::newRow("answer broken off halfway") << int(ServeurHttp::Conduite::Tronquer) << 200
                                                << listeDeTest("Rev 200 01/01/25") << true << avecCopie << ancienne;
@@ -203,7 +202,7 @@ void TstDownload::echec()
 
     QCOMPARE(st.messages.shown, messages);
     QCOMPARE(st.revision(), revision);
-    QCOMPARE(st.dossier.entries(), copie ? QStringList{"Liste_Ouvrages.csv"} : QStringList());
+    QCOMPARE(st.dossier.entries(), copie ? QStringList { "Liste_Ouvrages.csv" } : QStringList());
     if (copie)
         QCOMPARE(st.dossier.read("Liste_Ouvrages.csv"), ancienne);
 }
@@ -239,8 +238,9 @@ void TstDownload::annulation()
     Maj_Ouvrages(*st.session, st.reseau);
 
     QVERIFY(vu);
-    QCOMPARE(st.messages.shown, QStringList({"Téléchargement annulé : « Liste_Ouvrages.csv » n'a pas été modifié.",
-                                             kDerniere + "Rev 001 01/01/20;)"}));
+    QCOMPARE(st.messages.shown,
+             QStringList({ "Téléchargement annulé : « Liste_Ouvrages.csv » n'a pas été modifié.",
+                           kDerniere + "Rev 001 01/01/20;)" }));
     QCOMPARE(st.dossier.read("Liste_Ouvrages.csv"), QByteArray("Rev 001 01/01/20;\r\n"));
 }
 
@@ -254,10 +254,12 @@ void TstDownload::adresseInutilisable_data()
                              << "L'adresse « Serveur de la liste des ouvrages » n'est pas réglée.\n" + ou;
     QTest::newRow("with a path") << "{base}/files"
                                  << "L'adresse « Serveur de la liste des ouvrages » n'est pas une adresse http:// "
-                                    "simple : « {base}/files ».\n" + ou;
+                                    "simple : « {base}/files ».\n"
+            + ou;
     QTest::newRow("https") << "https://127.0.0.1"
                            << "L'adresse « Serveur de la liste des ouvrages » n'est pas une adresse http:// "
-                              "simple : « https://127.0.0.1 ».\n" + ou;
+                              "simple : « https://127.0.0.1 ».\n"
+            + ou;
 }
 
 void TstDownload::adresseInutilisable()
@@ -273,7 +275,7 @@ void TstDownload::adresseInutilisable()
     Maj_Ouvrages(*st.session, st.reseau);
 
     QCOMPARE(serveur.requetes.size(), 0);
-    QCOMPARE(st.messages.shown, QStringList({message, kMiseAJour}));
+    QCOMPARE(st.messages.shown, QStringList({ message, kMiseAJour }));
     QCOMPARE(st.dossier.entries(), QStringList());
 }
 
@@ -320,8 +322,8 @@ void TstDownload::auDemarrage()
     QCOMPARE(majOuvragesAuDemarrage(*st.session, st.reseau), lancee);
 
     QCOMPARE(serveur.requetes.size(), lancee ? 1 : 0);
-    QCOMPARE(st.messages.shown, lancee ? QStringList{kMiseAJour + "Rev 042 15/03/24;"} : QStringList());
-    QCOMPARE(st.dossier.entries(), lancee ? QStringList{"Liste_Ouvrages.csv"} : QStringList());
+    QCOMPARE(st.messages.shown, lancee ? QStringList { kMiseAJour + "Rev 042 15/03/24;" } : QStringList());
+    QCOMPARE(st.dossier.entries(), lancee ? QStringList { "Liste_Ouvrages.csv" } : QStringList());
 }
 
 QTEST_MAIN(TstDownload)

@@ -74,17 +74,36 @@ void TstMajNoms::chercher_data()
     QTest::addColumn<QString>("cle");
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("lieu");
-    QTest::newRow("plain reference") << "75001" << "Abbaye de Paris" << "Paris";
-    QTest::newRow("dashes in field 1") << "93001" << "Basilique de Saint-Denis" << "Saint-Denis";
-    QTest::newRow("first of two lines wins") << "21007" << "Premier de Dijon" << "Dijon";
-    QTest::newRow("fewer than three ; skipped, scan goes on") << "33008" << "Abbaye Sainte-Croix de Bordeaux"
+    QTest::newRow("plain reference") << "75001"
+                                     << "Abbaye de Paris"
+                                     << "Paris";
+    QTest::newRow("dashes in field 1") << "93001"
+                                       << "Basilique de Saint-Denis"
+                                       << "Saint-Denis";
+    QTest::newRow("first of two lines wins") << "21007"
+                                             << "Premier de Dijon"
+                                             << "Dijon";
+    QTest::newRow("fewer than three ; skipped, scan goes on") << "33008"
+                                                              << "Abbaye Sainte-Croix de Bordeaux"
                                                               << "Bordeaux";
-    QTest::newRow("line without ; skipped") << "44001" << "Abbaye de Nantes" << "Nantes";
-    QTest::newRow("case counts") << "2A010" << "" << "  ";
-    QTest::newRow("key is compared whole") << "7500" << "" << "  ";
-    QTest::newRow("revision line is no entry") << "Rev 042 15/03/24" << "" << "  ";
-    QTest::newRow("after a line starting with ;") << "56006" << "" << "  ";
-    QTest::newRow("after an empty line") << "29005" << "" << "  ";
+    QTest::newRow("line without ; skipped") << "44001"
+                                            << "Abbaye de Nantes"
+                                            << "Nantes";
+    QTest::newRow("case counts") << "2A010"
+                                 << ""
+                                 << "  ";
+    QTest::newRow("key is compared whole") << "7500"
+                                           << ""
+                                           << "  ";
+    QTest::newRow("revision line is no entry") << "Rev 042 15/03/24"
+                                               << ""
+                                               << "  ";
+    QTest::newRow("after a line starting with ;") << "56006"
+                                                  << ""
+                                                  << "  ";
+    QTest::newRow("after an empty line") << "29005"
+                                         << ""
+                                         << "  ";
 }
 
 void TstMajNoms::chercher()
@@ -111,8 +130,8 @@ void TstMajNoms::chercher()
     QCOMPARE(r.lieu, lieu);
 
     // An empty line ends the list as a line starting with ";" does.
-    const ListeOuvrages::Resultat apresVide =
-        ListeOuvrages::depuisLignes({"Rev", "75001;Paris;Abbaye;", "", "29005;Quimper;Abbaye;"}).chercher("29005");
+    const ListeOuvrages::Resultat apresVide
+        = ListeOuvrages::depuisLignes({ "Rev", "75001;Paris;Abbaye;", "", "29005;Quimper;Abbaye;" }).chercher("29005");
     QCOMPARE(apresVide.nom, QString());
 }
 
@@ -141,12 +160,11 @@ static ListeOuvrages::Resultat parcourir(const QStringList& lignes, const QStrin
 void TstMajNoms::commeUneLectureParQso()
 {
     QRandomGenerator rng(2024);
-    const QStringList formes = {"%1%2", "%1-%2", "-%1%2", "%1%2-", "%1-%2-"};
-    QStringList lignes{"Rev 001 01/01/24"};
+    const QStringList formes = { "%1%2", "%1-%2", "-%1%2", "%1%2-", "%1-%2-" };
+    QStringList lignes { "Rev 001 01/01/24" };
     for (int i = 0; i < 600; ++i) {
-        const QString reference = formes.at(rng.bounded(formes.size()))
-                                      .arg(rng.bounded(10, 16))
-                                      .arg(rng.bounded(0, 40), 3, 10, QChar('0'));
+        const QString reference
+            = formes.at(rng.bounded(formes.size())).arg(rng.bounded(10, 16)).arg(rng.bounded(0, 40), 3, 10, QChar('0'));
         switch (rng.bounded(10)) {
         case 0:
             lignes << reference + ";Lieu" + QString::number(i); // too few ";"
@@ -155,10 +173,11 @@ void TstMajNoms::commeUneLectureParQso()
             lignes << "sans point-virgule " + QString::number(i);
             break;
         default:
-            lignes << reference + ";Lieu" + QString::number(i) + ";Maison" + QString::number(i) + ";reste;" ;
+            lignes << reference + ";Lieu" + QString::number(i) + ";Maison" + QString::number(i) + ";reste;";
         }
     }
-    lignes << ";fin" << "10001;Apres;Jamais;";
+    lignes << ";fin"
+           << "10001;Apres;Jamais;";
     const ListeOuvrages liste = ListeOuvrages::depuisLignes(lignes);
     int trouves = 0;
     for (int d = 10; d < 17; ++d) {
@@ -179,10 +198,14 @@ void TstMajNoms::revision_data()
 {
     QTest::addColumn<QString>("ligne");
     QTest::addColumn<QString>("revision");
-    QTest::newRow("longer line: 17 characters") << "Rev 042 15/03/24;liste" << "Rev 042 15/03/24;";
-    QTest::newRow("exactly 17") << "Rev 042 15/03/24 " << "Rev 042 15/03/24 ";
-    QTest::newRow("shorter: the whole line") << "Rev 7" << "Rev 7";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("longer line: 17 characters") << "Rev 042 15/03/24;liste"
+                                                << "Rev 042 15/03/24;";
+    QTest::newRow("exactly 17") << "Rev 042 15/03/24 "
+                                << "Rev 042 15/03/24 ";
+    QTest::newRow("shorter: the whole line") << "Rev 7"
+                                             << "Rev 7";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TstMajNoms::revision()
@@ -200,18 +223,19 @@ void TstMajNoms::ligneRenommee_data()
     const QString nom = QString("Basilique de Saint-Denis").leftJustified(30);
     QTest::newRow("full line, QSL kept") << debut + QString("ancien nom").leftJustified(30) + " *"
                                          << debut + nom + " *";
-    QTest::newRow("characters after the name kept") << debut + QString("x").leftJustified(30) + " *reste"
-                                                    << debut + nom + " *reste";
+    QTest::newRow("characters after the name kept")
+        << debut + QString("x").leftJustified(30) + " *reste" << debut + nom + " *reste";
     QTest::newRow("line ending inside the name") << debut + "anc" << debut + nom;
     QTest::newRow("line ending before the name") << debut.left(40) << debut.left(40).leftJustified(75) + nom;
-    QTest::newRow("empty line stays empty") << "" << "";
+    QTest::newRow("empty line stays empty") << ""
+                                            << "";
 }
 
 void TstMajNoms::ligneRenommee()
 {
     QFETCH(QString, ligne);
     QFETCH(QString, attendue);
-    const ListeOuvrages liste = ListeOuvrages::depuisLignes({"Rev", "93-001;Saint-Denis;Basilique;"});
+    const ListeOuvrages liste = ListeOuvrages::depuisLignes({ "Rev", "93-001;Saint-Denis;Basilique;" });
     QCOMPARE(MajNoms::ligneRenommee(ligne, liste), attendue);
 }
 
@@ -223,10 +247,10 @@ void TstMajNoms::journalReecrit()
     QSignalSpy selection(st.journal.get(), &LogStore::selectionnerLigne);
     QList<QPair<int, int>> etapes;
 
-    QVERIFY(majNomsOuvrages(*st.session, *st.journal, [&](int n, int total) { etapes.append({n, total}); }));
+    QVERIFY(majNomsOuvrages(*st.session, *st.journal, [&](int n, int total) { etapes.append({ n, total }); }));
 
     QCOMPARE(st.dossier.read("F1ABC_DID.log"), fixture("F1ABC_DID_attendu.log"));
-    QCOMPARE(st.messages.shown, QStringList{kTermine});
+    QCOMPARE(st.messages.shown, QStringList { kTermine });
     // The list shows the new log and its last line is selected.
     QCOMPARE(st.journal->lignes(), TextFile::splitLines(fixture("F1ABC_DID_attendu.log")));
     QCOMPARE(selection.size(), 1);
@@ -235,7 +259,7 @@ void TstMajNoms::journalReecrit()
     QCOMPARE(etapes.last(), qMakePair(11, 11));
     // The reference list is read, never changed; the scratch file is gone.
     QCOMPARE(st.dossier.read("Liste_Ouvrages.csv"), fixture("Liste_Ouvrages.csv"));
-    QCOMPARE(st.dossier.entries(), QStringList({"F1ABC_DID.log", "Liste_Ouvrages.csv"}));
+    QCOMPARE(st.dossier.entries(), QStringList({ "F1ABC_DID.log", "Liste_Ouvrages.csv" }));
 }
 
 void TstMajNoms::deuxFoisCommeUneFois()
@@ -246,7 +270,7 @@ void TstMajNoms::deuxFoisCommeUneFois()
     QVERIFY(majNomsOuvrages(*st.session, *st.journal));
     QVERIFY(majNomsOuvrages(*st.session, *st.journal));
     QCOMPARE(st.dossier.read("F1ABC_DID.log"), fixture("F1ABC_DID_attendu.log"));
-    QCOMPARE(st.messages.shown, QStringList({kTermine, kTermine}));
+    QCOMPARE(st.messages.shown, QStringList({ kTermine, kTermine }));
 }
 
 void TstMajNoms::journalVide()
@@ -257,7 +281,7 @@ void TstMajNoms::journalVide()
     QVERIFY(majNomsOuvrages(*st.session, *st.journal));
     QCOMPARE(st.dossier.read("F1ABC_DID.log"), QByteArray());
     QCOMPARE(st.journal->modele()->nombre(), 0);
-    QCOMPARE(st.messages.shown, QStringList{kTermine});
+    QCOMPARE(st.messages.shown, QStringList { kTermine });
 }
 
 void TstMajNoms::listeManquante_data()

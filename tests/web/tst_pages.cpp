@@ -100,7 +100,7 @@ void TstPages::premiereOuverture()
     QStringList textes;
     for (QLabel* l : c.findChildren<QLabel*>())
         textes << l->text();
-    QCOMPARE(textes, QStringList({"Cluster (DxCluster)", "Bande", "Cluster remis a jour toutes les minutes"}));
+    QCOMPARE(textes, QStringList({ "Cluster (DxCluster)", "Bande", "Cluster remis a jour toutes les minutes" }));
     QCOMPARE(p.messages.shown, QStringList());
 }
 
@@ -161,7 +161,7 @@ void TstPages::adresseClusterNonReglee()
     Cluster c(*p.session);
     const QString message = "L'adresse « Serveur du cluster » n'est pas réglée.\nIndiquez-la dans le menu Options, "
                             "« Adresses des serveurs… », sous la forme http://serveur ou http://serveur:8080.";
-    QCOMPARE(p.messages.shown, QStringList{message});
+    QCOMPARE(p.messages.shown, QStringList { message });
     QCOMPARE(c.navigateur()->adresseDemandee(), QUrl());
     QCOMPARE(bandes(c)->currentText(), QString("432 Mhz"));
     QCOMPARE(p.bandeStockee(), QString("12"));

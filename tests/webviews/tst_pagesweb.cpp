@@ -32,13 +32,13 @@ void TstPagesWeb::bandes_data()
         const char* choix;
         const char* chemin;
     } table[] = {
-        {"All HF", "/dxc/top_250_HF.html"},       {"1.8 Mhz", "/dxc/top_50_1.8_MHz.html"},
-        {"3.5 Mhz", "/dxc/top_50_3.5_MHz.html"},  {"7.0 Mhz", "/dxc/top_50_7_MHz.html"},
-        {"10 Mhz", "/dxc/top_50_10_MHz.html"},    {"14 Mhz", "/dxc/top_50_14_MHz.html"},
-        {"18 Mhz", "/dxc/top_50_18_MHz.html"},    {"21 Mhz", "/dxc/top_50_21_MHz.html"},
-        {"24 Mhz", "/dxc/top_50_24_MHz.html"},    {"28 Mhz", "/dxc/top_50_28_MHz.html"},
-        {"50 Mhz", "/dxc/top_50_50_MHz.html"},    {"144 Mhz", "/dxc/top_50_144_MHz.html"},
-        {"432 Mhz", "/dxc/top_50_430_MHz.html"},  {"All VHF", "/dxc/top_250_VHF.html"},
+        { "All HF", "/dxc/top_250_HF.html" },      { "1.8 Mhz", "/dxc/top_50_1.8_MHz.html" },
+        { "3.5 Mhz", "/dxc/top_50_3.5_MHz.html" }, { "7.0 Mhz", "/dxc/top_50_7_MHz.html" },
+        { "10 Mhz", "/dxc/top_50_10_MHz.html" },   { "14 Mhz", "/dxc/top_50_14_MHz.html" },
+        { "18 Mhz", "/dxc/top_50_18_MHz.html" },   { "21 Mhz", "/dxc/top_50_21_MHz.html" },
+        { "24 Mhz", "/dxc/top_50_24_MHz.html" },   { "28 Mhz", "/dxc/top_50_28_MHz.html" },
+        { "50 Mhz", "/dxc/top_50_50_MHz.html" },   { "144 Mhz", "/dxc/top_50_144_MHz.html" },
+        { "432 Mhz", "/dxc/top_50_430_MHz.html" }, { "All VHF", "/dxc/top_250_VHF.html" },
     };
     for (int i = 0; i < 14; ++i)
         QTest::newRow(table[i].choix) << i << table[i].choix << table[i].chemin;

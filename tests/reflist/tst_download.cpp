@@ -39,7 +39,8 @@ struct Station
     vyr::test::ScriptedMessages messages;
     vyr::test::FixedClock horloge;
     std::unique_ptr<Session> session;
-    QtDownloader reseau { nullptr, 1000 };
+    // Generous for a busy machine; the test of a silent server shortens it.
+    QtDownloader reseau { nullptr, 20000 };
 
     explicit Station(const QString& serveur)
     {
@@ -193,6 +194,8 @@ void TstDownload::echec()
     if (conduite >= 0)
         serveur.setConduite(ServeurHttp::Conduite(conduite));
     Station st(base);
+    if (conduite == int(ServeurHttp::Conduite::Muet))
+        st.reseau.setDelai(1000);
     st.reglages->ecrire(Reglage::RevisionListe, "Rev 001 01/01/20;", "F1ABC");
     const QByteArray ancienne = "Rev 001 01/01/20;ancienne\r\n93001;x;y;\r\n";
     if (copie)

@@ -1,0 +1,102 @@
+#include "AdressesServeurs.h"
+
+#include "logstore/Session.h"
+#include "platform/AdresseServeur.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vyr {
+
+namespace {
+
+QLineEdit* champ(QWidget* parent, const char* nom, const QString& libelle, const QString& valeur)
+{
+    auto* c = new QLineEdit(valeur, parent);
+    c->setObjectName(QString::fromLatin1(nom));
+    c->setAccessibleName(libelle);
+    c->setPlaceholderText(QStringLiteral("http://serveur"));
+    c->setMinimumWidth(320);
+    return c;
+}
+
+} // namespace
+
+AdressesServeurs::AdressesServeurs(Session& session, QWidget* parent)
+    : QDialog(parent)
+    , m_session(session)
+{
+    setObjectName(QStringLiteral("AdressesServeurs"));
+    setWindowTitle(QStringLiteral("Adresses des serveurs"));
+    SettingsStore& r = session.reglages();
+    m_liste = champ(this, "Serveur_Liste", kLibelleServeurListe, r.lire(Reglage::ServeurListe));
+    m_cluster = champ(this, "Serveur_Cluster", kLibelleServeurCluster, r.lire(Reglage::ServeurCluster));
+    m_reglement = champ(this, "Serveur_Reglement", kLibelleServeurReglement, r.lire(Reglage::ServeurReglement));
+
+    auto* explication = new QLabel(QStringLiteral("Adresse de base de chaque serveur, sans chemin : "
+                                                  "http://serveur ou http://serveur:8080.\n"
+                                                  "Un champ vide laisse l'adresse non réglée."),
+                                   this);
+    auto* formulaire = new QFormLayout;
+    formulaire->addRow(kLibelleServeurListe + QStringLiteral(" :"), m_liste);
+    formulaire->addRow(kLibelleServeurCluster + QStringLiteral(" :"), m_cluster);
+    formulaire->addRow(kLibelleServeurReglement + QStringLiteral(" :"), m_reglement);
+
+    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    boutons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Enregistrer"));
+    boutons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("Enregistrer"));
+    boutons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    boutons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Annuler"));
+    connect(boutons, &QDialogButtonBox::accepted, this, &AdressesServeurs::accept);
+    connect(boutons, &QDialogButtonBox::rejected, this, &AdressesServeurs::reject);
+
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(explication);
+    disposition->addLayout(formulaire);
+    disposition->addWidget(boutons);
+}
+
+void AdressesServeurs::accept()
+{
+    struct Saisie
+    {
+        QLineEdit* champ;
+        Reglage reglage;
+        QString libelle;
+        QString valeur;
+    };
+    Saisie saisies[] = {
+        { m_liste, Reglage::ServeurListe, kLibelleServeurListe, {} },
+        { m_cluster, Reglage::ServeurCluster, kLibelleServeurCluster, {} },
+        { m_reglement, Reglage::ServeurReglement, kLibelleServeurReglement, {} },
+    };
+    // Every address is checked before any is saved.
+    for (Saisie& s : saisies) {
+        s.valeur = AdresseServeur::nettoyer(s.champ->text());
+        if (!s.valeur.isEmpty() && !AdresseServeur::valide(s.valeur)) {
+            m_session.messages().inform(
+                QStringLiteral("L'adresse « %1 » n'est pas une adresse http:// simple : « %2 ».\n"
+                               "Écrivez-la sous la forme http://serveur ou "
+                               "http://serveur:8080, sans chemin.\nRien n'a été enregistré.")
+                    .arg(s.libelle, s.valeur));
+            s.champ->setFocus();
+            s.champ->selectAll();
+            return;
+        }
+    }
+    SettingsStore& r = m_session.reglages();
+    for (const Saisie& s : saisies)
+        r.ecrire(s.reglage, s.valeur);
+    QString raison;
+    if (!r.synchroniser(&raison)) {
+        m_session.messages().inform(QStringLiteral("Les adresses n'ont pas pu être enregistrées : %1.").arg(raison));
+        return;
+    }
+    QDialog::accept();
+}
+
+} // namespace vyr

@@ -1,0 +1,333 @@
+// The reference-list update over real HTTP against a server of the test on 127.0.0.1.
+#include "FixedClock.h"
+#include "ScriptedMessages.h"
+#include "ServeurHttpTest.h"
+#include "TestFolder.h"
+#include "logstore/Session.h"
+#include "platform/qt/QtDownloader.h"
+#include "reflist/MajOuvrages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace vyr;
+using vyr::test::ServeurHttp;
+using vyr::test::TestFolder;
+
+namespace {
+
+const QString kPasInternet = "Attention pas d'acces à Internet";
+const QString kMiseAJour = "La liste des sites à été mise à jour   ";
+const QString kDerniere = "La liste est à la derniere révision   (";
+
+QByteArray listeDeTest(const QByteArray& revision)
+{
+    return revision + ";liste\r\n93-001;Saint-Denis;Basilique;\r\n";
+}
+
+struct Station
+{
+    TestFolder dossier;
+    TestFolder configuration;
+    std::unique_ptr<SettingsStore> reglages;
+    vyr::test::ScriptedMessages messages;
+    vyr::test::FixedClock horloge;
+    std::unique_ptr<Session> session;
+    // Generous for a busy machine; the test of a silent server shortens it.
+    QtDownloader reseau { nullptr, 20000 };
+
+    explicit Station(const QString& serveur)
+    {
+        reglages = std::make_unique<SettingsStore>(configuration.file("DID.ini"));
+        reglages->ecrire(Reglage::ServeurListe, serveur);
+        session = std::make_unique<Session>(dossier.path(), *reglages, messages, horloge);
+        session->setIndicatif("F1ABC");
+    }
+    QString revision() const { return reglages->lire(Reglage::RevisionListe, "F1ABC"); }
+};
+
+// A port where nothing listens.
+quint16 portFerme()
+{
+    QTcpServer s;
+    if (!s.listen(QHostAddress::LocalHost))
+        qFatal("no port");
+    const quint16 p = s.serverPort();
+    s.close();
+    return p;
+}
+
+} // namespace
+
+class TstDownload : public QObject
+{
+    Q_OBJECT
+private slots:
+    void requete();
+    void fichierEcritExactement_data();
+    void fichierEcritExactement();
+    void deuxMisesAJourDeSuite();
+    void echec_data();
+    void echec();
+    void annulation();
+    void adresseInutilisable_data();
+    void adresseInutilisable();
+    void ecritureImpossible();
+    void auDemarrage_data();
+    void auDemarrage();
+};
+
+void TstDownload::requete()
+{
+    ServeurHttp serveur;
+    serveur.repondre(200, listeDeTest("Rev 042 15/03/24"));
+    Station st(serveur.base());
+    Maj_Ouvrages(*st.session, st.reseau);
+
+    QCOMPARE(serveur.requetes.size(), 1);
+    const QList<QByteArray> lignes = serveur.requetes.first().split('\n');
+    QCOMPARE(lignes.first(), QByteArray("GET /files/Liste_Ouvrages.csv HTTP/1.1\r"));
+    QVERIFY2(lignes.contains("User-Agent: VB OpenUrl\r"), serveur.requetes.first().constData());
+    QVERIFY2(lignes.contains("Cache-Control: no-cache\r"), serveur.requetes.first().constData());
+    QVERIFY2(lignes.contains("Host: 127.0.0.1:" + QByteArray::number(serveur.port()) + "\r"),
+             serveur.requetes.first().constData());
+}
+
+void TstDownload::fichierEcritExactement_data()
+{
+    QTest::addColumn<QByteArray>("corps");
+    QTest::addColumn<QString>("revision");
+    QByteArray exact = listeDeTest("Rev 100 01/02/24");
+    exact += QByteArray(2048 - exact.size(), 'a');
+    QTest::newRow("exactly 2048 bytes") << exact << "Rev 100 01/02/24;";
+    QByteArray octets = "Rev 7\r\n";
+    for (int i = 0; i < 256; ++i)
+        octets += char(i);
+    QTest::newRow("every byte value, short revision") << octets << "Rev 7";
+    QTest::newRow("several pieces of 2048")
+        << listeDeTest("Rev 101 01/02/24") + QByteArray(5 * 2048 + 17, 'b') << "Rev 101 01/02/24;";
+    QTest::newRow("bare LF") << QByteArray("Rev 102 01/02/24\n93001;x;y;\n") << "Rev 102 01/02/24";
+}
+
+void TstDownload::fichierEcritExactement()
+{
+    QFETCH(QByteArray, corps);
+    QFETCH(QString, revision);
+    ServeurHttp serveur;
+    serveur.repondre(200, corps);
+    Station st(serveur.base());
+    st.dossier.write("Liste_Ouvrages.csv", "Rev 001 01/01/20;ancienne\r\n");
+
+    Maj_Ouvrages(*st.session, st.reseau);
+
+    QCOMPARE(st.dossier.read("Liste_Ouvrages.csv"), corps);
+    QCOMPARE(st.messages.shown, QStringList { kMiseAJour + revision });
+    QCOMPARE(st.revision(), revision);
+    QCOMPARE(st.dossier.entries(), QStringList { "Liste_Ouvrages.csv" });
+}
+
+void TstDownload::deuxMisesAJourDeSuite()
+{
+    ServeurHttp serveur;
+    serveur.repondre(200, listeDeTest("Rev 042 15/03/24"));
+    Station st(serveur.base());
+    QCOMPARE(st.revision(), QString("Rev 000 01/01/12"));
+
+    Maj_Ouvrages(*st.session, st.reseau);
+    Maj_Ouvrages(*st.session, st.reseau);
+
+    // The list is fetched each time; the revision only decides the message.
+    QCOMPARE(serveur.requetes.size(), 2);
+    QCOMPARE(st.messages.shown, QStringList({ kMiseAJour + "Rev 042 15/03/24;", kDerniere + "Rev 042 15/03/24;)" }));
+    QCOMPARE(st.revision(), QString("Rev 042 15/03/24;"));
+}
+
+void TstDownload::echec_data()
+{
+    QTest::addColumn<int>("conduite"); // -1 closed port, else ServeurHttp::Conduite
+    QTest::addColumn<int>("statut");
+    QTest::addColumn<QByteArray>("corps");
+    QTest::addColumn<bool>("copie"); // a list already on disk
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("revision");
+
+    const QString ancienne = "Rev 001 01/01/20;";
+    const QStringList avecCopie = { kPasInternet, kDerniere + ancienne + ")" };
+    const int repondre = int(ServeurHttp::Conduite::Repondre);
+    QTest::newRow("no server, copy on disk") << -1 << 0 << QByteArray() << true << avecCopie << ancienne;
+    QTest::newRow("no server, no copy") << -1 << 0 << QByteArray() << false << QStringList({ kPasInternet, kMiseAJour })
+                                        << "";
+    QTest::newRow("status 404 with a page")
+        << repondre << 404 << QByteArray("<html>Not Found</html>") << true << avecCopie << ancienne;
+    QTest::newRow("status 500 with a page")
+        << repondre << 500 << QByteArray("Rev 999 erreur;\r\n") << true << avecCopie << ancienne;
+    QTest::newRow("empty body") << repondre << 200 << QByteArray() << true << avecCopie << ancienne;
+    QTest::newRow("answer broken off halfway") << int(ServeurHttp::Conduite::Tronquer) << 200
+                                               << listeDeTest("Rev 200 01/01/25") << true << avecCopie << ancienne;
+    QTest::newRow("connection closed at once")
+        << int(ServeurHttp::Conduite::Fermer) << 0 << QByteArray() << true << avecCopie << ancienne;
+    QTest::newRow("server never answers: given up")
+        << int(ServeurHttp::Conduite::Muet) << 0 << QByteArray() << true << avecCopie << ancienne;
+}
+
+void TstDownload::echec()
+{
+    QFETCH(int, conduite);
+    QFETCH(int, statut);
+    QFETCH(QByteArray, corps);
+    QFETCH(bool, copie);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, revision);
+
+    ServeurHttp serveur;
+    QString base = serveur.base();
+    if (conduite < 0)
+        base = QString("http://127.0.0.1:%1").arg(portFerme());
+    else
+        serveur.repondre(statut, corps);
+    if (conduite >= 0)
+        serveur.setConduite(ServeurHttp::Conduite(conduite));
+    Station st(base);
+    if (conduite == int(ServeurHttp::Conduite::Muet))
+        st.reseau.setDelai(1000);
+    st.reglages->ecrire(Reglage::RevisionListe, "Rev 001 01/01/20;", "F1ABC");
+    const QByteArray ancienne = "Rev 001 01/01/20;ancienne\r\n93001;x;y;\r\n";
+    if (copie)
+        st.dossier.write("Liste_Ouvrages.csv", ancienne);
+
+    Maj_Ouvrages(*st.session, st.reseau);
+
+    QCOMPARE(st.messages.shown, messages);
+    QCOMPARE(st.revision(), revision);
+    QCOMPARE(st.dossier.entries(), copie ? QStringList { "Liste_Ouvrages.csv" } : QStringList());
+    if (copie)
+        QCOMPARE(st.dossier.read("Liste_Ouvrages.csv"), ancienne);
+}
+
+void TstDownload::annulation()
+{
+    ServeurHttp serveur;
+    serveur.setConduite(ServeurHttp::Conduite::Muet);
+    Station st(serveur.base());
+    st.reseau.setDelai(60000);
+    st.reseau.setDelaiAffichage(0);
+    st.dossier.write("Liste_Ouvrages.csv", "Rev 001 01/01/20;\r\n");
+    st.reglages->ecrire(Reglage::RevisionListe, "Rev 001 01/01/20;", "F1ABC");
+
+    // The operator presses "Annuler" once the dialog is up.
+    bool vu = false;
+    QTimer clic;
+    QObject::connect(&clic, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<QProgressDialog*>(w);
+            if (d && d->objectName() == "Progression_Telechargement" && d->isVisible() && !serveur.requetes.isEmpty()) {
+                auto* annuler = d->findChild<QPushButton*>();
+                if (!annuler || annuler->text() != "Annuler")
+                    continue;
+                vu = true;
+                clic.stop();
+                QTest::mouseClick(annuler, Qt::LeftButton);
+            }
+        }
+    });
+    clic.start(20);
+
+    Maj_Ouvrages(*st.session, st.reseau);
+
+    QVERIFY(vu);
+    QCOMPARE(st.messages.shown,
+             QStringList({ "Téléchargement annulé : « Liste_Ouvrages.csv » n'a pas été modifié.",
+                           kDerniere + "Rev 001 01/01/20;)" }));
+    QCOMPARE(st.dossier.read("Liste_Ouvrages.csv"), QByteArray("Rev 001 01/01/20;\r\n"));
+}
+
+void TstDownload::adresseInutilisable_data()
+{
+    QTest::addColumn<QString>("adresse");
+    QTest::addColumn<QString>("message");
+    const QString ou = "Indiquez-la dans le menu Options, « Adresses des serveurs… », sous la forme "
+                       "http://serveur ou http://serveur:8080.";
+    QTest::newRow("not set") << ""
+                             << "L'adresse « Serveur de la liste des ouvrages » n'est pas réglée.\n" + ou;
+    QTest::newRow("with a path") << "{base}/files"
+                                 << "L'adresse « Serveur de la liste des ouvrages » n'est pas une adresse http:// "
+                                    "simple : « {base}/files ».\n"
+            + ou;
+    QTest::newRow("https") << "https://127.0.0.1"
+                           << "L'adresse « Serveur de la liste des ouvrages » n'est pas une adresse http:// "
+                              "simple : « https://127.0.0.1 ».\n"
+            + ou;
+}
+
+void TstDownload::adresseInutilisable()
+{
+    QFETCH(QString, adresse);
+    QFETCH(QString, message);
+    ServeurHttp serveur;
+    serveur.repondre(200, listeDeTest("Rev 042 15/03/24"));
+    adresse.replace("{base}", serveur.base());
+    message.replace("{base}", serveur.base());
+    Station st(adresse);
+
+    Maj_Ouvrages(*st.session, st.reseau);
+
+    QCOMPARE(serveur.requetes.size(), 0);
+    QCOMPARE(st.messages.shown, QStringList({ message, kMiseAJour }));
+    QCOMPARE(st.dossier.entries(), QStringList());
+}
+
+void TstDownload::ecritureImpossible()
+{
+    ServeurHttp serveur;
+    serveur.repondre(200, listeDeTest("Rev 042 15/03/24"));
+    Station st(serveur.base());
+    const QByteArray ancienne = "Rev 001 01/01/20;\r\n";
+    st.dossier.write("Liste_Ouvrages.csv", ancienne);
+    // The scratch file of the replace cannot be made: a folder with something inside holds its name.
+    QVERIFY(QDir(st.dossier.path()).mkpath("Liste_Ouvrages.csv.tmp/occupe"));
+
+    Maj_Ouvrages(*st.session, st.reseau);
+
+    QCOMPARE(st.dossier.read("Liste_Ouvrages.csv"), ancienne);
+    QCOMPARE(st.messages.shown.size(), 2);
+    QVERIFY2(st.messages.shown.first().contains("Liste_Ouvrages.csv"), qPrintable(st.messages.shown.first()));
+    QCOMPARE(st.messages.shown.last(), kMiseAJour + "Rev 001 01/01/20;");
+}
+
+void TstDownload::auDemarrage_data()
+{
+    QTest::addColumn<QString>("majAuto"); // "<absent>" when the key is not written
+    QTest::addColumn<bool>("lancee");
+    QTest::newRow("absent: Non") << "<absent>" << false;
+    QTest::newRow("Non") << "Non" << false;
+    QTest::newRow("Oui") << "Oui" << true;
+    QTest::newRow("oui in lower case is not Oui") << "oui" << false;
+}
+
+void TstDownload::auDemarrage()
+{
+    QFETCH(QString, majAuto);
+    QFETCH(bool, lancee);
+    ServeurHttp serveur;
+    serveur.repondre(200, listeDeTest("Rev 042 15/03/24"));
+    Station st(serveur.base());
+    if (majAuto != "<absent>")
+        st.reglages->ecrire(Reglage::MajAuto, majAuto, "F1ABC");
+    // Another station's setting does not count.
+    st.reglages->ecrire(Reglage::MajAuto, "Oui", "F2XYZ");
+
+    QCOMPARE(majOuvragesAuDemarrage(*st.session, st.reseau), lancee);
+
+    QCOMPARE(serveur.requetes.size(), lancee ? 1 : 0);
+    QCOMPARE(st.messages.shown, lancee ? QStringList { kMiseAJour + "Rev 042 15/03/24;" } : QStringList());
+    QCOMPARE(st.dossier.entries(), lancee ? QStringList { "Liste_Ouvrages.csv" } : QStringList());
+}
+
+QTEST_MAIN(TstDownload)
+#include "tst_download.moc"

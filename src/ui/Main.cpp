@@ -345,6 +345,8 @@ void Main::construirePanneau()
 
     connect(m_liste->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& courant) { ligneCourante(courant.row()); });
+    // A click on the line already selected shows it again (after a reset, for instance).
+    connect(m_liste, &QListView::clicked, this, [this](const QModelIndex& i) { afficherLigne(i.row()); });
     // Double clicks are taken on the viewport, so that one on the empty list is answered too.
     m_liste->viewport()->installEventFilter(this);
     m_qsl->setEnabled(false);

@@ -142,7 +142,8 @@ bool Main::touche(QWidget* champ, QKeyEvent* e)
         entree(champ);
         return true;
     }
-    if (t.size() == 1 && t.at(0) >= QLatin1Char('a') && t.at(0) <= QLatin1Char('z') && majuscules(champ)) {
+    const bool raccourci = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!raccourci && t.size() == 1 && t.at(0) >= QLatin1Char('a') && t.at(0) <= QLatin1Char('z') && majuscules(champ)) {
         if (QLineEdit* saisie = saisieDe(champ)) {
             saisie->insert(t.toUpper());
             if (auto* combo = qobject_cast<QComboBox*>(champ))

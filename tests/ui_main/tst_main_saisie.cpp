@@ -378,25 +378,59 @@ private slots:
         QVERIFY(!b.main->insertQso());
     }
 
-    // A value that would shift the columns refuses the save before the question; an abbey name
-    // too long is cut to 30 in the field and in the line.
+    // A value that would shift the columns (changed without its Enter check, as a modification
+    // allows) refuses the save before the question, with the field's own message; the field
+    // keeps its text and takes the focus; nothing is written.
+    void enregistrementRefuse_data()
+    {
+        QTest::addColumn<QString>("champ");
+        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("call sign of 13") << "Ind_A" << "F1ABCDEFGHIJK" << "12 caracteres maxi pour l'indicatif";
+        QTest::newRow("department of 4") << "Dpt_A" << "9711" << "3 caracteres maxi pour le Departement";
+        QTest::newRow("first name of 16") << "Prenom_A" << "JEANJEANJEANJEAN" << "15 caracteres maxi pour le Prenom";
+        QTest::newRow("reference of 7") << "Ref_A" << "93001AB" << "6 caracteres pour la reference ex: 93001A";
+        QTest::newRow("date of 7") << "Date_A" << "1/05/14" << "Le format de la date doit etre JJ/MM/AA";
+        QTest::newRow("date emptied") << "Date_A" << "" << "Le format de la date doit etre JJ/MM/AA";
+        QTest::newRow("time of 4") << "Heure_A" << "9:30" << "Le format de l'heure doit etre HH:MM";
+        QTest::newRow("mode of 4") << "Mode_A" << "SSTV" << "3 caracteres maxi pour le Mode : SSB CW NUM";
+        QTest::newRow("band of 8") << "Bande_A" << "144 MHZZ" << "7 caracteres maxi pour la QRG";
+        QTest::newRow("sent report of 4") << "RSTE_A" << "5999" << "3 caracteres maxi pour le Report";
+    }
     void enregistrementRefuse()
+    {
+        QFETCH(QString, champ);
+        QFETCH(QString, valeur);
+        QFETCH(QString, message);
+        Banc b;
+        b.station("F1ABC", {kAncien});
+        b.demarrer();
+        b.cliquer(0, true);
+        const QByteArray nom = champ.toLatin1();
+        QWidget* w = b.w(nom.constData());
+        auto* e = qobject_cast<QLineEdit*>(w);
+        if (e)
+            e->setText(valeur);
+        else
+            qobject_cast<QComboBox*>(w)->setEditText(valeur);
+        b.messages.clear();
+        QTest::mouseClick(b.w("Valide_A"), Qt::LeftButton);
+        QCOMPARE(b.messages.shown, QStringList({message}));
+        QCOMPARE(e ? e->text() : qobject_cast<QComboBox*>(w)->currentText(), valeur);
+        QCOMPARE(b.focus(), w);
+        QCOMPARE(b.w<QLabel>("Mode_Aff")->text(), QString("Modification QSO"));
+        QCOMPARE(b.fichierLog("F1ABC"), crlf({kAncien}));
+        QVERIFY(!b.dossier.exists("Liste_Prenom.txt"));
+    }
+
+    // The abbey name alone is cut to 30 characters, in the field and in the line.
+    void nomAbbayeCoupe()
     {
         Banc b;
         b.station("F1ABC", {kAncien});
         b.demarrer();
         b.cliquer(0, true);
-        b.l("Heure_A")->setText("9:30");
-        b.messages.clear();
-        QTest::mouseClick(b.w("Valide_A"), Qt::LeftButton);
-        QCOMPARE(b.messages.shown, QStringList({"Le format de l'heure doit etre HH:MM"}));
-        QCOMPARE(b.l("Heure_A")->text(), QString("9:30"));
-        QCOMPARE(b.focus(), b.l("Heure_A"));
-        QCOMPARE(b.fichierLog("F1ABC"), crlf({kAncien}));
-
-        b.l("Heure_A")->setText("09:30");
         b.l("Rem_A")->setText("  " + QString(35, 'N') + " ");
-        b.messages.clear();
         QTest::mouseClick(b.w("Valide_A"), Qt::LeftButton);
         QCOMPARE(b.messages.shown, QStringList({"Voulez vous enregistrer ces données ?"}));
         const QString coupee =

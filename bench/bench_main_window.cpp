@@ -24,7 +24,7 @@ namespace {
 class Muet : public vyr::IMessages
 {
 public:
-    void inform(const QString&) override {}
+    void inform(const QString&) override { }
     bool ask(const QString&) override { return true; }
 };
 
@@ -109,7 +109,7 @@ std::vector<vyr::bench::Mesure> mesures(const QString& dossierTravail, int n)
     };
     enregistrement.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->octets); };
 
-    return {demarrage, enregistrement};
+    return { demarrage, enregistrement };
 }
 
 const vyr::bench::Inscription inscription("fenetre principale", [](const QString& dossierTravail) {

@@ -1,9 +1,9 @@
+#include "ui/Main.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
 #include "platform/Clock.h"
 #include "platform/qt/QtMessages.h"
-#include "ui/Main.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -45,13 +45,13 @@ int verifier(const QString& t, int longueur, QChar separateur, const int* plafon
 
 int Verif_Date(const QString& texte)
 {
-    static const int plafonds[] = {31, 12, -1};
+    static const int plafonds[] = { 31, 12, -1 };
     return verifier(texte, 8, QLatin1Char('/'), plafonds, 3);
 }
 
 int Verif_Heure(const QString& texte)
 {
-    static const int plafonds[] = {23, 59};
+    static const int plafonds[] = { 23, 59 };
     return verifier(texte, 5, QLatin1Char(':'), plafonds, 2);
 }
 

@@ -18,7 +18,7 @@ int Verif_Heure(const QString& texte);
 struct DejaContacte
 {
     int trouve = 0; // 1 when a QSO with that abbey on that band is in the log
-    QString date;   // JJ/MM/AA of the first such QSO, from the top of the log
+    QString date; // JJ/MM/AA of the first such QSO, from the top of the log
 };
 
 // The first log line whose reference (35-40) equals the reference and whose band (60-66,

@@ -1,8 +1,8 @@
 #include "Main.h"
 
+#include "FenetreUnique.h"
 #include "FiltreCp1252.h"
 #include "Station.h"
-#include "FenetreUnique.h"
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
@@ -34,8 +34,8 @@ namespace vyr {
 namespace {
 
 const QString kHistorique = QStringLiteral("V1.0.0   le 05/11/2014 création\n");
-const QString kAideListe =
-    QStringLiteral("Un click sur un QSO pour l'afficher ou le supprimer, un double click pour l'editer");
+const QString kAideListe
+    = QStringLiteral("Un click sur un QSO pour l'afficher ou le supprimer, un double click pour l'editer");
 
 QFont policeFixe()
 {
@@ -118,8 +118,8 @@ void Main::construireMenus()
         QApplication::quit();
     });
     brancheA(action(fichier, "Mnu_ADIF", QStringLiteral("Exporter le log au format ADIF")));
-    connect(action(fichier, "Mnu_Dossier", QStringLiteral("Ouvrir le dossier des fichiers")), &QAction::triggered,
-            this, &Main::ouvrirDossier);
+    connect(action(fichier, "Mnu_Dossier", QStringLiteral("Ouvrir le dossier des fichiers")), &QAction::triggered, this,
+            &Main::ouvrirDossier);
 
     QMenu* options = menu("Mnu_Options", QStringLiteral("Options"), nullptr);
     QMenu* date = menu("Mnu_Date", QStringLiteral("Saisie des QSO"), options);
@@ -129,7 +129,7 @@ void Main::construireMenus()
     m_autoNon = action(maj, "Mnu_Auto_Non", QStringLiteral("Non"));
     m_autoOui = action(maj, "Mnu_Auto_Oui", QStringLiteral("Oui"));
     maj->menuAction()->setEnabled(false); // switched off in this version
-    for (QAction* a : {m_dateAuto, m_dateMan, m_autoNon, m_autoOui})
+    for (QAction* a : { m_dateAuto, m_dateMan, m_autoNon, m_autoOui })
         a->setCheckable(true);
     // A check mark changes only through the rules below, never by the click's own toggle.
     connect(m_dateAuto, &QAction::triggered, this, [this] { choisirDateAuto(true); });
@@ -160,9 +160,9 @@ void Main::construireMenus()
         QString texte;
         QString classe;
     } classes[] = {
-        {"Mnu_Dip_Mixte", QStringLiteral("Chasseur mixte"), QStringLiteral("Diplome Chasseur Mixte")},
-        {"Mnu_Dip_Phone", QStringLiteral("Chasseur phone"), QStringLiteral("Diplome Chasseur Phone")},
-        {"Mnu_Dip_CW", QStringLiteral("Chasseur CW"), QStringLiteral("Diplome Chasseur CW")},
+        { "Mnu_Dip_Mixte", QStringLiteral("Chasseur mixte"), QStringLiteral("Diplome Chasseur Mixte") },
+        { "Mnu_Dip_Phone", QStringLiteral("Chasseur phone"), QStringLiteral("Diplome Chasseur Phone") },
+        { "Mnu_Dip_CW", QStringLiteral("Chasseur CW"), QStringLiteral("Diplome Chasseur CW") },
     };
     for (const auto& c : classes) {
         QAction* a = action(diplomes, c.nom, c.texte);
@@ -231,7 +231,7 @@ void Main::construirePanneau()
     m_label33->setAccessibleName(QStringLiteral("Date UTC"));
     hd->addWidget(m_label33);
     haut->addWidget(cadreDate);
-    for (QLabel* l : {m_label37, m_label34, m_label33})
+    for (QLabel* l : { m_label37, m_label34, m_label33 })
         l->setFont(gras);
     auto* image = new QLabel(centre);
     image->setObjectName(QStringLiteral("Image1"));
@@ -264,6 +264,7 @@ void Main::construirePanneau()
         champ = new QComboBox(panneau);
         champ->setEditable(true);
         champ->setInsertPolicy(QComboBox::NoInsert);
+        champ->setCompleter(nullptr); // what is typed stays as typed: "14" is not made "14 Mhz"
         champ->addItems(entrees);
         champ->setValidator(new FiltreCp1252(champ));
         champ->lineEdit()->installEventFilter(this);
@@ -385,16 +386,15 @@ void Main::Timer1_Timer()
 
 void Main::demarrer()
 {
-    centrer();                                          // 1
-    m_bande->clear();                                   // 2
+    centrer(); // 1
+    m_bande->clear(); // 2
     m_bande->addItems(bandes());
     m_modeA->clear();
     m_modeA->addItems(modes());
     m_session.setIndicatif(m_session.reglages().indicatifStation()); // 3
     m_iStation->setText(m_session.reglages().lire(Reglage::IndicatifStation));
-    if (!m_session.stationChoisie()) {                  // 4
-        m_session.messages().inform(
-            QStringLiteral("\nPremiere installation, vous devez entrer votre Indicatif\n\n"));
+    if (!m_session.stationChoisie()) { // 4
+        m_session.messages().inform(QStringLiteral("\nPremiere installation, vous devez entrer votre Indicatif\n\n"));
         ouvrirStation(true);
     }
     auto choisir = [](QComboBox* c, int pos) {
@@ -410,16 +410,16 @@ void Main::demarrer()
         m_dateMan->setChecked(dateAuto == QLatin1String("Non"));
     }
     m_session.reglages().ecrire(Reglage::CheminRepertoire, QDir::toNativeSeparators(m_session.dossier())); // 7
-    m_modif = false;                                    // 8
-    show();                                             // 9
-    m_ind->setEnabled(true);                            // 10
+    m_modif = false; // 8
+    show(); // 9
+    m_ind->setEnabled(true); // 10
     m_ind->setFocus();
     m_modeAff->setText(QStringLiteral("Saisie QSO"));
-    m_historique = kHistorique;                         // 11
+    m_historique = kHistorique; // 11
     setWindowTitle(QStringLiteral("  VYR_DID Diplôme des Abbayes Françaises   Revision ") + kVersion);
-    if (m_session.stationChoisie())                     // 12
+    if (m_session.stationChoisie()) // 12
         m_log.Charger_Log();
-    if (m_log.modele()->nombre() > 0)                   // 13
+    if (m_log.modele()->nombre() > 0) // 13
         selectionnerQso(m_log.modele()->nombre() - 1);
     m_session.ecrireStation(Reglage::Revision, kVersion); // 14
     const QString majAuto = m_session.lireStation(Reglage::MajAuto); // 15
@@ -427,9 +427,9 @@ void Main::demarrer()
         m_autoOui->setChecked(majAuto == QLatin1String("Oui"));
         m_autoNon->setChecked(majAuto == QLatin1String("Non"));
     }
-    if (majAuto == QLatin1String("Oui"))                // 16
+    if (majAuto == QLatin1String("Oui")) // 16
         appeler(QStringLiteral("Mnu_Maj_Ouvrages"));
-    Init_Saisie();                                      // 17
+    Init_Saisie(); // 17
 }
 
 void Main::ouvrirStation(bool bloquant)
@@ -463,8 +463,8 @@ void Main::ouvrirDossier()
 {
     const QString dossier = m_session.dossier();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(dossier)))
-        m_session.messages().inform(
-            QStringLiteral("Le dossier des fichiers ne peut pas être ouvert :\n%1").arg(QDir::toNativeSeparators(dossier)));
+        m_session.messages().inform(QStringLiteral("Le dossier des fichiers ne peut pas être ouvert :\n%1")
+                                        .arg(QDir::toNativeSeparators(dossier)));
 }
 
 void Main::choisirDateAuto(bool oui)

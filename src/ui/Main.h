@@ -109,7 +109,7 @@ private:
     bool m_insert = false;
     bool m_edition = false;
     QString m_ligneChoisie; // the list line of the QSO last chosen; never cleared by a reset
-    QString m_qsoChoisi;    // the stored log line of that row, as it stands in the file
+    QString m_qsoChoisi; // the stored log line of that row, as it stands in the file
 
     QLabel* m_iStation = nullptr;
     QLabel* m_label37 = nullptr;

@@ -84,8 +84,8 @@ void Main::editer()
     }
     m_edition = true;
     m_modif = true;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_ind, m_dpt, m_prenom, m_ref, m_date, m_heure, m_modeA,
-                                                      m_bande, m_rst, m_rste, m_rem, m_qsl, m_valide})
+    for (QWidget* w : std::initializer_list<QWidget*> { m_ind, m_dpt, m_prenom, m_ref, m_date, m_heure, m_modeA,
+                                                        m_bande, m_rst, m_rste, m_rem, m_qsl, m_valide })
         w->setEnabled(true);
     m_modeAff->setText(QStringLiteral("Modification QSO"));
     remplirDepuis(m_ligneChoisie);
@@ -136,16 +136,16 @@ void Main::valider()
         QWidget* widget;
         QString message;
     } refus[] = {
-        {&Ligne_QSO::Ind, m_ind, QStringLiteral("12 caracteres maxi pour l'indicatif")},
-        {&Ligne_QSO::Dpt, m_dpt, QStringLiteral("3 caracteres maxi pour le Departement")},
-        {&Ligne_QSO::Prenom, m_prenom, QStringLiteral("15 caracteres maxi pour le Prenom")},
-        {&Ligne_QSO::Ref, m_ref, QStringLiteral("6 caracteres pour la reference ex: 93001A")},
-        {&Ligne_QSO::Date, m_date, QStringLiteral("Le format de la date doit etre JJ/MM/AA")},
-        {&Ligne_QSO::Heure, m_heure, QStringLiteral("Le format de l'heure doit etre HH:MM")},
-        {&Ligne_QSO::Mode, m_modeA, QStringLiteral("3 caracteres maxi pour le Mode : SSB CW NUM")},
-        {&Ligne_QSO::Bande, m_bande, QStringLiteral("7 caracteres maxi pour la QRG")},
-        {&Ligne_QSO::RST, m_rst, QStringLiteral("3 caracteres maxi pour le Report")},
-        {&Ligne_QSO::RSTE, m_rste, QStringLiteral("3 caracteres maxi pour le Report")},
+        { &Ligne_QSO::Ind, m_ind, QStringLiteral("12 caracteres maxi pour l'indicatif") },
+        { &Ligne_QSO::Dpt, m_dpt, QStringLiteral("3 caracteres maxi pour le Departement") },
+        { &Ligne_QSO::Prenom, m_prenom, QStringLiteral("15 caracteres maxi pour le Prenom") },
+        { &Ligne_QSO::Ref, m_ref, QStringLiteral("6 caracteres pour la reference ex: 93001A") },
+        { &Ligne_QSO::Date, m_date, QStringLiteral("Le format de la date doit etre JJ/MM/AA") },
+        { &Ligne_QSO::Heure, m_heure, QStringLiteral("Le format de l'heure doit etre HH:MM") },
+        { &Ligne_QSO::Mode, m_modeA, QStringLiteral("3 caracteres maxi pour le Mode : SSB CW NUM") },
+        { &Ligne_QSO::Bande, m_bande, QStringLiteral("7 caracteres maxi pour la QRG") },
+        { &Ligne_QSO::RST, m_rst, QStringLiteral("3 caracteres maxi pour le Report") },
+        { &Ligne_QSO::RSTE, m_rste, QStringLiteral("3 caracteres maxi pour le Report") },
     };
     const Champ* trop = Ligne_QSO::premierChampTropLong(v);
     // The first-name list keeps the department in three columns: a fourth would shift the name.
@@ -198,7 +198,7 @@ void Main::remiseApresEnregistrement()
     m_modeAff->setText(QStringLiteral("Saisie QSO"));
     m_valide->setEnabled(false);
     marquer(m_valide, jauneClair());
-    for (QLineEdit* l : {m_ind, m_dpt, m_prenom, m_ref}) {
+    for (QLineEdit* l : { m_ind, m_dpt, m_prenom, m_ref }) {
         l->clear();
         l->setEnabled(false);
         marquer(l, jauneClair());
@@ -213,7 +213,7 @@ void Main::remiseApresEnregistrement()
     m_modeA->setEnabled(false);
     marquer(m_modeA, jauneClair());
     marquer(m_bande, jauneClair());
-    for (QLineEdit* l : {m_rst, m_rste}) {
+    for (QLineEdit* l : { m_rst, m_rste }) {
         l->setEnabled(false);
         marquer(l, jauneClair());
     }

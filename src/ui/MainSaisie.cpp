@@ -20,9 +20,9 @@ namespace vyr {
 
 namespace {
 
-const QString kPremiereInstallation =
-    QStringLiteral("\n         Premiere installation, vous devez entrer votre Indicatif\n\n"
-                   "Pour cela dans la barre des menus allez dans Station puis Nouvel Indicatif.");
+const QString kPremiereInstallation
+    = QStringLiteral("\n         Premiere installation, vous devez entrer votre Indicatif\n\n"
+                     "Pour cela dans la barre des menus allez dans Station puis Nouvel Indicatif.");
 
 QString texteDe(QWidget* champ)
 {
@@ -112,8 +112,8 @@ bool Main::eventFilter(QObject* objet, QEvent* evenement)
         champ = m_modeA;
     else if (objet == m_bande->lineEdit())
         champ = m_bande;
-    const QList<QWidget*> champs = {m_ind, m_dpt,  m_prenom, m_ref, m_date, m_heure, m_modeA,
-                                    m_bande, m_rst, m_rste, m_rem, m_qsl};
+    const QList<QWidget*> champs
+        = { m_ind, m_dpt, m_prenom, m_ref, m_date, m_heure, m_modeA, m_bande, m_rst, m_rste, m_rem, m_qsl };
     if (!champ || !champs.contains(champ))
         return QMainWindow::eventFilter(objet, evenement);
     auto* e = static_cast<QKeyEvent*>(evenement);
@@ -143,7 +143,8 @@ bool Main::touche(QWidget* champ, QKeyEvent* e)
         return true;
     }
     const bool raccourci = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!raccourci && t.size() == 1 && t.at(0) >= QLatin1Char('a') && t.at(0) <= QLatin1Char('z') && majuscules(champ)) {
+    if (!raccourci && t.size() == 1 && t.at(0) >= QLatin1Char('a') && t.at(0) <= QLatin1Char('z')
+        && majuscules(champ)) {
         if (QLineEdit* saisie = saisieDe(champ)) {
             saisie->insert(t.toUpper());
             if (auto* combo = qobject_cast<QComboBox*>(champ))
@@ -270,7 +271,7 @@ void Main::entree(QWidget* champ)
 
 void Main::Init_Saisie()
 {
-    for (QLineEdit* l : {m_dpt, m_prenom, m_ref, m_date, m_heure}) {
+    for (QLineEdit* l : { m_dpt, m_prenom, m_ref, m_date, m_heure }) {
         l->clear();
         l->setEnabled(false);
         marquer(l, jauneClair());
@@ -280,7 +281,7 @@ void Main::Init_Saisie()
     marquer(m_modeA, jauneClair());
     choisir(m_bande, m_session.lirePositionStation(Reglage::BandeUtilisee, m_bande->count()));
     const QString report = m_modeA->currentText() == QLatin1String("CW") ? QStringLiteral("599") : QStringLiteral("59");
-    for (QLineEdit* l : {m_rst, m_rste}) {
+    for (QLineEdit* l : { m_rst, m_rste }) {
         l->setEnabled(false);
         marquer(l, jauneClair());
         l->setText(report);

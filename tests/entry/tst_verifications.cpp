@@ -1,6 +1,6 @@
+#include "TestFolder.h"
 #include "entry/Verifications.h"
 #include "logstore/LigneQso.h"
-#include "TestFolder.h"
 
 #include <QtTest>
 
@@ -81,12 +81,18 @@ private slots:
         QTest::addColumn<QString>("date");
         // The log: 93001A on 14 Mhz twice (12/05/14 above 01/06/15), 93001A on 7.0 Mhz in CW is
         // absent, 75002B on 7.0 Mhz.
-        QTest::newRow("same abbey same band: the upper date") << "93001A" << "14 Mhz" << 1 << "12/05/14";
-        QTest::newRow("same abbey other band") << "93001A" << "7.0 Mhz" << 0 << "";
-        QTest::newRow("other abbey") << "93002A" << "14 Mhz" << 0 << "";
-        QTest::newRow("band compared exactly") << "93001A" << "14 MHZ" << 0 << "";
-        QTest::newRow("reference compared exactly") << "93001a" << "14 Mhz" << 0 << "";
-        QTest::newRow("second abbey") << "75002B" << "7.0 Mhz" << 1 << "03/03/03";
+        QTest::newRow("same abbey same band: the upper date") << "93001A"
+                                                              << "14 Mhz" << 1 << "12/05/14";
+        QTest::newRow("same abbey other band") << "93001A"
+                                               << "7.0 Mhz" << 0 << "";
+        QTest::newRow("other abbey") << "93002A"
+                                     << "14 Mhz" << 0 << "";
+        QTest::newRow("band compared exactly") << "93001A"
+                                               << "14 MHZ" << 0 << "";
+        QTest::newRow("reference compared exactly") << "93001a"
+                                                    << "14 Mhz" << 0 << "";
+        QTest::newRow("second abbey") << "75002B"
+                                      << "7.0 Mhz" << 1 << "03/03/03";
     }
     void dejaContacte()
     {
@@ -94,8 +100,8 @@ private slots:
         QFETCH(QString, bande);
         QFETCH(int, trouve);
         QFETCH(QString, date);
-        const QStringList log = {ligne("93001A", "12/05/14", "14 Mhz"), ligne("75002B", "03/03/03", "7.0 Mhz"),
-                                 ligne("93001A", "01/06/15", "14 Mhz")};
+        const QStringList log = { ligne("93001A", "12/05/14", "14 Mhz"), ligne("75002B", "03/03/03", "7.0 Mhz"),
+                                  ligne("93001A", "01/06/15", "14 Mhz") };
         const DejaContacte r = Verif_Deja_Contacte(log, ref, bande);
         QCOMPARE(r.trouve, trouve);
         QCOMPARE(r.date, date);

@@ -28,9 +28,9 @@ namespace vyr::test {
 struct Banc
 {
     TestFolder dossier;
-    SettingsStore reglages{dossier.file(QStringLiteral("reglages.ini"))};
+    SettingsStore reglages { dossier.file(QStringLiteral("reglages.ini")) };
     ScriptedMessages messages;
-    FixedClock horloge{QDateTime(QDate(2014, 5, 12), QTime(14, 5, 30), Qt::UTC)};
+    FixedClock horloge { QDateTime(QDate(2014, 5, 12), QTime(14, 5, 30), Qt::UTC) };
     std::unique_ptr<Session> session;
     std::unique_ptr<LogStore> log;
     std::unique_ptr<Main> main;
@@ -49,8 +49,7 @@ struct Banc
         main->demarrer();
     }
 
-    template <class T = QWidget>
-    T* w(const char* nom) const
+    template <class T = QWidget> T* w(const char* nom) const
     {
         T* t = main->findChild<T*>(QLatin1String(nom));
         if (!t)
@@ -91,7 +90,10 @@ struct Banc
     }
     void entree(const char* nom) { QTest::keyClick(w(nom), Qt::Key_Return); }
 
-    QByteArray fichierLog(const QString& indicatif) const { return dossier.read(indicatif + QStringLiteral("_DID.log")); }
+    QByteArray fichierLog(const QString& indicatif) const
+    {
+        return dossier.read(indicatif + QStringLiteral("_DID.log"));
+    }
 
     // Clicks (or double-clicks) a row of the QSO list with the mouse.
     void cliquer(int row, bool double_ = false)

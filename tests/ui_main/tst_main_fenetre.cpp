@@ -2,18 +2,19 @@
 
 #include "ui/Station.h"
 
-#include <QMenu>
-#include <QMenuBar>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
 
 using namespace vyr;
 using namespace vyr::test;
 
 namespace {
 
-const QString kAncien = ligne("F6OLD", "75", "", "75002B", "03/02/13", "09:30", "CW", "7.0 Mhz", "599", "579", "B.", true);
+const QString kAncien
+    = ligne("F6OLD", "75", "", "75002B", "03/02/13", "09:30", "CW", "7.0 Mhz", "599", "579", "B.", true);
 
 } // namespace
 
@@ -42,7 +43,7 @@ private slots:
             });
         };
         b.demarrer();
-        QCOMPARE(b.messages.shown, QStringList({"\nPremiere installation, vous devez entrer votre Indicatif\n\n"}));
+        QCOMPARE(b.messages.shown, QStringList({ "\nPremiere installation, vous devez entrer votre Indicatif\n\n" }));
         QCOMPARE(champ, QString("Q1ABC_P"));
         QCOMPARE(b.w<QLabel>("I_Station")->text(), QString("Q1ABC/P"));
         QCOMPARE(b.session->indicatif(), QString("Q1ABC_P"));
@@ -61,7 +62,8 @@ private slots:
         QVERIFY(!b.w<QAction>("Mnu_Date_Man")->isChecked());
         QVERIFY(b.w<QAction>("Mnu_Auto_Non")->isChecked());
         QVERIFY(!b.w<QAction>("Mnu_Auto_Oui")->isChecked());
-        QCOMPARE(b.main->windowTitle(), QString::fromUtf8("  VYR_DID Diplôme des Abbayes Françaises   Revision V1.0.0"));
+        QCOMPARE(b.main->windowTitle(),
+                 QString::fromUtf8("  VYR_DID Diplôme des Abbayes Françaises   Revision V1.0.0"));
     }
 
     // The three refusals of the dialog change nothing; 12 characters are accepted.
@@ -71,10 +73,16 @@ private slots:
         QTest::addColumn<QString>("colle");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("reste");
-        QTest::newRow("empty") << "" << "" << "Vous devez entrer un indicatif" << "";
-        QTest::newRow("13 characters") << "abcdefghijklm" << "" << "12 caracteres maximum pour l'indicatif"
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "Vous devez entrer un indicatif"
+                               << "";
+        QTest::newRow("13 characters") << "abcdefghijklm"
+                                       << ""
+                                       << "12 caracteres maximum pour l'indicatif"
                                        << "ABCDEFGHIJKLM";
-        QTest::newRow("pasted slash") << "" << "q1abc/p"
+        QTest::newRow("pasted slash") << ""
+                                      << "q1abc/p"
                                       << "L'indicatif ne doit comporter que des lettres des chiffres ou le signe '_' "
                                       << "";
         QTest::newRow("typed accent") << QString::fromUtf8("féé") << ""
@@ -88,7 +96,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, reste);
         Banc b;
-        b.station("F1ABC", {kAncien});
+        b.station("F1ABC", { kAncien });
         b.demarrer();
         b.w<QAction>("Mnu_New_Indicatif")->trigger();
         auto* d = b.main->findChild<Station*>("Station");
@@ -98,14 +106,14 @@ private slots:
         e->insert(colle); // what a paste does
         b.messages.clear();
         QTest::mouseClick(d->findChild<QPushButton*>("Validation"), Qt::LeftButton);
-        QCOMPARE(b.messages.shown, QStringList({message}));
+        QCOMPARE(b.messages.shown, QStringList({ message }));
         QCOMPARE(e->text(), reste);
         QVERIFY(d->isVisible());
         QCOMPARE(b.session->indicatif(), QString("F1ABC"));
         QCOMPARE(b.reglages.lire(Reglage::IndicatifStation), QString("F1ABC"));
         QCOMPARE(b.w<QLabel>("I_Station")->text(), QString("F1ABC"));
         QCOMPARE(b.liste()->model()->rowCount(), 1);
-        QCOMPARE(QDir(b.dossier.path()).entryList({"*.log"}), QStringList({"F1ABC_DID.log"}));
+        QCOMPARE(QDir(b.dossier.path()).entryList({ "*.log" }), QStringList({ "F1ABC_DID.log" }));
     }
 
     // Enter in the field does not accept: it moves to the button. A known call sign switches
@@ -113,8 +121,8 @@ private slots:
     void stationExistante()
     {
         Banc b;
-        b.station("F1ABC", {kAncien});
-        b.dossier.write("F2XYZ_DID.log", crlf({kAncien, kAncien}));
+        b.station("F1ABC", { kAncien });
+        b.dossier.write("F2XYZ_DID.log", crlf({ kAncien, kAncien }));
         b.reglages.ecrire(Reglage::BandeUtilisee, "6", "F2XYZ");
         b.reglages.ecrire(Reglage::ModeUtilise, "2", "F2XYZ");
         b.demarrer();
@@ -134,7 +142,7 @@ private slots:
         QVERIFY(b.messages.shown.isEmpty());
         QCOMPARE(b.w<QLabel>("I_Station")->text(), QString("F2XYZ"));
         QCOMPARE(b.liste()->model()->rowCount(), 2);
-        QCOMPARE(b.fichierLog("F2XYZ"), crlf({kAncien, kAncien}));
+        QCOMPARE(b.fichierLog("F2XYZ"), crlf({ kAncien, kAncien }));
         QCOMPARE(b.c("Bande_A")->currentText(), QString("21 Mhz"));
         QCOMPARE(b.c("Mode_A")->currentText(), QString("NUM"));
         QCOMPARE(b.reglages.lire(Reglage::IndicatifStation), QString("F2XYZ"));
@@ -144,7 +152,7 @@ private slots:
     void stationLogIllisible()
     {
         Banc b;
-        b.station("F1ABC", {kAncien});
+        b.station("F1ABC", { kAncien });
         QVERIFY(QDir(b.dossier.path()).mkdir("F2XYZ_DID.log"));
         b.demarrer();
         b.w<QAction>("Mnu_New_Indicatif")->trigger();
@@ -152,7 +160,8 @@ private slots:
         QTest::keyClicks(d->findChild<QLineEdit*>("New_Indicatif"), "F2XYZ");
         QTest::mouseClick(d->findChild<QPushButton*>("Validation"), Qt::LeftButton);
         QCOMPARE(b.messages.shown.size(), 1);
-        QVERIFY(b.messages.shown.first().startsWith(QString::fromUtf8("Le journal « F2XYZ_DID.log » existe mais ne peut pas être ouvert")));
+        QVERIFY(b.messages.shown.first().startsWith(
+            QString::fromUtf8("Le journal « F2XYZ_DID.log » existe mais ne peut pas être ouvert")));
         QCOMPARE(b.session->indicatif(), QString("F1ABC"));
         QCOMPARE(b.reglages.lire(Reglage::IndicatifStation), QString("F1ABC"));
         QVERIFY(QFileInfo(b.dossier.file("F2XYZ_DID.log")).isDir());
@@ -184,8 +193,9 @@ private slots:
     {
         QStringList douze;
         for (int i = 1; i <= 12; ++i)
-            douze << ligne(QString("F%1AA").arg(i % 10), "75", "", "75002B", QString("%1/01/14").arg(i, 2, 10, QChar('0')),
-                           "10:00", "SSB", "14 Mhz", "59", "59", "B.", false);
+            douze << ligne(QString("F%1AA").arg(i % 10), "75", "", "75002B",
+                           QString("%1/01/14").arg(i, 2, 10, QChar('0')), "10:00", "SSB", "14 Mhz", "59", "59", "B.",
+                           false);
         Banc b;
         b.station("F1ABC", douze);
         b.reglages.ecrire(Reglage::DateAuto, "Peut-etre", "F1ABC");
@@ -222,7 +232,7 @@ private slots:
     void options()
     {
         Banc b;
-        b.station("F1ABC", {kAncien});
+        b.station("F1ABC", { kAncien });
         b.demarrer();
         b.cliquer(0);
         QCOMPARE(b.l("Date_A")->text(), QString("03/02/13"));
@@ -249,16 +259,16 @@ private slots:
         b.station("F1ABC", {});
         b.demarrer();
         QStringList vu;
-        std::function<void(const QList<QAction*>&, const QString&)> parcourir = [&](const QList<QAction*>& actions,
-                                                                                    const QString& retrait) {
-            for (QAction* a : actions) {
-                if (a->isSeparator())
-                    continue;
-                vu << retrait + a->objectName() + "|" + a->text() + (a->isEnabled() ? "" : "|grise");
-                if (a->menu())
-                    parcourir(a->menu()->actions(), retrait + "  ");
-            }
-        };
+        std::function<void(const QList<QAction*>&, const QString&)> parcourir
+            = [&](const QList<QAction*>& actions, const QString& retrait) {
+                  for (QAction* a : actions) {
+                      if (a->isSeparator())
+                          continue;
+                      vu << retrait + a->objectName() + "|" + a->text() + (a->isEnabled() ? "" : "|grise");
+                      if (a->menu())
+                          parcourir(a->menu()->actions(), retrait + "  ");
+                  }
+              };
         parcourir(b.main->menuBar()->actions(), "");
         const QStringList attendu = {
             "Mnu_Fichier|Fichier",
@@ -303,9 +313,9 @@ private slots:
         b.station("F1ABC", {});
         b.demarrer();
         QStringList appels;
-        for (const char* nom : {"Mnu_ADIF", "Rechercher", "Mnu_O_Contacte", "Mnu_Carte_HB", "Mnu_Dip_Mixte",
-                                "Mnu_Dip_Phone", "Mnu_Dip_CW", "Mnu_Cluster", "Mnu_Reglement", "Mnu_Maj_Ouvrages",
-                                "Mnu_MAJ_Nom_Ouvrage", "Mnu_Serveurs"}) {
+        for (const char* nom : { "Mnu_ADIF", "Rechercher", "Mnu_O_Contacte", "Mnu_Carte_HB", "Mnu_Dip_Mixte",
+                                 "Mnu_Dip_Phone", "Mnu_Dip_CW", "Mnu_Cluster", "Mnu_Reglement", "Mnu_Maj_Ouvrages",
+                                 "Mnu_MAJ_Nom_Ouvrage", "Mnu_Serveurs" }) {
             const QString n = QString::fromLatin1(nom);
             b.main->brancher(n, [&, n] { appels << n + "|" + b.main->classeDiplome(); });
         }
@@ -314,13 +324,15 @@ private slots:
         b.w<QAction>("Mnu_Dip_CW")->trigger();
         b.w<QAction>("Mnu_Serveurs")->trigger();
         b.w<QAction>("Mnu_Cluster")->trigger();
-        QCOMPARE(appels, QStringList({"Mnu_Dip_Phone|Diplome Chasseur Phone", "Rechercher|Diplome Chasseur Phone",
-                                      "Mnu_Dip_CW|Diplome Chasseur CW", "Mnu_Serveurs|Diplome Chasseur CW",
-                                      "Mnu_Cluster|Diplome Chasseur CW"}));
+        QCOMPARE(appels,
+                 QStringList({ "Mnu_Dip_Phone|Diplome Chasseur Phone", "Rechercher|Diplome Chasseur Phone",
+                               "Mnu_Dip_CW|Diplome Chasseur CW", "Mnu_Serveurs|Diplome Chasseur CW",
+                               "Mnu_Cluster|Diplome Chasseur CW" }));
         b.w<QAction>("Mnu_APropos")->trigger();
         b.w<QAction>("Mnu_Historique")->trigger();
-        QCOMPARE(b.messages.shown, QStringList({QString::fromUtf8("VYR_DID  Révision V1.0.0"),
-                                                QString::fromUtf8("V1.0.0   le 05/11/2014 création\n")}));
+        QCOMPARE(b.messages.shown,
+                 QStringList({ QString::fromUtf8("VYR_DID  Révision V1.0.0"),
+                               QString::fromUtf8("V1.0.0   le 05/11/2014 création\n") }));
     }
 
     // Every control carries its name and an accessible name.
@@ -329,11 +341,21 @@ private slots:
         Banc b;
         b.station("F1ABC", {});
         b.demarrer();
-        const QStringList attendu = {"Indicatif", "Dpt", QString::fromUtf8("Prénom (optionnel)"), "Reference", "Date",
-                                     "Heure UTC", "Mode", "Bande", "RST R", "RST E", "Nom de l'Abbaye (optionnel)", "QSL"};
+        const QStringList attendu = { "Indicatif",
+                                      "Dpt",
+                                      QString::fromUtf8("Prénom (optionnel)"),
+                                      "Reference",
+                                      "Date",
+                                      "Heure UTC",
+                                      "Mode",
+                                      "Bande",
+                                      "RST R",
+                                      "RST E",
+                                      "Nom de l'Abbaye (optionnel)",
+                                      "QSL" };
         QStringList vu;
-        for (const char* nom : {"Ind_A", "Dpt_A", "Prenom_A", "Ref_A", "Date_A", "Heure_A", "Mode_A", "Bande_A",
-                                "RST_A", "RSTE_A", "Rem_A", "QSL_A"})
+        for (const char* nom : { "Ind_A", "Dpt_A", "Prenom_A", "Ref_A", "Date_A", "Heure_A", "Mode_A", "Bande_A",
+                                 "RST_A", "RSTE_A", "Rem_A", "QSL_A" })
             vu << b.w(nom)->accessibleName();
         QCOMPARE(vu, attendu);
         QCOMPARE(b.w<QLabel>("Label_Liste_RIDU")->text(), Ligne_Liste::entete());

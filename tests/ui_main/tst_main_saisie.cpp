@@ -7,12 +7,14 @@ using namespace vyr::test;
 
 namespace {
 
-const QString kQ9abc =
-    QStringLiteral("Q9ABC        93   JEAN            93001A12/05/14 14:05 SSB 14 Mhz  59  57  A. ABBAYE          "
-                   "             ");
+const QString kQ9abc
+    = QStringLiteral("Q9ABC        93   JEAN            93001A12/05/14 14:05 SSB 14 Mhz  59  57  A. ABBAYE          "
+                     "             ");
 
-const QString kAncien = ligne("F6OLD", "75", "", "75002B", "03/02/13", "09:30", "CW", "7.0 Mhz", "599", "579", "B.", true);
-const QString kRecent = ligne("F6NEW", "29", "", "29001C", "01/01/15", "10:00", "SSB", "14 Mhz", "59", "59", "C.", false);
+const QString kAncien
+    = ligne("F6OLD", "75", "", "75002B", "03/02/13", "09:30", "CW", "7.0 Mhz", "599", "579", "B.", true);
+const QString kRecent
+    = ligne("F6NEW", "29", "", "29001C", "01/01/15", "10:00", "SSB", "14 Mhz", "59", "59", "C.", false);
 
 } // namespace
 
@@ -71,8 +73,8 @@ private slots:
         QVERIFY(b.messages.shown.isEmpty());
 
         QTest::keyClick(b.w("Valide_A"), Qt::Key_Return);
-        QCOMPARE(b.messages.shown, QStringList({"Voulez vous enregistrer ces données ?"}));
-        QCOMPARE(b.fichierLog("F1ABC"), crlf({kQ9abc}));
+        QCOMPARE(b.messages.shown, QStringList({ "Voulez vous enregistrer ces données ?" }));
+        QCOMPARE(b.fichierLog("F1ABC"), crlf({ kQ9abc }));
         QCOMPARE(b.dossier.read("Liste_Prenom.txt"), QByteArray("Q9ABC        93 JEAN\r\n"));
 
         // The saved QSO is the selected last line; the panel is ready for the next one.
@@ -95,7 +97,7 @@ private slots:
     void qsoEnDiffere()
     {
         Banc b;
-        b.station("F1ABC", {kAncien, kRecent});
+        b.station("F1ABC", { kAncien, kRecent });
         b.reglages.ecrire(Reglage::DateAuto, "Non", "F1ABC");
         b.reglages.ecrire(Reglage::BandeUtilisee, "2", "F1ABC");
         b.demarrer();
@@ -122,10 +124,10 @@ private slots:
         b.entree("QSL_A");
         QTest::mouseClick(b.w("Valide_A"), Qt::LeftButton);
 
-        const QString attendu =
-            QStringLiteral("F5XYZ        75                   75003B03/02/15 09:30 CW  7.0 Mhz 599 579 B.           "
-                           "                  *");
-        QCOMPARE(b.fichierLog("F1ABC"), crlf({kAncien, kRecent, attendu}));
+        const QString attendu
+            = QStringLiteral("F5XYZ        75                   75003B03/02/15 09:30 CW  7.0 Mhz 599 579 B.           "
+                             "                  *");
+        QCOMPARE(b.fichierLog("F1ABC"), crlf({ kAncien, kRecent, attendu }));
         // The date of the last list line stays for the next QSO; the time is emptied.
         QCOMPARE(b.liste()->currentIndex().row(), 2);
         QCOMPARE(b.l("Date_A")->text(), QString("03/02/15"));
@@ -141,31 +143,84 @@ private slots:
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("reste");
         QTest::addColumn<QString>("message");
-        QTest::newRow("call sign empty") << "Ind_A" << "" << "" << "Entrez un indicatif";
-        QTest::newRow("call sign of 13") << "Ind_A" << "F1ABCDEFGHIJK" << "F1ABCDEFGHIJK"
+        QTest::newRow("call sign empty") << "Ind_A"
+                                         << ""
+                                         << ""
+                                         << "Entrez un indicatif";
+        QTest::newRow("call sign of 13") << "Ind_A"
+                                         << "F1ABCDEFGHIJK"
+                                         << "F1ABCDEFGHIJK"
                                          << "12 caracteres maxi pour l'indicatif";
-        QTest::newRow("first name of 16") << "Prenom_A" << "jeanjeanjeanjean" << "JEANJEANJEANJEAN"
+        QTest::newRow("first name of 16") << "Prenom_A"
+                                          << "jeanjeanjeanjean"
+                                          << "JEANJEANJEANJEAN"
                                           << "15 caracteres maxi pour le Prenom";
-        QTest::newRow("reference of 5") << "Ref_A" << "93001" << "93001" << "6 caracteres pour la reference ex: 93001A";
-        QTest::newRow("department empty") << "Dpt_A" << "" << "" << "Entrez un Departement";
-        QTest::newRow("department of 4, lowered first") << "Dpt_A" << "971A" << "971a"
+        QTest::newRow("reference of 5") << "Ref_A"
+                                        << "93001"
+                                        << "93001"
+                                        << "6 caracteres pour la reference ex: 93001A";
+        QTest::newRow("department empty") << "Dpt_A"
+                                          << ""
+                                          << ""
+                                          << "Entrez un Departement";
+        QTest::newRow("department of 4, lowered first") << "Dpt_A"
+                                                        << "971A"
+                                                        << "971a"
                                                         << "3 caracteres maxi pour le Departement";
-        QTest::newRow("date empty") << "Date_A" << "" << "" << "Entrez une date";
-        QTest::newRow("date with dashes") << "Date_A" << "12-05-14" << "12-05-14"
+        QTest::newRow("date empty") << "Date_A"
+                                    << ""
+                                    << ""
+                                    << "Entrez une date";
+        QTest::newRow("date with dashes") << "Date_A"
+                                          << "12-05-14"
+                                          << "12-05-14"
                                           << "Le format de la date doit etre JJ/MM/AA";
-        QTest::newRow("time empty") << "Heure_A" << "" << "" << "Entrez une Heure";
-        QTest::newRow("time with h") << "Heure_A" << "12h30" << "12H30" << "Le format de l'heure doit etre HH:MM";
-        QTest::newRow("mode empty") << "Mode_A" << "" << "" << "Entrez un Mode";
-        QTest::newRow("mode of 4") << "Mode_A" << "sstv" << "SSTV" << "3 caracteres maxi pour le Mode : SSB CW NUM";
-        QTest::newRow("report empty") << "RST_A" << "" << "" << "Entrez un Report";
-        QTest::newRow("report of 4") << "RST_A" << "5999" << "5999" << "3 caracteres maxi pour le Report";
-        QTest::newRow("report R 6") << "RST_A" << "69" << "69" << "R (de RST)doit etre compris entre 0 et 5";
-        QTest::newRow("report letter") << "RST_A" << "a9" << "A9" << "R (de RST)doit etre compris entre 0 et 5";
-        QTest::newRow("sent report R 6") << "RSTE_A" << "69" << "69" << "R (de RST)doit etre compris entre 0 et 5";
-        QTest::newRow("abbey name of 31") << "Rem_A" << QString(31, 'x') << QString(31, 'X')
-                                          << "30 caracteres maxi pour le nom de l'ouvrage";
-        QTest::newRow("band empty") << "Bande_A" << "" << "" << "Entrez une QRG";
-        QTest::newRow("band of 8") << "Bande_A" << "144 mhzz" << "144 MHZZ" << "7 caracteres maxi pour la QRG";
+        QTest::newRow("time empty") << "Heure_A"
+                                    << ""
+                                    << ""
+                                    << "Entrez une Heure";
+        QTest::newRow("time with h") << "Heure_A"
+                                     << "12h30"
+                                     << "12H30"
+                                     << "Le format de l'heure doit etre HH:MM";
+        QTest::newRow("mode empty") << "Mode_A"
+                                    << ""
+                                    << ""
+                                    << "Entrez un Mode";
+        QTest::newRow("mode of 4") << "Mode_A"
+                                   << "sstv"
+                                   << "SSTV"
+                                   << "3 caracteres maxi pour le Mode : SSB CW NUM";
+        QTest::newRow("report empty") << "RST_A"
+                                      << ""
+                                      << ""
+                                      << "Entrez un Report";
+        QTest::newRow("report of 4") << "RST_A"
+                                     << "5999"
+                                     << "5999"
+                                     << "3 caracteres maxi pour le Report";
+        QTest::newRow("report R 6") << "RST_A"
+                                    << "69"
+                                    << "69"
+                                    << "R (de RST)doit etre compris entre 0 et 5";
+        QTest::newRow("report letter") << "RST_A"
+                                       << "a9"
+                                       << "A9"
+                                       << "R (de RST)doit etre compris entre 0 et 5";
+        QTest::newRow("sent report R 6") << "RSTE_A"
+                                         << "69"
+                                         << "69"
+                                         << "R (de RST)doit etre compris entre 0 et 5";
+        QTest::newRow("abbey name of 31")
+            << "Rem_A" << QString(31, 'x') << QString(31, 'X') << "30 caracteres maxi pour le nom de l'ouvrage";
+        QTest::newRow("band empty") << "Bande_A"
+                                    << ""
+                                    << ""
+                                    << "Entrez une QRG";
+        QTest::newRow("band of 8") << "Bande_A"
+                                   << "144 mhzz"
+                                   << "144 MHZZ"
+                                   << "7 caracteres maxi pour la QRG";
     }
     void refus()
     {
@@ -174,7 +229,7 @@ private slots:
         QFETCH(QString, reste);
         QFETCH(QString, message);
         Banc b;
-        b.station("F1ABC", {kAncien});
+        b.station("F1ABC", { kAncien });
         b.demarrer();
         // A modification enables every field at once.
         b.cliquer(0, true);
@@ -187,13 +242,13 @@ private slots:
             qobject_cast<QComboBox*>(w)->setEditText(QString());
         b.messages.clear();
         b.saisir(nom.constData(), tape);
-        QCOMPARE(b.messages.shown, QStringList({message}));
+        QCOMPARE(b.messages.shown, QStringList({ message }));
         if (auto* e = qobject_cast<QLineEdit*>(w))
             QCOMPARE(e->text(), reste);
         else
             QCOMPARE(qobject_cast<QComboBox*>(w)->currentText(), reste);
         QCOMPARE(b.focus(), w);
-        QCOMPARE(b.fichierLog("F1ABC"), crlf({kAncien}));
+        QCOMPARE(b.fichierLog("F1ABC"), crlf({ kAncien }));
     }
 
     // Letters are raised as they are typed, except in the department; accents pass unchanged;
@@ -204,14 +259,22 @@ private slots:
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("colle");
         QTest::addColumn<QString>("resultat");
-        QTest::newRow("call sign raised") << "Ind_A" << "q9abc" << "" << "Q9ABC";
+        QTest::newRow("call sign raised") << "Ind_A"
+                                          << "q9abc"
+                                          << ""
+                                          << "Q9ABC";
         QTest::newRow("accent passes") << "Prenom_A" << QString::fromUtf8("rené") << "" << QString::fromUtf8("RENé");
-        QTest::newRow("department as typed") << "Dpt_A" << "2a" << "" << "2a";
-        QTest::newRow("euro kept, greek swallowed") << "Rem_A" << QString::fromUtf8("a€Ωb") << ""
-                                                     << QString::fromUtf8("A€B");
+        QTest::newRow("department as typed") << "Dpt_A"
+                                             << "2a"
+                                             << ""
+                                             << "2a";
+        QTest::newRow("euro kept, greek swallowed")
+            << "Rem_A" << QString::fromUtf8("a€Ωb") << "" << QString::fromUtf8("A€B");
         QTest::newRow("pasted line break and emoji swallowed")
-            << "Rem_A" << "" << QString::fromUtf8("Abbaye\nde \xF0\x9F\x98\x80Lérins") << QString::fromUtf8("Abbayede Lérins");
-        QTest::newRow("pasted in the band") << "Bande_A" << "" << QString::fromUtf8("14\tMhz") << "14Mhz";
+            << "Rem_A"
+            << "" << QString::fromUtf8("Abbaye\nde \xF0\x9F\x98\x80Lérins") << QString::fromUtf8("Abbayede Lérins");
+        QTest::newRow("pasted in the band") << "Bande_A"
+                                            << "" << QString::fromUtf8("14\tMhz") << "14Mhz";
     }
     void caracteres()
     {
@@ -220,7 +283,7 @@ private slots:
         QFETCH(QString, colle);
         QFETCH(QString, resultat);
         Banc b;
-        b.station("F1ABC", {kAncien});
+        b.station("F1ABC", { kAncien });
         b.demarrer();
         b.cliquer(0, true);
         const QByteArray nom = champ.toLatin1();
@@ -247,7 +310,7 @@ private slots:
         b.entree("Ind_A");
         const QString m = QStringLiteral("\n         Premiere installation, vous devez entrer votre Indicatif\n\n"
                                          "Pour cela dans la barre des menus allez dans Station puis Nouvel Indicatif.");
-        QCOMPARE(b.messages.shown, QStringList({m, m, m}));
+        QCOMPARE(b.messages.shown, QStringList({ m, m, m }));
         // The keys reached the field unchanged; Enter did nothing more.
         QCOMPARE(b.l("Ind_A")->text(), QString("f1"));
         QCOMPARE(b.focus(), b.l("Ind_A"));
@@ -256,17 +319,19 @@ private slots:
 
     void dejaContacte()
     {
-        const QString sur14 = ligne("F6OLD", "93", "", "93001A", "12/05/14", "09:30", "SSB", "14 Mhz", "59", "59", "A.", false);
-        const QString sur14bis = ligne("F6BIS", "93", "", "93001A", "20/06/15", "09:30", "CW", "14 Mhz", "599", "599", "A.", false);
+        const QString sur14
+            = ligne("F6OLD", "93", "", "93001A", "12/05/14", "09:30", "SSB", "14 Mhz", "59", "59", "A.", false);
+        const QString sur14bis
+            = ligne("F6BIS", "93", "", "93001A", "20/06/15", "09:30", "CW", "14 Mhz", "599", "599", "A.", false);
         Banc b;
-        b.station("F1ABC", {sur14, sur14bis});
+        b.station("F1ABC", { sur14, sur14bis });
         b.reglages.ecrire(Reglage::BandeUtilisee, "4", "F1ABC");
         b.demarrer();
         b.saisir("Ind_A", "Q9ABC");
         b.saisir("Prenom_A", "JEAN");
         b.messages.clear();
         b.saisir("Ref_A", "93001A");
-        QCOMPARE(b.messages.shown, QStringList({"93001A Abbaye deja contactée le 12/05/14 sur 14 Mhz"}));
+        QCOMPARE(b.messages.shown, QStringList({ "93001A Abbaye deja contactée le 12/05/14 sur 14 Mhz" }));
         QCOMPARE(b.l("Ref_A")->text(), QString());
         QCOMPARE(b.l("Ind_A")->text(), QString());
         QCOMPARE(b.l("Prenom_A")->text(), QString());
@@ -288,9 +353,10 @@ private slots:
     // Modifying a QSO of a three-character department replaces its line and adds none.
     void modificationDptTroisCaracteres()
     {
-        const QString dom = ligne("FG5AB", "971", "", "97101A", "01/03/14", "08:00", "SSB", "14 Mhz", "59", "59", "A. DOM", false);
+        const QString dom
+            = ligne("FG5AB", "971", "", "97101A", "01/03/14", "08:00", "SSB", "14 Mhz", "59", "59", "A. DOM", false);
         Banc b;
-        b.station("F1ABC", {kAncien, dom, kRecent});
+        b.station("F1ABC", { kAncien, dom, kRecent });
         b.demarrer();
         b.cliquer(1);
         QCOMPARE(b.l("Dpt_A")->text(), QString("971"));
@@ -305,9 +371,9 @@ private slots:
         b.l("Prenom_A")->clear();
         QTest::keyClicks(b.l("Prenom_A"), "marc");
         QTest::mouseClick(b.w("Valide_A"), Qt::LeftButton);
-        const QString nouvelle =
-            ligne("FG5AB", "971", "MARC", "97101A", "01/03/14", "08:00", "SSB", "14 Mhz", "59", "59", "A. DOM", false);
-        QCOMPARE(b.fichierLog("F1ABC"), crlf({kAncien, nouvelle, kRecent}));
+        const QString nouvelle = ligne("FG5AB", "971", "MARC", "97101A", "01/03/14", "08:00", "SSB", "14 Mhz", "59",
+                                       "59", "A. DOM", false);
+        QCOMPARE(b.fichierLog("F1ABC"), crlf({ kAncien, nouvelle, kRecent }));
         QCOMPARE(b.dossier.read("Liste_Prenom.txt"), QByteArray("FG5AB        971MARC\r\n"));
         QCOMPARE(b.w<QLabel>("Mode_Aff")->text(), QString("Saisie QSO"));
         QVERIFY(!b.main->modifQso());
@@ -316,18 +382,18 @@ private slots:
     void suppressionDoublon()
     {
         Banc b;
-        b.station("F1ABC", {kAncien, kRecent, kAncien});
+        b.station("F1ABC", { kAncien, kRecent, kAncien });
         b.demarrer();
         b.cliquer(2);
         b.messages.answerNext(false);
         QTest::mouseClick(b.w("Annule_Saisie"), Qt::LeftButton);
-        QCOMPARE(b.messages.questions, QStringList({"Voulez vous Supprimer ce QSO ?"}));
-        QCOMPARE(b.fichierLog("F1ABC"), crlf({kAncien, kRecent, kAncien}));
+        QCOMPARE(b.messages.questions, QStringList({ "Voulez vous Supprimer ce QSO ?" }));
+        QCOMPARE(b.fichierLog("F1ABC"), crlf({ kAncien, kRecent, kAncien }));
         QVERIFY(!b.w("Annule_Saisie")->isEnabled());
 
         b.cliquer(2);
         QTest::mouseClick(b.w("Annule_Saisie"), Qt::LeftButton);
-        QCOMPARE(b.fichierLog("F1ABC"), crlf({kRecent, kAncien}));
+        QCOMPARE(b.fichierLog("F1ABC"), crlf({ kRecent, kAncien }));
         QCOMPARE(b.liste()->model()->rowCount(), 2);
         QVERIFY(!b.w("Annule_Saisie")->isEnabled());
         QCOMPARE(b.l("Ind_A")->text(), QString());
@@ -339,12 +405,12 @@ private slots:
         b.station("F1ABC", {});
         b.demarrer();
         b.doubleCliquerVide();
-        QCOMPARE(b.messages.shown, QStringList({"Cliquez sur une ligne pour l'editer"}));
+        QCOMPARE(b.messages.shown, QStringList({ "Cliquez sur une ligne pour l'editer" }));
         QTest::mouseClick(b.w("Annule_Saisie"), Qt::LeftButton); // disabled: nothing happens
         b.w("Annule_Saisie")->setEnabled(true);
         QTest::mouseClick(b.w("Annule_Saisie"), Qt::LeftButton);
         QCOMPARE(b.messages.shown,
-                 QStringList({"Cliquez sur une ligne pour l'editer", "Cliquez sur une ligne pour l'effacerer"}));
+                 QStringList({ "Cliquez sur une ligne pour l'editer", "Cliquez sur une ligne pour l'effacerer" }));
     }
 
     // In real-time entry, "Inserer un QSO" sends the entry through the date and time fields and
@@ -352,7 +418,7 @@ private slots:
     void insertionDansLOrdre()
     {
         Banc b;
-        b.station("F1ABC", {kAncien, kRecent});
+        b.station("F1ABC", { kAncien, kRecent });
         b.demarrer();
         QVERIFY(b.w<QAction>("Mnu_Date_Auto")->isChecked());
         QTest::mouseClick(b.w("Ajout_QSO"), Qt::LeftButton);
@@ -370,9 +436,9 @@ private slots:
         b.entree("Rem_A");
         b.entree("QSL_A");
         QTest::keyClick(b.w("Valide_A"), Qt::Key_Return);
-        const QString milieu =
-            ligne("F5XYZ", "35", "", "35001A", "15/06/14", "12:00", "SSB", "1.8 Mhz", "59", "59", "A.", false);
-        QCOMPARE(b.fichierLog("F1ABC"), crlf({kAncien, milieu, kRecent}));
+        const QString milieu
+            = ligne("F5XYZ", "35", "", "35001A", "15/06/14", "12:00", "SSB", "1.8 Mhz", "59", "59", "A.", false);
+        QCOMPARE(b.fichierLog("F1ABC"), crlf({ kAncien, milieu, kRecent }));
         QCOMPARE(b.liste()->currentIndex().row(), 2);
         QCOMPARE(b.w<QLabel>("Mode_Aff")->text(), QString("Saisie QSO"));
         QVERIFY(!b.main->insertQso());
@@ -386,16 +452,36 @@ private slots:
         QTest::addColumn<QString>("champ");
         QTest::addColumn<QString>("valeur");
         QTest::addColumn<QString>("message");
-        QTest::newRow("call sign of 13") << "Ind_A" << "F1ABCDEFGHIJK" << "12 caracteres maxi pour l'indicatif";
-        QTest::newRow("department of 4") << "Dpt_A" << "9711" << "3 caracteres maxi pour le Departement";
-        QTest::newRow("first name of 16") << "Prenom_A" << "JEANJEANJEANJEAN" << "15 caracteres maxi pour le Prenom";
-        QTest::newRow("reference of 7") << "Ref_A" << "93001AB" << "6 caracteres pour la reference ex: 93001A";
-        QTest::newRow("date of 7") << "Date_A" << "1/05/14" << "Le format de la date doit etre JJ/MM/AA";
-        QTest::newRow("date emptied") << "Date_A" << "" << "Le format de la date doit etre JJ/MM/AA";
-        QTest::newRow("time of 4") << "Heure_A" << "9:30" << "Le format de l'heure doit etre HH:MM";
-        QTest::newRow("mode of 4") << "Mode_A" << "SSTV" << "3 caracteres maxi pour le Mode : SSB CW NUM";
-        QTest::newRow("band of 8") << "Bande_A" << "144 MHZZ" << "7 caracteres maxi pour la QRG";
-        QTest::newRow("sent report of 4") << "RSTE_A" << "5999" << "3 caracteres maxi pour le Report";
+        QTest::newRow("call sign of 13") << "Ind_A"
+                                         << "F1ABCDEFGHIJK"
+                                         << "12 caracteres maxi pour l'indicatif";
+        QTest::newRow("department of 4") << "Dpt_A"
+                                         << "9711"
+                                         << "3 caracteres maxi pour le Departement";
+        QTest::newRow("first name of 16") << "Prenom_A"
+                                          << "JEANJEANJEANJEAN"
+                                          << "15 caracteres maxi pour le Prenom";
+        QTest::newRow("reference of 7") << "Ref_A"
+                                        << "93001AB"
+                                        << "6 caracteres pour la reference ex: 93001A";
+        QTest::newRow("date of 7") << "Date_A"
+                                   << "1/05/14"
+                                   << "Le format de la date doit etre JJ/MM/AA";
+        QTest::newRow("date emptied") << "Date_A"
+                                      << ""
+                                      << "Le format de la date doit etre JJ/MM/AA";
+        QTest::newRow("time of 4") << "Heure_A"
+                                   << "9:30"
+                                   << "Le format de l'heure doit etre HH:MM";
+        QTest::newRow("mode of 4") << "Mode_A"
+                                   << "SSTV"
+                                   << "3 caracteres maxi pour le Mode : SSB CW NUM";
+        QTest::newRow("band of 8") << "Bande_A"
+                                   << "144 MHZZ"
+                                   << "7 caracteres maxi pour la QRG";
+        QTest::newRow("sent report of 4") << "RSTE_A"
+                                          << "5999"
+                                          << "3 caracteres maxi pour le Report";
     }
     void enregistrementRefuse()
     {
@@ -403,7 +489,7 @@ private slots:
         QFETCH(QString, valeur);
         QFETCH(QString, message);
         Banc b;
-        b.station("F1ABC", {kAncien});
+        b.station("F1ABC", { kAncien });
         b.demarrer();
         b.cliquer(0, true);
         const QByteArray nom = champ.toLatin1();
@@ -415,11 +501,11 @@ private slots:
             qobject_cast<QComboBox*>(w)->setEditText(valeur);
         b.messages.clear();
         QTest::mouseClick(b.w("Valide_A"), Qt::LeftButton);
-        QCOMPARE(b.messages.shown, QStringList({message}));
+        QCOMPARE(b.messages.shown, QStringList({ message }));
         QCOMPARE(e ? e->text() : qobject_cast<QComboBox*>(w)->currentText(), valeur);
         QCOMPARE(b.focus(), w);
         QCOMPARE(b.w<QLabel>("Mode_Aff")->text(), QString("Modification QSO"));
-        QCOMPARE(b.fichierLog("F1ABC"), crlf({kAncien}));
+        QCOMPARE(b.fichierLog("F1ABC"), crlf({ kAncien }));
         QVERIFY(!b.dossier.exists("Liste_Prenom.txt"));
     }
 
@@ -427,22 +513,22 @@ private slots:
     void nomAbbayeCoupe()
     {
         Banc b;
-        b.station("F1ABC", {kAncien});
+        b.station("F1ABC", { kAncien });
         b.demarrer();
         b.cliquer(0, true);
         b.l("Rem_A")->setText("  " + QString(35, 'N') + " ");
         QTest::mouseClick(b.w("Valide_A"), Qt::LeftButton);
-        QCOMPARE(b.messages.shown, QStringList({"Voulez vous enregistrer ces données ?"}));
-        const QString coupee =
-            ligne("F6OLD", "75", "", "75002B", "03/02/13", "09:30", "CW", "7.0 Mhz", "599", "579", QString(30, 'N'), true);
-        QCOMPARE(b.fichierLog("F1ABC"), crlf({coupee}));
+        QCOMPARE(b.messages.shown, QStringList({ "Voulez vous enregistrer ces données ?" }));
+        const QString coupee = ligne("F6OLD", "75", "", "75002B", "03/02/13", "09:30", "CW", "7.0 Mhz", "599", "579",
+                                     QString(30, 'N'), true);
+        QCOMPARE(b.fichierLog("F1ABC"), crlf({ coupee }));
     }
 
     // A save whose write fails keeps the panel as it was, so the operator can try again.
     void enregistrementEchoue()
     {
         Banc b;
-        b.station("F1ABC", {kAncien});
+        b.station("F1ABC", { kAncien });
         b.demarrer();
         b.saisir("Ind_A", "Q9ABC");
         b.saisir("Prenom_A", "jean");
@@ -460,7 +546,7 @@ private slots:
         QCOMPARE(b.messages.shown.size(), 3); // the question, the first-name list, the log
         QCOMPARE(b.messages.shown.first(), QString("Voulez vous enregistrer ces données ?"));
         QVERIFY(b.messages.shown.at(2).contains("F1ABC_DID.log"));
-        QCOMPARE(b.fichierLog("F1ABC"), crlf({kAncien}));
+        QCOMPARE(b.fichierLog("F1ABC"), crlf({ kAncien }));
         QCOMPARE(b.l("Ind_A")->text(), QString("Q9ABC"));
         QCOMPARE(b.l("Prenom_A")->text(), QString("JEAN"));
         QCOMPARE(b.l("Ref_A")->text(), QString("93001A"));
@@ -471,16 +557,17 @@ private slots:
         QVERIFY(QDir(b.dossier.path()).rmdir("Temporaire.txt"));
         b.messages.clear();
         QTest::mouseClick(b.w("Valide_A"), Qt::LeftButton);
-        QCOMPARE(b.messages.shown, QStringList({"Voulez vous enregistrer ces données ?"}));
-        const QString q9 = ligne("Q9ABC", "93", "JEAN", "93001A", "12/05/14", "14:05", "SSB", "1.8 Mhz", "59", "57", "A.", false);
-        QCOMPARE(b.fichierLog("F1ABC"), crlf({kAncien, q9}));
+        QCOMPARE(b.messages.shown, QStringList({ "Voulez vous enregistrer ces données ?" }));
+        const QString q9
+            = ligne("Q9ABC", "93", "JEAN", "93001A", "12/05/14", "14:05", "SSB", "1.8 Mhz", "59", "57", "A.", false);
+        QCOMPARE(b.fichierLog("F1ABC"), crlf({ kAncien, q9 }));
     }
 
     // Answering No writes nothing and resets the panel as after a save.
     void enregistrementNon()
     {
         Banc b;
-        b.station("F1ABC", {kAncien});
+        b.station("F1ABC", { kAncien });
         b.demarrer();
         b.saisir("Ind_A", "Q9ABC");
         b.entree("Prenom_A");
@@ -495,7 +582,7 @@ private slots:
         b.entree("Rem_A");
         b.entree("QSL_A");
         QTest::mouseClick(b.w("Valide_A"), Qt::LeftButton);
-        QCOMPARE(b.fichierLog("F1ABC"), crlf({kAncien}));
+        QCOMPARE(b.fichierLog("F1ABC"), crlf({ kAncien }));
         QVERIFY(!b.dossier.exists("Liste_Prenom.txt"));
         QCOMPARE(b.l("Ind_A")->text(), QString());
         QCOMPARE(b.liste()->currentIndex().row(), 0);

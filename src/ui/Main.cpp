@@ -384,6 +384,7 @@ void Main::Timer1_Timer()
     m_label33->setText(utc.date().toString(QStringLiteral("dd/MM/yy")));
 }
 
+// The start-up, in its fixed order; the numbers are those of its steps.
 void Main::demarrer()
 {
     centrer(); // 1
@@ -397,11 +398,6 @@ void Main::demarrer()
         m_session.messages().inform(QStringLiteral("\nPremiere installation, vous devez entrer votre Indicatif\n\n"));
         ouvrirStation(true);
     }
-    auto choisir = [](QComboBox* c, int pos) {
-        c->setCurrentIndex(pos);
-        if (pos >= 0)
-            c->setEditText(c->itemText(pos));
-    };
     choisir(m_bande, m_session.lirePositionStation(Reglage::BandeUtilisee, m_bande->count())); // 5
     choisir(m_modeA, m_session.lirePositionStation(Reglage::ModeUtilise, m_modeA->count()));
     const QString dateAuto = m_session.lireStation(Reglage::DateAuto); // 6

@@ -84,6 +84,8 @@ private:
     void refuser(QWidget* champ, const QString& message);
     void passerA(QWidget* depuis, QWidget* vers);
     void marquer(QWidget* champ, const QColor& couleur);
+    // The list entry at that position, its text in the field; -1 leaves the field empty.
+    static void choisir(QComboBox* c, int pos);
     void memoriserBandeMode(QComboBox* combo);
     bool majuscules(QWidget* champ) const;
     bool tempsReel() const;

@@ -16,17 +16,6 @@
 
 namespace vyr {
 
-namespace {
-
-void choisirPosition(QComboBox* c, int pos)
-{
-    c->setCurrentIndex(pos);
-    if (pos >= 0)
-        c->setEditText(c->itemText(pos));
-}
-
-} // namespace
-
 void Main::selectionnerQso(int row)
 {
     if (row < 0 || row >= m_log.modele()->nombre())
@@ -228,8 +217,8 @@ void Main::remiseApresEnregistrement()
     marquer(m_ind, vertClair());
     m_ind->setEnabled(true);
     m_ind->setFocus();
-    choisirPosition(m_bande, m_session.lirePositionStation(Reglage::BandeUtilisee, m_bande->count()));
-    choisirPosition(m_modeA, m_session.lirePositionStation(Reglage::ModeUtilise, m_modeA->count()));
+    choisir(m_bande, m_session.lirePositionStation(Reglage::BandeUtilisee, m_bande->count()));
+    choisir(m_modeA, m_session.lirePositionStation(Reglage::ModeUtilise, m_modeA->count()));
 }
 
 } // namespace vyr

@@ -48,19 +48,19 @@ int positionListe(const QComboBox* c)
     return c->findText(c->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
-void choisir(QComboBox* c, int pos)
-{
-    c->setCurrentIndex(pos);
-    if (pos >= 0)
-        c->setEditText(c->itemText(pos));
-}
-
 bool estEntree(const QKeyEvent* e)
 {
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
 }
 
 } // namespace
+
+void Main::choisir(QComboBox* c, int pos)
+{
+    c->setCurrentIndex(pos);
+    if (pos >= 0)
+        c->setEditText(c->itemText(pos));
+}
 
 void Main::marquer(QWidget* champ, const QColor& couleur)
 {

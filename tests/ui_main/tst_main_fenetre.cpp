@@ -2,6 +2,7 @@
 
 #include "ui/Station.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -15,6 +16,17 @@ namespace {
 
 const QString kAncien
     = ligne("F6OLD", "75", "", "75002B", "03/02/13", "09:30", "CW", "7.0 Mhz", "599", "579", "B.", true);
+
+// Takes the addresses the desktop is asked to open.
+class Recepteur : public QObject
+{
+    Q_OBJECT
+public slots:
+    void ouvrir(const QUrl& url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
+};
 
 } // namespace
 
@@ -333,6 +345,20 @@ private slots:
         QCOMPARE(b.messages.shown,
                  QStringList({ QString::fromUtf8("VYR_DID  Révision V1.0.0"),
                                QString::fromUtf8("V1.0.0   le 05/11/2014 création\n") }));
+    }
+
+    // "Ouvrir le dossier des fichiers" hands the data folder to the desktop.
+    void ouvrirDossier()
+    {
+        Banc b;
+        b.station("F1ABC", {});
+        b.demarrer();
+        Recepteur r;
+        QDesktopServices::setUrlHandler("file", &r, "ouvrir");
+        b.w<QAction>("Mnu_Dossier")->trigger();
+        QDesktopServices::unsetUrlHandler("file");
+        QCOMPARE(r.urls, QList<QUrl>({ QUrl::fromLocalFile(b.dossier.path()) }));
+        QVERIFY(b.messages.shown.isEmpty());
     }
 
     // Every control carries its name and an accessible name.

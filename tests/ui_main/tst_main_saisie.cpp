@@ -563,6 +563,30 @@ private slots:
         QCOMPARE(b.fichierLog("F1ABC"), crlf({ kAncien, q9 }));
     }
 
+    // The QSO matters more than the first name: when the first-name list cannot be written the
+    // operator is told and the QSO is still saved.
+    void prenomsIllisibles()
+    {
+        Banc b;
+        b.station("F1ABC", {});
+        QVERIFY(QDir(b.dossier.path()).mkdir("Liste_Prenom.txt"));
+        b.demarrer();
+        b.saisir("Ind_A", "Q9ABC");
+        b.saisir("Prenom_A", "jean");
+        b.saisir("Ref_A", "93001A");
+        for (const char* nom : { "Dpt_A", "Mode_A", "RST_A", "RSTE_A", "Rem_A", "QSL_A" })
+            b.entree(nom);
+        QTest::mouseClick(b.w("Valide_A"), Qt::LeftButton);
+        QCOMPARE(b.messages.shown.size(), 2);
+        QCOMPARE(b.messages.shown.first(), QString("Voulez vous enregistrer ces données ?"));
+        QVERIFY(b.messages.shown.at(1).contains("Liste_Prenom.txt"));
+        const QString q9
+            = ligne("Q9ABC", "93", "JEAN", "93001A", "12/05/14", "14:05", "SSB", "1.8 Mhz", "59", "59", "A.", false);
+        QCOMPARE(b.fichierLog("F1ABC"), crlf({ q9 }));
+        QCOMPARE(b.l("Ind_A")->text(), QString());
+        QCOMPARE(b.liste()->currentIndex().row(), 0);
+    }
+
     // Answering No writes nothing and resets the panel as after a save.
     void enregistrementNon()
     {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace vyr {
@@ -101,7 +102,11 @@ void Main::memoriserBandeMode(QComboBox* combo)
 bool Main::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (objet == m_liste->viewport() && evenement->type() == QEvent::MouseButtonDblClick) {
-        // Also on the empty list, where the view itself reports no double click.
+        // Also on the empty list, where the view itself reports no double click. The line under
+        // the pointer is the one edited, as its first click chose it.
+        const QModelIndex ligne = m_liste->indexAt(static_cast<QMouseEvent*>(evenement)->position().toPoint());
+        if (!m_edition && ligne.isValid())
+            selectionnerQso(ligne.row());
         editer();
         return true;
     }

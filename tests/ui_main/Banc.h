@@ -100,10 +100,12 @@ struct Banc
     {
         QListView* v = liste();
         const QRect r = v->visualRect(v->model()->index(row, 0));
-        if (double_)
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+        if (double_) {
+            // The second press of a double click comes as a double-click event.
             QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, r.center());
-        else
-            QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, r.center());
+        }
     }
     void doubleCliquerVide()
     {

@@ -399,6 +399,52 @@ private slots:
         QCOMPARE(b.l("Ind_A")->text(), QString());
     }
 
+    // Arrow keys show the QSO as a click does; showing changes no enabled state nor colour;
+    // during a modification the list ignores clicks and double clicks; after an abandon the
+    // delete button is disabled although the chosen line is kept.
+    void afficherParLaListe()
+    {
+        const QString dom
+            = ligne("FG5AB", "971", "LUC", "97101A", "01/03/14", "08:00", "NUM", "14 Mhz", "59", "59", "A. DOM", false);
+        Banc b;
+        b.station("F1ABC", { kAncien, dom, kRecent });
+        b.demarrer();
+        QCOMPARE(b.liste()->currentIndex().row(), 2);
+        QTest::keyClick(b.liste(), Qt::Key_Up);
+        QCOMPARE(b.l("Ind_A")->text(), QString("FG5AB"));
+        QCOMPARE(b.l("Dpt_A")->text(), QString("971"));
+        QCOMPARE(b.l("Prenom_A")->text(), QString("LUC"));
+        QCOMPARE(b.l("Ref_A")->text(), QString("97101A"));
+        QCOMPARE(b.l("Date_A")->text(), QString("01/03/14"));
+        QCOMPARE(b.l("Heure_A")->text(), QString("08:00"));
+        QCOMPARE(b.c("Mode_A")->currentText(), QString("NUM"));
+        QCOMPARE(b.c("Bande_A")->currentText(), QString("14 Mhz"));
+        QCOMPARE(b.l("Rem_A")->text(), QString("A. DOM"));
+        QVERIFY(!b.w<QCheckBox>("QSL_A")->isChecked());
+        QVERIFY(!b.l("Dpt_A")->isEnabled());
+        QCOMPARE(b.couleur("Dpt_A"), QColor(255, 255, 192));
+        QCOMPARE(b.couleur("Ind_A"), QColor(192, 255, 192));
+        QCOMPARE(b.w<QLabel>("Mode_Aff")->text(), QString("Saisie QSO"));
+        QTest::keyClick(b.liste(), Qt::Key_Up);
+        QCOMPARE(b.l("Ind_A")->text(), QString("F6OLD"));
+        QVERIFY(b.w<QCheckBox>("QSL_A")->isChecked());
+
+        b.cliquer(2, true);
+        QCOMPARE(b.w<QLabel>("Mode_Aff")->text(), QString("Modification QSO"));
+        QCOMPARE(b.l("Ind_A")->text(), QString("F6NEW"));
+        b.cliquer(1, true);
+        QCOMPARE(b.l("Ind_A")->text(), QString("F6NEW"));
+        QTest::keyClick(b.liste(), Qt::Key_Up);
+        QCOMPARE(b.l("Ind_A")->text(), QString("F6NEW"));
+        QVERIFY(b.messages.shown.isEmpty());
+
+        QTest::mouseClick(b.w("Efface_A"), Qt::LeftButton);
+        QCOMPARE(b.w<QLabel>("Mode_Aff")->text(), QString("Saisie QSO"));
+        QVERIFY(!b.w("Annule_Saisie")->isEnabled());
+        QCOMPARE(b.main->ligneChoisie(), Ligne_Liste::depuis(kRecent, 3));
+        QVERIFY(!b.l("Rem_A")->isEnabled());
+    }
+
     void listeVide()
     {
         Banc b;

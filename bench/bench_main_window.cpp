@@ -2,6 +2,7 @@
 // save of one QSO (rewrite of the log, reload of the list, selection of the last line, reset).
 #include "Bench.h"
 
+#include "entry/Verifications.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
@@ -109,7 +110,28 @@ std::vector<vyr::bench::Mesure> mesures(const QString& dossierTravail, int n)
     };
     enregistrement.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->octets); };
 
-    return { demarrage, enregistrement };
+    // Enter in the reference field reads the whole log for the same abbey on the same band.
+    vyr::bench::Mesure reference;
+    reference.nom = QStringLiteral("Entrée dans Ref_A (abbaye déjà contactée ?), ") + taille;
+    reference.operation = [chemin] {
+        const vyr::DejaContacte d
+            = vyr::Verif_Deja_Contacte_Fichier(chemin, QStringLiteral("ZZ999Z"), QStringLiteral("14 Mhz"));
+        Q_UNUSED(d);
+    };
+    reference.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->octets); };
+
+    // The same save without the window: the log store's part alone, for comparison.
+    vyr::bench::Mesure ajout;
+    ajout.nom = QStringLiteral("Ajouter_QSO seul (sans fenêtre), ") + taille;
+    ajout.repetitions = enregistrement.repetitions;
+    ajout.preparer = [p, chemin] { vyr::TextFile::remplacer(chemin, p->octets, QStringLiteral("Temporaire.txt")); };
+    ajout.operation = [p] {
+        p->log->Ajouter_QSO(QStringLiteral("Q9ABC        93   JEAN            93001A12/05/25 14:05 SSB 14 Mhz  59  57  "
+                                           "A. ABBAYE                       "));
+    };
+    ajout.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->octets); };
+
+    return { demarrage, enregistrement, reference, ajout };
 }
 
 const vyr::bench::Inscription inscription("fenetre principale", [](const QString& dossierTravail) {

@@ -112,6 +112,7 @@ private:
     bool m_edition = false;
     QString m_ligneChoisie; // the list line of the QSO last chosen; never cleared by a reset
     QString m_qsoChoisi; // the stored log line of that row, as it stands in the file
+    bool m_selectionParProgramme = false;
 
     QLabel* m_iStation = nullptr;
     QLabel* m_label37 = nullptr;

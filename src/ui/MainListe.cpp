@@ -21,18 +21,18 @@ void Main::selectionnerQso(int row)
     if (row < 0 || row >= m_log.modele()->nombre())
         return;
     const QModelIndex index = m_log.modele()->index(row);
-    // The selection itself is made quietly; its effect is that of a click, even when the row
-    // was already the selected one.
-    const QSignalBlocker bloque(m_liste->selectionModel());
+    // Its effect is that of a click, once, even when the row was already the selected one.
+    m_selectionParProgramme = true;
     m_liste->setCurrentIndex(index);
+    m_selectionParProgramme = false;
     m_liste->scrollTo(index);
-    m_liste->viewport()->update();
     afficherLigne(row);
 }
 
 void Main::ligneCourante(int row)
 {
-    afficherLigne(row);
+    if (!m_selectionParProgramme)
+        afficherLigne(row);
 }
 
 // Show: the chosen line's values in the fields; nothing else changes.

@@ -1,3 +1,5 @@
+#include "ui/Main.h"
+#include "logstore/LogStore.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
 #include "platform/Clock.h"
@@ -5,9 +7,9 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QLocale>
-#include <QMainWindow>
 #include <QTranslator>
+
+#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
@@ -16,19 +18,24 @@ int main(int argc, char* argv[])
 
     // Standard buttons in French ("Oui", "Non", "OK").
     QTranslator qtFrench;
-    if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtFrench.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtFrench);
 
     vyr::SettingsStore reglages(vyr::SettingsStore::cheminParDefaut());
     vyr::QtMessages messages;
     vyr::SystemClock horloge;
     vyr::Session session(vyr::Session::dossierDonneesParDefaut(), reglages, messages, horloge);
+    vyr::LogStore log(session);
 
-    QMainWindow fenetre;
-    fenetre.setWindowTitle(QStringLiteral("  VYR_DID Diplôme des Abbayes Françaises   Revision ") + vyr::kVersion);
-    fenetre.resize(1000, 700);
-    fenetre.show();
+    vyr::Main fenetre(session, log);
     messages.setParent(&fenetre);
-    return app.exec();
+    // A log that cannot be read ends the program once its message ("Erreur N° ...") is shown.
+    QObject::connect(&log, &vyr::LogStore::chargementImpossible, &app, [](int numero) {
+        QApplication::closeAllWindows();
+        std::exit(numero);
+    });
+    fenetre.demarrer();
+    const int code = QApplication::exec();
+    reglages.synchroniser();
+    return code;
 }

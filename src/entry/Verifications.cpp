@@ -1,0 +1,79 @@
+#include "Verifications.h"
+
+#include "logstore/LigneQso.h"
+#include "logstore/TextFile.h"
+
+namespace vyr {
+
+namespace {
+
+bool chiffre(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Two digits at index i (from 0) as a number; the caller has checked they are digits.
+int nombre(const QString& t, int i)
+{
+    return (t.at(i).unicode() - '0') * 10 + (t.at(i + 1).unicode() - '0');
+}
+
+// Both formats share one scheme: two-digit groups parted by a separator, each group with a
+// ceiling. Every broken condition sets the flag; nothing sets it back.
+int verifier(const QString& t, int longueur, QChar separateur, const int* plafonds, int groupes)
+{
+    if (t.size() != longueur)
+        return 1;
+    int erreur = 0;
+    for (int g = 0; g < groupes; ++g) {
+        const int i = g * 3;
+        if (!chiffre(t.at(i)) || !chiffre(t.at(i + 1))) {
+            erreur = 1;
+            continue;
+        }
+        if (plafonds[g] >= 0 && nombre(t, i) > plafonds[g])
+            erreur = 1;
+    }
+    for (int g = 1; g < groupes; ++g) {
+        if (t.at(g * 3 - 1) != separateur)
+            erreur = 1;
+    }
+    return erreur;
+}
+
+} // namespace
+
+int Verif_Date(const QString& texte)
+{
+    static const int plafonds[] = { 31, 12, -1 };
+    return verifier(texte, 8, QLatin1Char('/'), plafonds, 3);
+}
+
+int Verif_Heure(const QString& texte)
+{
+    static const int plafonds[] = { 23, 59 };
+    return verifier(texte, 5, QLatin1Char(':'), plafonds, 2);
+}
+
+DejaContacte Verif_Deja_Contacte(const QStringList& lignesLog, const QString& reference, const QString& bande)
+{
+    DejaContacte r;
+    for (const QString& l : lignesLog) {
+        if (lireChamp(l, Ligne_QSO::Ref) == reference && lireChampNet(l, Ligne_QSO::Bande) == bande) {
+            r.trouve = 1;
+            r.date = lireChamp(l, Ligne_QSO::Date);
+            break;
+        }
+    }
+    return r;
+}
+
+DejaContacte Verif_Deja_Contacte_Fichier(const QString& cheminLog, const QString& reference, const QString& bande)
+{
+    const TextFile::Lecture lecture = TextFile::lire(cheminLog);
+    if (lecture.etat != TextFile::Etat::Ok)
+        return DejaContacte();
+    return Verif_Deja_Contacte(lecture.lignes, reference, bande);
+}
+
+} // namespace vyr

@@ -1,0 +1,354 @@
+#include "Main.h"
+
+#include "FenetreUnique.h"
+#include "FiltreCp1252.h"
+#include "Station.h"
+#include "logstore/LigneQso.h"
+#include "logstore/LogStore.h"
+#include "logstore/Session.h"
+#include "logstore/SettingsStore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace vyr {
+
+namespace {
+
+const QString kHistorique = QStringLiteral("V1.0.0   le 05/11/2014 création\n");
+const QString kAideListe
+    = QStringLiteral("Un click sur un QSO pour l'afficher ou le supprimer, un double click pour l'editer");
+
+QFont policeFixe()
+{
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::Monospace);
+    f.setFixedPitch(true);
+    f.setPointSize(9);
+    return f;
+}
+
+QFrame* cadre(QWidget* parent)
+{
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::Box);
+    f->setFrameShadow(QFrame::Sunken);
+    return f;
+}
+
+} // namespace
+
+const QColor& Main::vertClair()
+{
+    static const QColor c(192, 255, 192);
+    return c;
+}
+
+const QColor& Main::jauneClair()
+{
+    static const QColor c(255, 255, 192);
+    return c;
+}
+
+Main::Main(Session& session, LogStore& log, QWidget* parent)
+    : QMainWindow(parent)
+    , m_session(session)
+    , m_log(log)
+{
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral("  VYR_DID Diplôme des Abbayes Françaises   Revision ") + kVersion);
+    construireMenus();
+    construirePanneau();
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(1000);
+    connect(m_timer1, &QTimer::timeout, this, &Main::Timer1_Timer);
+    Timer1_Timer();
+    m_timer1->start();
+
+    connect(&m_log, &LogStore::selectionnerLigne, this, &Main::selectionnerQso);
+    resize(1060, 760);
+}
+
+Main::~Main() = default;
+
+void Main::construirePanneau()
+{
+    auto* centre = new QWidget(this);
+    setCentralWidget(centre);
+    auto* vertical = new QVBoxLayout(centre);
+
+    // Station call sign and clock.
+    auto* haut = new QHBoxLayout;
+    QFrame* cadreStation = cadre(centre);
+    auto* hs = new QHBoxLayout(cadreStation);
+    auto* legendeStation = new QLabel(QStringLiteral("INDICATIF DE LA STATION  : "), cadreStation);
+    m_iStation = new QLabel(cadreStation);
+    m_iStation->setObjectName(QStringLiteral("I_Station"));
+    m_iStation->setAccessibleName(QStringLiteral("INDICATIF DE LA STATION"));
+    QPalette rouge = m_iStation->palette();
+    rouge.setColor(QPalette::WindowText, Qt::red);
+    m_iStation->setPalette(rouge);
+    QFont gras = m_iStation->font();
+    gras.setBold(true);
+    gras.setPointSizeF(gras.pointSizeF() * 1.4);
+    m_iStation->setFont(gras);
+    legendeStation->setBuddy(m_iStation);
+    hs->addWidget(legendeStation);
+    hs->addWidget(m_iStation);
+    haut->addWidget(cadreStation);
+    haut->addStretch(1);
+
+    QFrame* cadreHeure = cadre(centre);
+    auto* hh = new QHBoxLayout(cadreHeure);
+    m_label37 = new QLabel(cadreHeure);
+    m_label37->setObjectName(QStringLiteral("Label37"));
+    m_label37->setAccessibleName(QStringLiteral("Heure UTC"));
+    m_label34 = new QLabel(cadreHeure);
+    m_label34->setObjectName(QStringLiteral("Label34"));
+    m_label34->setAccessibleName(QStringLiteral("Heure locale"));
+    hh->addWidget(m_label37);
+    hh->addWidget(m_label34);
+    haut->addWidget(cadreHeure);
+    QFrame* cadreDate = cadre(centre);
+    auto* hd = new QHBoxLayout(cadreDate);
+    m_label33 = new QLabel(cadreDate);
+    m_label33->setObjectName(QStringLiteral("Label33"));
+    m_label33->setAccessibleName(QStringLiteral("Date UTC"));
+    hd->addWidget(m_label33);
+    haut->addWidget(cadreDate);
+    for (QLabel* l : { m_label37, m_label34, m_label33 })
+        l->setFont(gras);
+    auto* image = new QLabel(centre);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setAccessibleName(QStringLiteral("Image"));
+    haut->addWidget(image);
+    vertical->addLayout(haut);
+
+    // The entry panel: each caption above its field, in the order of the line.
+    auto* panneau = new QGroupBox(QStringLiteral("Saisie ou modification d'un QSO"), centre);
+    panneau->setObjectName(QStringLiteral("Cadre_Saisie"));
+    auto* grille = new QGridLayout(panneau);
+    int colonne = 0;
+    auto poser = [&](QWidget* champ, const char* nom, const QString& legende, int etirement) {
+        champ->setObjectName(QLatin1String(nom));
+        auto* l = new QLabel(legende, panneau);
+        l->setBuddy(champ);
+        champ->setAccessibleName(legende.trimmed());
+        grille->addWidget(l, 0, colonne);
+        grille->addWidget(champ, 1, colonne);
+        grille->setColumnStretch(colonne, etirement);
+        ++colonne;
+        champ->installEventFilter(this);
+    };
+    auto texte = [&](QLineEdit*& champ, const char* nom, const QString& legende, int etirement) {
+        champ = new QLineEdit(panneau);
+        champ->setValidator(new FiltreCp1252(champ));
+        poser(champ, nom, legende, etirement);
+    };
+    auto liste = [&](QComboBox*& champ, const char* nom, const QString& legende, const QStringList& entrees) {
+        champ = new QComboBox(panneau);
+        champ->setEditable(true);
+        champ->setInsertPolicy(QComboBox::NoInsert);
+        champ->setCompleter(nullptr); // what is typed stays as typed: "14" is not made "14 Mhz"
+        champ->addItems(entrees);
+        champ->setValidator(new FiltreCp1252(champ));
+        champ->lineEdit()->installEventFilter(this);
+        poser(champ, nom, legende, 2);
+    };
+    texte(m_ind, "Ind_A", QStringLiteral("Indicatif"), 3);
+    texte(m_dpt, "Dpt_A", QStringLiteral("Dpt"), 1);
+    texte(m_prenom, "Prenom_A", QStringLiteral("Prénom (optionnel)"), 3);
+    texte(m_ref, "Ref_A", QStringLiteral("Reference "), 2);
+    texte(m_date, "Date_A", QStringLiteral("Date"), 2);
+    texte(m_heure, "Heure_A", QStringLiteral("Heure UTC"), 2);
+    liste(m_modeA, "Mode_A", QStringLiteral("Mode"), QStringList());
+    liste(m_bande, "Bande_A", QStringLiteral("Bande"), QStringList());
+    texte(m_rst, "RST_A", QStringLiteral("RST R"), 1);
+    texte(m_rste, "RSTE_A", QStringLiteral("RST E"), 1);
+    texte(m_rem, "Rem_A", QStringLiteral("Nom de l'Abbaye (optionnel)"), 6);
+    m_qsl = new QCheckBox(panneau);
+    m_qsl->setAutoFillBackground(true);
+    poser(m_qsl, "QSL_A", QStringLiteral("QSL"), 0);
+
+    auto* boutons = new QHBoxLayout;
+    auto bouton = [&](QPushButton*& b, const char* nom, const QString& texte) {
+        b = new QPushButton(texte, panneau);
+        b->setObjectName(QLatin1String(nom));
+        b->setAccessibleName(texte);
+        boutons->addWidget(b);
+    };
+    auto* legendeMode = new QLabel(QStringLiteral("Mode de saisie"), panneau);
+    m_modeAff = new QLabel(QStringLiteral("Saisie QSO"), panneau);
+    m_modeAff->setObjectName(QStringLiteral("Mode_Aff"));
+    m_modeAff->setAccessibleName(legendeMode->text());
+    m_modeAff->setFont(gras);
+    legendeMode->setBuddy(m_modeAff);
+    boutons->addWidget(legendeMode);
+    boutons->addWidget(m_modeAff);
+    boutons->addStretch(1);
+    bouton(m_valide, "Valide_A", QStringLiteral("Valider le QSO"));
+    bouton(m_efface, "Efface_A", QStringLiteral("Annuler saisie en cours"));
+    bouton(m_annuleSaisie, "Annule_Saisie", QStringLiteral("Supprimer un QSO"));
+    bouton(m_ajoutQso, "Ajout_QSO", QStringLiteral("Inserer un QSO"));
+    bouton(m_rechercher, "Rechercher", QStringLiteral("Rechercher un QSO"));
+    m_annuleSaisie->setToolTip(QStringLiteral("Permet d'annuler la saisie d'un Code Postal contacté"));
+    // Enter on the focused button saves, as a click does.
+    m_valide->setAutoDefault(true);
+    m_valide->setAutoFillBackground(true);
+    grille->addLayout(boutons, 2, 0, 1, colonne);
+    vertical->addWidget(panneau);
+
+    connect(m_valide, &QPushButton::clicked, this, &Main::valider);
+    connect(m_efface, &QPushButton::clicked, this, &Main::Init_Saisie);
+    connect(m_annuleSaisie, &QPushButton::clicked, this, &Main::supprimer);
+    connect(m_ajoutQso, &QPushButton::clicked, this, &Main::inserer);
+    connect(m_rechercher, &QPushButton::clicked, this, [this] { appeler(QStringLiteral("Rechercher")); });
+
+    // The QSO list under its column header, both in a fixed-pitch font so the columns line up.
+    auto* communes = new QGroupBox(kAideListe, centre);
+    communes->setObjectName(QStringLiteral("L_Communes"));
+    auto* vl = new QVBoxLayout(communes);
+    auto* entete = new QLabel(Ligne_Liste::entete(), communes);
+    entete->setObjectName(QStringLiteral("Label_Liste_RIDU"));
+    entete->setAccessibleName(QStringLiteral("Colonnes de la liste des QSO"));
+    entete->setFont(policeFixe());
+    entete->setTextFormat(Qt::PlainText);
+    m_liste = new QListView(communes);
+    m_liste->setObjectName(QStringLiteral("Liste_DID"));
+    m_liste->setAccessibleName(QStringLiteral("Liste des QSO"));
+    m_liste->setToolTip(kAideListe);
+    m_liste->setFont(policeFixe());
+    m_liste->setUniformItemSizes(true);
+    m_liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_liste->setModel(m_log.modele());
+    entete->setBuddy(m_liste);
+    // The header is indented like the list's text so that both start at the same column.
+    entete->setContentsMargins(m_liste->frameWidth() + 2, 0, 0, 0);
+    vl->addWidget(entete);
+    vl->addWidget(m_liste, 1);
+    vertical->addWidget(communes, 1);
+
+    connect(m_liste->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& courant) { ligneCourante(courant.row()); });
+    // A click on the line already selected shows it again (after a reset, for instance).
+    connect(m_liste, &QListView::clicked, this, [this](const QModelIndex& i) { afficherLigne(i.row()); });
+    // Double clicks are taken on the viewport, so that one on the empty list is answered too.
+    m_liste->viewport()->installEventFilter(this);
+    m_qsl->setEnabled(false);
+    marquer(m_qsl, jauneClair());
+    m_valide->setEnabled(false);
+}
+
+void Main::centrer()
+{
+    if (QScreen* ecran = QGuiApplication::primaryScreen()) {
+        const QRect zone = ecran->availableGeometry();
+        move(zone.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void Main::Timer1_Timer()
+{
+    const QDateTime utc = m_session.horloge().nowUtc();
+    const QDateTime local = m_session.horloge().nowLocal();
+    m_label37->setText(utc.time().toString(QStringLiteral("HH:mm")) + QStringLiteral(" Utc"));
+    m_label34->setText(local.time().toString(QStringLiteral("HH:mm")) + QStringLiteral(" Loc"));
+    m_label33->setText(utc.date().toString(QStringLiteral("dd/MM/yy")));
+}
+
+// The start-up, in its fixed order; the numbers are those of its steps.
+void Main::demarrer()
+{
+    centrer(); // 1
+    m_bande->clear(); // 2
+    m_bande->addItems(bandes());
+    m_modeA->clear();
+    m_modeA->addItems(modes());
+    m_session.setIndicatif(m_session.reglages().indicatifStation()); // 3
+    m_iStation->setText(m_session.reglages().lire(Reglage::IndicatifStation));
+    if (!m_session.stationChoisie()) { // 4
+        m_session.messages().inform(QStringLiteral("\nPremiere installation, vous devez entrer votre Indicatif\n\n"));
+        ouvrirStation(true);
+    }
+    choisir(m_bande, m_session.lirePositionStation(Reglage::BandeUtilisee, m_bande->count())); // 5
+    choisir(m_modeA, m_session.lirePositionStation(Reglage::ModeUtilise, m_modeA->count()));
+    const QString dateAuto = m_session.lireStation(Reglage::DateAuto); // 6
+    if (dateAuto == QLatin1String("Oui") || dateAuto == QLatin1String("Non")) {
+        m_dateAuto->setChecked(dateAuto == QLatin1String("Oui"));
+        m_dateMan->setChecked(dateAuto == QLatin1String("Non"));
+    }
+    m_session.reglages().ecrire(Reglage::CheminRepertoire, QDir::toNativeSeparators(m_session.dossier())); // 7
+    m_modif = false; // 8
+    show(); // 9
+    m_ind->setEnabled(true); // 10
+    m_ind->setFocus();
+    m_modeAff->setText(QStringLiteral("Saisie QSO"));
+    m_historique = kHistorique; // 11
+    setWindowTitle(QStringLiteral("  VYR_DID Diplôme des Abbayes Françaises   Revision ") + kVersion);
+    if (m_session.stationChoisie()) // 12
+        m_log.Charger_Log();
+    if (m_log.modele()->nombre() > 0) // 13
+        selectionnerQso(m_log.modele()->nombre() - 1);
+    m_session.ecrireStation(Reglage::Revision, kVersion); // 14
+    const QString majAuto = m_session.lireStation(Reglage::MajAuto); // 15
+    if (majAuto == QLatin1String("Oui") || majAuto == QLatin1String("Non")) {
+        m_autoOui->setChecked(majAuto == QLatin1String("Oui"));
+        m_autoNon->setChecked(majAuto == QLatin1String("Non"));
+    }
+    if (majAuto == QLatin1String("Oui")) // 16
+        appeler(QStringLiteral("Mnu_Maj_Ouvrages"));
+    Init_Saisie(); // 17
+}
+
+void Main::ouvrirStation(bool bloquant)
+{
+    if (bloquant) {
+        Station dialogue(m_session, m_log, this);
+        connect(&dialogue, &Station::indicatifChoisi, this, &Main::stationChoisie);
+        dialogue.exec();
+        return;
+    }
+    montrerUnique(m_station, [this] {
+        auto* d = new Station(m_session, m_log, this);
+        connect(d, &Station::indicatifChoisi, this, &Main::stationChoisie);
+        return d;
+    });
+}
+
+void Main::stationChoisie()
+{
+    QString affiche = m_session.reglages().indicatifStation();
+    affiche.replace(QLatin1Char('_'), QLatin1Char('/'));
+    m_iStation->setText(affiche);
+    // The chosen line belonged to the other station's log: it is forgotten, and the panel is
+    // reset, which also restores the band and mode of the new station.
+    m_ligneChoisie.clear();
+    m_qsoChoisi.clear();
+    Init_Saisie();
+}
+
+bool Main::tempsReel() const
+{
+    return m_dateAuto->isChecked();
+}
+
+} // namespace vyr

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+namespace vyr {
+
+class LogStore;
+class Session;
+class Station;
+
+// The main window: the entry panel, the QSO list of the current station's log, the clock and
+// the menus from which every other window is reached.
+class Main : public QMainWindow
+{
+    Q_OBJECT
+public:
+    Main(Session& session, LogStore& log, QWidget* parent = nullptr);
+    ~Main() override;
+
+    // The start-up sequence, steps 1 to 17.
+    void demarrer();
+
+    // Connects the menu entry or button of that objectName to f (Mnu_ADIF, Rechercher,
+    // Mnu_O_Contacte, Mnu_Carte_HB, Mnu_Dip_Mixte, Mnu_Dip_Phone, Mnu_Dip_CW, Mnu_Cluster,
+    // Mnu_Reglement, Mnu_Maj_Ouvrages, Mnu_MAJ_Nom_Ouvrage, Mnu_Serveurs). Unplugged entries
+    // do nothing.
+    void brancher(const QString& objectName, std::function<void()> f);
+
+    // Selects that row of Liste_DID, with the effect of a click.
+    void selectionnerQso(int row);
+
+    // Set by the award entries before they call what is plugged under them.
+    QString classeDiplome() const { return m_classeDiplome; }
+
+    // The entry state, for the windows that read it.
+    bool modifQso() const { return m_modif; }
+    bool insertQso() const { return m_insert; }
+    bool editionQso() const { return m_edition; }
+    QString ligneChoisie() const { return m_ligneChoisie; }
+
+    // The reset of the entry panel.
+    void Init_Saisie();
+
+    static const QColor& vertClair();
+    static const QColor& jauneClair();
+
+public slots:
+    // The clock tick of Timer1 (every 1000 ms).
+    void Timer1_Timer();
+
+private:
+    // Construction (Main.cpp)
+    void construireMenus();
+    void construirePanneau();
+    QAction* action(QMenu* menu, const char* nom, const QString& texte);
+    void appeler(const QString& nom);
+    void centrer();
+    void ouvrirStation(bool bloquant);
+    void stationChoisie();
+    void ouvrirDossier();
+    void choisirDateAuto(bool oui);
+    void choisirMajAuto(bool oui);
+
+    // Entry rules (MainSaisie.cpp)
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    bool touche(QWidget* champ, QKeyEvent* e);
+    void entree(QWidget* champ);
+    void refuser(QWidget* champ, const QString& message);
+    void passerA(QWidget* depuis, QWidget* vers);
+    void marquer(QWidget* champ, const QColor& couleur);
+    // The list entry at that position, its text in the field; -1 leaves the field empty.
+    static void choisir(QComboBox* c, int pos);
+    void memoriserBandeMode(QComboBox* combo);
+    bool majuscules(QWidget* champ) const;
+    bool tempsReel() const;
+
+    // Save, show, edit, delete (MainListe.cpp)
+    void valider();
+    void remiseApresEnregistrement();
+    void afficherLigne(int row);
+    void remplirDepuis(const QString& ligneListe);
+    void editer();
+    void supprimer();
+    void inserer();
+    void ligneCourante(int row);
+
+    Session& m_session;
+    LogStore& m_log;
+
+    QHash<QString, std::function<void()>> m_branchements;
+    QString m_classeDiplome;
+    QString m_historique;
+
+    bool m_modif = false;
+    bool m_insert = false;
+    bool m_edition = false;
+    QString m_ligneChoisie; // the list line of the QSO last chosen; never cleared by a reset
+    QString m_qsoChoisi; // the stored log line of that row, as it stands in the file
+    bool m_selectionParProgramme = false;
+
+    QLabel* m_iStation = nullptr;
+    QLabel* m_label37 = nullptr;
+    QLabel* m_label34 = nullptr;
+    QLabel* m_label33 = nullptr;
+    QLabel* m_modeAff = nullptr;
+    QTimer* m_timer1 = nullptr;
+
+    QLineEdit* m_ind = nullptr;
+    QLineEdit* m_dpt = nullptr;
+    QLineEdit* m_prenom = nullptr;
+    QLineEdit* m_ref = nullptr;
+    QLineEdit* m_date = nullptr;
+    QLineEdit* m_heure = nullptr;
+    QComboBox* m_modeA = nullptr;
+    QComboBox* m_bande = nullptr;
+    QLineEdit* m_rst = nullptr;
+    QLineEdit* m_rste = nullptr;
+    QLineEdit* m_rem = nullptr;
+    QCheckBox* m_qsl = nullptr;
+    QPushButton* m_valide = nullptr;
+    QPushButton* m_efface = nullptr;
+    QPushButton* m_annuleSaisie = nullptr;
+    QPushButton* m_ajoutQso = nullptr;
+    QPushButton* m_rechercher = nullptr;
+    QListView* m_liste = nullptr;
+
+    QAction* m_dateAuto = nullptr;
+    QAction* m_dateMan = nullptr;
+    QAction* m_autoOui = nullptr;
+    QAction* m_autoNon = nullptr;
+
+    QPointer<Station> m_station;
+};
+
+} // namespace vyr

@@ -1,0 +1,224 @@
+// The QSO list of the main window and the commands on it: save, show, edit, delete, insert.
+#include "Main.h"
+
+#include "logstore/LigneQso.h"
+#include "logstore/LogStore.h"
+#include "logstore/Prenoms.h"
+#include "logstore/Session.h"
+#include "logstore/SettingsStore.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+namespace vyr {
+
+void Main::selectionnerQso(int row)
+{
+    if (row < 0 || row >= m_log.modele()->nombre())
+        return;
+    const QModelIndex index = m_log.modele()->index(row);
+    // Its effect is that of a click, once, even when the row was already the selected one.
+    m_selectionParProgramme = true;
+    m_liste->setCurrentIndex(index);
+    m_selectionParProgramme = false;
+    m_liste->scrollTo(index);
+    afficherLigne(row);
+}
+
+void Main::ligneCourante(int row)
+{
+    if (!m_selectionParProgramme)
+        afficherLigne(row);
+}
+
+// Show: the chosen line's values in the fields; nothing else changes.
+void Main::afficherLigne(int row)
+{
+    if (m_edition || row < 0 || row >= m_log.modele()->nombre())
+        return;
+    m_ligneChoisie = m_log.modele()->ligneListe(row);
+    // Modify and delete work on the line as it stands in the file, even a damaged one.
+    m_qsoChoisi = m_log.modele()->ligneQso(row);
+    m_annuleSaisie->setEnabled(true);
+    remplirDepuis(m_ligneChoisie);
+}
+
+void Main::remplirDepuis(const QString& l)
+{
+    m_ind->setText(lireChampNet(l, Ligne_Liste::Ind));
+    m_dpt->setText(lireChampNet(l, Ligne_Liste::Dpt));
+    m_prenom->setText(lireChampNet(l, Ligne_Liste::Prenom));
+    m_ref->setText(lireChampNet(l, Ligne_Liste::Ref));
+    m_date->setText(lireChamp(l, Ligne_Liste::Date));
+    m_heure->setText(lireChamp(l, Ligne_Liste::Heure));
+    m_modeA->setEditText(lireChampNet(l, Ligne_Liste::Mode));
+    m_bande->setEditText(lireChampNet(l, Ligne_Liste::Bande));
+    m_rst->setText(lireChampNet(l, Ligne_Liste::RST));
+    m_rste->setText(lireChampNet(l, Ligne_Liste::RSTE));
+    m_rem->setText(lireChampNet(l, Ligne_Liste::Rem));
+    m_qsl->setChecked(lireChamp(l, Ligne_Liste::QSL) == QLatin1String("*"));
+}
+
+void Main::editer()
+{
+    if (m_edition)
+        return;
+    if (m_ligneChoisie.isEmpty()) {
+        m_session.messages().inform(QStringLiteral("Cliquez sur une ligne pour l'editer"));
+        return;
+    }
+    m_edition = true;
+    m_modif = true;
+    for (QWidget* w : std::initializer_list<QWidget*> { m_ind, m_dpt, m_prenom, m_ref, m_date, m_heure, m_modeA,
+                                                        m_bande, m_rst, m_rste, m_rem, m_qsl, m_valide })
+        w->setEnabled(true);
+    m_modeAff->setText(QStringLiteral("Modification QSO"));
+    remplirDepuis(m_ligneChoisie);
+    marquer(m_ind, vertClair());
+    m_ind->setFocus();
+}
+
+void Main::supprimer()
+{
+    if (m_ligneChoisie.isEmpty()) {
+        m_session.messages().inform(QStringLiteral("Cliquez sur une ligne pour l'effacerer"));
+        return;
+    }
+    if (m_session.messages().ask(QStringLiteral("Voulez vous Supprimer ce QSO ?")))
+        m_log.Supprimer_QSO(m_qsoChoisi); // a failure is told by the log store; the log is as it was
+    m_annuleSaisie->setEnabled(false);
+    Init_Saisie();
+}
+
+void Main::inserer()
+{
+    m_insert = true;
+    m_modeAff->setText(QStringLiteral("Insertion QSO"));
+    m_ind->setFocus();
+}
+
+void Main::valider()
+{
+    Ligne_QSO::Valeurs v;
+    v.ind = m_ind->text();
+    v.dpt = m_dpt->text();
+    v.prenom = m_prenom->text().toUpper();
+    v.ref = m_ref->text();
+    v.date = m_date->text();
+    v.heure = m_heure->text();
+    v.mode = m_modeA->currentText();
+    v.bande = m_bande->currentText();
+    v.rst = m_rst->text();
+    v.rste = m_rste->text();
+    v.rem = m_rem->text().trimmed().left(30); // the abbey name alone is cut, not refused
+    v.qsl = m_qsl->isChecked();
+
+    // A value that would not keep its columns (changed without its Enter check) refuses the
+    // save before the question, with the field's own message; the field keeps its text.
+    const struct
+    {
+        const Champ* champ;
+        QWidget* widget;
+        QString message;
+    } refus[] = {
+        { &Ligne_QSO::Ind, m_ind, QStringLiteral("12 caracteres maxi pour l'indicatif") },
+        { &Ligne_QSO::Dpt, m_dpt, QStringLiteral("3 caracteres maxi pour le Departement") },
+        { &Ligne_QSO::Prenom, m_prenom, QStringLiteral("15 caracteres maxi pour le Prenom") },
+        { &Ligne_QSO::Ref, m_ref, QStringLiteral("6 caracteres pour la reference ex: 93001A") },
+        { &Ligne_QSO::Date, m_date, QStringLiteral("Le format de la date doit etre JJ/MM/AA") },
+        { &Ligne_QSO::Heure, m_heure, QStringLiteral("Le format de l'heure doit etre HH:MM") },
+        { &Ligne_QSO::Mode, m_modeA, QStringLiteral("3 caracteres maxi pour le Mode : SSB CW NUM") },
+        { &Ligne_QSO::Bande, m_bande, QStringLiteral("7 caracteres maxi pour la QRG") },
+        { &Ligne_QSO::RST, m_rst, QStringLiteral("3 caracteres maxi pour le Report") },
+        { &Ligne_QSO::RSTE, m_rste, QStringLiteral("3 caracteres maxi pour le Report") },
+    };
+    const Champ* trop = Ligne_QSO::premierChampTropLong(v);
+    // The first-name list keeps the department in three columns: a fourth would shift the name.
+    if (!trop && v.dpt.size() > 3)
+        trop = &Ligne_QSO::Dpt;
+    if (trop) {
+        for (const auto& r : refus) {
+            if (r.champ == trop) {
+                r.widget->setEnabled(true);
+                marquer(r.widget, vertClair());
+                refuser(r.widget, r.message);
+                return;
+            }
+        }
+        return;
+    }
+
+    if (!m_session.messages().ask(QStringLiteral("Voulez vous enregistrer ces données ?"))) {
+        remiseApresEnregistrement();
+        return;
+    }
+    m_prenom->setText(v.prenom);
+    QString message;
+    // The QSO matters more than the first name: when the first-name list cannot be written the
+    // operator is told, and the QSO is still saved.
+    if (!Prenoms::Maj_Prenom_Fichier(m_session.dossier(), Prenoms::enregistrement(v.ind, v.dpt, v.prenom), &message))
+        m_session.messages().inform(message);
+    if (m_rem->text().trimmed().size() > 30)
+        m_rem->setText(v.rem);
+    const QString ligne = Ligne_QSO::formater(v);
+    bool ecrit = false;
+    if (m_modif)
+        ecrit = m_log.Modifier_QSO(ligne, m_qsoChoisi);
+    else if (tempsReel() && !m_insert)
+        ecrit = m_log.Ajouter_QSO(ligne);
+    else
+        ecrit = m_log.Inserer_QSO_Date(ligne);
+    if (!ecrit)
+        return; // the log store told why; the panel stays as it is, so the operator can try again
+    remiseApresEnregistrement();
+}
+
+// The reset after a save (or a save answered No), which is not Init_Saisie.
+void Main::remiseApresEnregistrement()
+{
+    selectionnerQso(m_log.modele()->nombre() - 1);
+    m_modif = false;
+    m_insert = false;
+    m_edition = false;
+    m_modeAff->setText(QStringLiteral("Saisie QSO"));
+    m_valide->setEnabled(false);
+    marquer(m_valide, jauneClair());
+    for (QLineEdit* l : { m_ind, m_dpt, m_prenom, m_ref }) {
+        l->clear();
+        l->setEnabled(false);
+        marquer(l, jauneClair());
+    }
+    if (tempsReel())
+        m_date->clear();
+    m_date->setEnabled(false);
+    marquer(m_date, jauneClair());
+    m_heure->clear();
+    m_heure->setEnabled(false);
+    marquer(m_heure, jauneClair());
+    m_modeA->setEnabled(false);
+    marquer(m_modeA, jauneClair());
+    marquer(m_bande, jauneClair());
+    for (QLineEdit* l : { m_rst, m_rste }) {
+        l->setEnabled(false);
+        marquer(l, jauneClair());
+    }
+    const QString report = m_modeA->currentText() == QLatin1String("CW") ? QStringLiteral("599") : QStringLiteral("59");
+    m_rst->setText(report);
+    m_rste->setText(report);
+    m_rem->setText(QStringLiteral(" "));
+    m_rem->setEnabled(false);
+    marquer(m_rem, jauneClair());
+    m_qsl->setChecked(false);
+    m_qsl->setEnabled(false);
+    marquer(m_ind, vertClair());
+    m_ind->setEnabled(true);
+    m_ind->setFocus();
+    choisir(m_bande, m_session.lirePositionStation(Reglage::BandeUtilisee, m_bande->count()));
+    choisir(m_modeA, m_session.lirePositionStation(Reglage::ModeUtilise, m_modeA->count()));
+}
+
+} // namespace vyr

@@ -1,0 +1,149 @@
+// The menus of the main window and what their entries do.
+#include "Main.h"
+
+#include "logstore/Session.h"
+#include "logstore/SettingsStore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUrl>
+
+namespace vyr {
+
+QAction* Main::action(QMenu* menu, const char* nom, const QString& texte)
+{
+    auto* a = menu->addAction(texte);
+    a->setObjectName(QLatin1String(nom));
+    return a;
+}
+
+void Main::construireMenus()
+{
+    QMenuBar* barre = menuBar();
+    auto menu = [&](const char* nom, const QString& texte, QMenu* dans) {
+        QMenu* m = dans ? dans->addMenu(texte) : barre->addMenu(texte);
+        m->setObjectName(QLatin1String(nom));
+        m->menuAction()->setObjectName(QLatin1String(nom));
+        return m;
+    };
+    auto brancheA = [this](QAction* a) {
+        const QString nom = a->objectName();
+        connect(a, &QAction::triggered, this, [this, nom] { appeler(nom); });
+    };
+
+    QMenu* fichier = menu("Mnu_Fichier", QStringLiteral("Fichier"), nullptr);
+    connect(action(fichier, "Mnu_Quitter", QStringLiteral("Quitter VYR_DID")), &QAction::triggered, this, [] {
+        QApplication::closeAllWindows();
+        QApplication::quit();
+    });
+    brancheA(action(fichier, "Mnu_ADIF", QStringLiteral("Exporter le log au format ADIF")));
+    connect(action(fichier, "Mnu_Dossier", QStringLiteral("Ouvrir le dossier des fichiers")), &QAction::triggered, this,
+            &Main::ouvrirDossier);
+
+    QMenu* options = menu("Mnu_Options", QStringLiteral("Options"), nullptr);
+    QMenu* date = menu("Mnu_Date", QStringLiteral("Saisie des QSO"), options);
+    m_dateAuto = action(date, "Mnu_Date_Auto", QStringLiteral("En temps réel"));
+    m_dateMan = action(date, "Mnu_Date_Man", QStringLiteral("En differé"));
+    QMenu* maj = menu("Mnu_MaJ", QStringLiteral("M à J de la liste des ouvrages au demarrage du programme"), options);
+    m_autoNon = action(maj, "Mnu_Auto_Non", QStringLiteral("Non"));
+    m_autoOui = action(maj, "Mnu_Auto_Oui", QStringLiteral("Oui"));
+    maj->menuAction()->setEnabled(false); // switched off in this version
+    for (QAction* a : { m_dateAuto, m_dateMan, m_autoNon, m_autoOui })
+        a->setCheckable(true);
+    // A check mark changes only through the rules below, never by the click's own toggle.
+    connect(m_dateAuto, &QAction::triggered, this, [this] { choisirDateAuto(true); });
+    connect(m_dateMan, &QAction::triggered, this, [this] { choisirDateAuto(false); });
+    connect(m_autoOui, &QAction::triggered, this, [this] { choisirMajAuto(true); });
+    connect(m_autoNon, &QAction::triggered, this, [this] { choisirMajAuto(false); });
+    brancheA(action(options, "Mnu_Serveurs", QStringLiteral("Adresses des serveurs…")));
+
+    QMenu* station = menu("Mnu_Station", QStringLiteral("Station"), nullptr);
+    connect(action(station, "Mnu_New_Indicatif", QStringLiteral("Nouvel Indicatif")), &QAction::triggered, this,
+            [this] { ouvrirStation(false); });
+
+    QMenu* liste = menu("Mnu_Liste", QStringLiteral("Liste"), nullptr);
+    brancheA(action(liste, "Mnu_O_Contacte", QStringLiteral("Alphanumerique des Abbayes contactés")));
+
+    QMenu* carte = menu("Mnu_Carte", QStringLiteral("Carte"), nullptr);
+    brancheA(action(carte, "Mnu_Carte_HB", QStringLiteral("des départements contactés")));
+
+    QMenu* outils = menu("Mnu_Outils", QStringLiteral("Outils"), nullptr);
+    brancheA(action(outils, "Mnu_Maj_Ouvrages", QStringLiteral("Mise à jour de la liste des ouvrages")));
+    brancheA(action(outils, "Mnu_MAJ_Nom_Ouvrage", QStringLiteral("Mise à jour des noms d'ouvrage du log")));
+    outils->menuAction()->setEnabled(false); // switched off in this version
+
+    QMenu* diplomes = menu("Mnu_Diplomes", QStringLiteral("Diplomes"), nullptr);
+    const struct
+    {
+        const char* nom;
+        QString texte;
+        QString classe;
+    } classes[] = {
+        { "Mnu_Dip_Mixte", QStringLiteral("Chasseur mixte"), QStringLiteral("Diplome Chasseur Mixte") },
+        { "Mnu_Dip_Phone", QStringLiteral("Chasseur phone"), QStringLiteral("Diplome Chasseur Phone") },
+        { "Mnu_Dip_CW", QStringLiteral("Chasseur CW"), QStringLiteral("Diplome Chasseur CW") },
+    };
+    for (const auto& c : classes) {
+        QAction* a = action(diplomes, c.nom, c.texte);
+        const QString nom = a->objectName();
+        const QString classe = c.classe;
+        connect(a, &QAction::triggered, this, [this, nom, classe] {
+            m_classeDiplome = classe;
+            appeler(nom);
+        });
+    }
+
+    QAction* cluster = barre->addAction(QStringLiteral("Afficher Cluster"));
+    cluster->setObjectName(QStringLiteral("Mnu_Cluster"));
+    brancheA(cluster);
+
+    QMenu* aide = menu("Mnu_Aide", QStringLiteral("Aide"), nullptr);
+    connect(action(aide, "Mnu_APropos", QStringLiteral("A_Propos")), &QAction::triggered, this,
+            [this] { m_session.messages().inform(QStringLiteral("VYR_DID  Révision ") + kVersion); });
+    brancheA(action(aide, "Mnu_Reglement", QStringLiteral("Reglement")));
+    connect(action(aide, "Mnu_Historique", QStringLiteral("Historique")), &QAction::triggered, this,
+            [this] { m_session.messages().inform(m_historique); });
+}
+
+void Main::brancher(const QString& objectName, std::function<void()> f)
+{
+    m_branchements.insert(objectName, std::move(f));
+}
+
+void Main::appeler(const QString& nom)
+{
+    const auto it = m_branchements.constFind(nom);
+    if (it != m_branchements.constEnd() && *it)
+        (*it)();
+}
+
+void Main::ouvrirDossier()
+{
+    const QString dossier = m_session.dossier();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(dossier)))
+        m_session.messages().inform(QStringLiteral("Le dossier des fichiers ne peut pas être ouvert :\n%1")
+                                        .arg(QDir::toNativeSeparators(dossier)));
+}
+
+void Main::choisirDateAuto(bool oui)
+{
+    m_dateAuto->setChecked(oui);
+    m_dateMan->setChecked(!oui);
+    if (oui)
+        m_date->clear();
+    m_session.ecrireStation(Reglage::DateAuto, oui ? QStringLiteral("Oui") : QStringLiteral("Non"));
+}
+
+void Main::choisirMajAuto(bool oui)
+{
+    m_autoOui->setChecked(oui);
+    m_autoNon->setChecked(!oui);
+    m_session.ecrireStation(Reglage::MajAuto, oui ? QStringLiteral("Oui") : QStringLiteral("Non"));
+}
+
+} // namespace vyr

@@ -1,0 +1,311 @@
+// The entry panel of the main window: key rules, Enter rules, colours, the panel reset.
+#include "Main.h"
+
+#include "entry/Verifications.h"
+#include "logstore/LogStore.h"
+#include "logstore/Prenoms.h"
+#include "logstore/Session.h"
+#include "logstore/SettingsStore.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace vyr {
+
+namespace {
+
+const QString kPremiereInstallation
+    = QStringLiteral("\n         Premiere installation, vous devez entrer votre Indicatif\n\n"
+                     "Pour cela dans la barre des menus allez dans Station puis Nouvel Indicatif.");
+
+QString texteDe(QWidget* champ)
+{
+    if (auto* l = qobject_cast<QLineEdit*>(champ))
+        return l->text();
+    if (auto* c = qobject_cast<QComboBox*>(champ))
+        return c->currentText();
+    return QString();
+}
+
+QLineEdit* saisieDe(QWidget* champ)
+{
+    if (auto* l = qobject_cast<QLineEdit*>(champ))
+        return l;
+    if (auto* c = qobject_cast<QComboBox*>(champ))
+        return c->lineEdit();
+    return nullptr;
+}
+
+// The list entry the text of the field stands for, -1 when it was typed by hand.
+int positionListe(const QComboBox* c)
+{
+    return c->findText(c->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+bool estEntree(const QKeyEvent* e)
+{
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+void Main::choisir(QComboBox* c, int pos)
+{
+    c->setCurrentIndex(pos);
+    if (pos >= 0)
+        c->setEditText(c->itemText(pos));
+}
+
+void Main::marquer(QWidget* champ, const QColor& couleur)
+{
+    QPalette p = champ->palette();
+    p.setColor(QPalette::Base, couleur);
+    p.setColor(QPalette::Button, couleur);
+    p.setColor(QPalette::Window, couleur);
+    champ->setPalette(p);
+}
+
+void Main::passerA(QWidget* depuis, QWidget* vers)
+{
+    marquer(depuis, jauneClair());
+    vers->setEnabled(true);
+    marquer(vers, vertClair());
+    vers->setFocus();
+}
+
+void Main::refuser(QWidget* champ, const QString& message)
+{
+    m_session.messages().inform(message);
+    champ->setFocus();
+}
+
+bool Main::majuscules(QWidget* champ) const
+{
+    return champ != m_dpt && champ != m_qsl;
+}
+
+void Main::memoriserBandeMode(QComboBox* combo)
+{
+    if (m_modif)
+        return;
+    m_session.ecrireStation(combo == m_bande ? Reglage::BandeUtilisee : Reglage::ModeUtilise,
+                            QString::number(positionListe(combo)));
+}
+
+bool Main::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == m_liste->viewport() && evenement->type() == QEvent::MouseButtonDblClick) {
+        // Also on the empty list, where the view itself reports no double click. The line under
+        // the pointer is the one edited, as its first click chose it.
+        const QModelIndex ligne = m_liste->indexAt(static_cast<QMouseEvent*>(evenement)->position().toPoint());
+        if (!m_edition && ligne.isValid())
+            selectionnerQso(ligne.row());
+        editer();
+        return true;
+    }
+    if (evenement->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(objet, evenement);
+    QWidget* champ = qobject_cast<QWidget*>(objet);
+    if (objet == m_modeA->lineEdit())
+        champ = m_modeA;
+    else if (objet == m_bande->lineEdit())
+        champ = m_bande;
+    const QList<QWidget*> champs
+        = { m_ind, m_dpt, m_prenom, m_ref, m_date, m_heure, m_modeA, m_bande, m_rst, m_rste, m_rem, m_qsl };
+    if (!champ || !champs.contains(champ))
+        return QMainWindow::eventFilter(objet, evenement);
+    auto* e = static_cast<QKeyEvent*>(evenement);
+    if (touche(champ, e))
+        return true;
+    auto* combo = qobject_cast<QComboBox*>(champ);
+    if (combo && !e->text().isEmpty()) {
+        // The key reaches the field first; the position it leaves is then remembered.
+        static_cast<QObject*>(objet)->event(e);
+        memoriserBandeMode(combo);
+        return true;
+    }
+    return false;
+}
+
+// Runs before the key reaches the field; true when the key was dealt with here.
+bool Main::touche(QWidget* champ, QKeyEvent* e)
+{
+    const QString t = e->text();
+    if (champ == m_ind && !m_session.stationChoisie()) {
+        if (estEntree(e) || !t.isEmpty())
+            m_session.messages().inform(kPremiereInstallation);
+        return estEntree(e); // any other key goes on unchanged
+    }
+    if (estEntree(e)) {
+        entree(champ);
+        return true;
+    }
+    const bool raccourci = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!raccourci && t.size() == 1 && t.at(0) >= QLatin1Char('a') && t.at(0) <= QLatin1Char('z')
+        && majuscules(champ)) {
+        if (QLineEdit* saisie = saisieDe(champ)) {
+            saisie->insert(t.toUpper());
+            if (auto* combo = qobject_cast<QComboBox*>(champ))
+                memoriserBandeMode(combo);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The Enter rule of each field.
+void Main::entree(QWidget* champ)
+{
+    const QString t = texteDe(champ);
+    if (champ == m_ind) {
+        if (t.isEmpty())
+            return refuser(champ, QStringLiteral("Entrez un indicatif"));
+        if (t.size() > 12)
+            return refuser(champ, QStringLiteral("12 caracteres maxi pour l'indicatif"));
+        if (!m_modif) {
+            const Prenoms::Resultat r = Prenoms::Lire_Prenom_Fichier(m_session.dossier(), t);
+            if (r.trouve) {
+                m_prenom->setEnabled(true);
+                m_prenom->setText(r.prenom);
+                if (r.viderDpt)
+                    m_dpt->clear();
+            }
+        }
+        return passerA(m_ind, m_prenom);
+    }
+    if (champ == m_prenom) {
+        if (t.size() > 15)
+            return refuser(champ, QStringLiteral("15 caracteres maxi pour le Prenom"));
+        return passerA(m_prenom, m_ref);
+    }
+    if (champ == m_ref) {
+        if (t.size() != 6)
+            return refuser(champ, QStringLiteral("6 caracteres pour la reference ex: 93001A"));
+        if (!m_modif) {
+            const QString bande = m_bande->currentText();
+            const DejaContacte d = Verif_Deja_Contacte_Fichier(m_session.cheminLog(), t, bande);
+            if (d.trouve) {
+                m_session.messages().inform(t + QStringLiteral(" Abbaye deja contactée le ") + d.date
+                                            + QStringLiteral(" sur ") + bande);
+                m_ref->clear();
+                Init_Saisie();
+                return;
+            }
+        }
+        m_dpt->setText(t.left(2));
+        m_rem->setText(t.right(1) + QLatin1Char('.'));
+        m_rem->end(false);
+        return passerA(m_ref, m_dpt);
+    }
+    if (champ == m_dpt) {
+        if (t.isEmpty())
+            return refuser(champ, QStringLiteral("Entrez un Departement"));
+        m_dpt->setText(t.toLower());
+        if (m_dpt->text().size() > 3)
+            return refuser(champ, QStringLiteral("3 caracteres maxi pour le Departement"));
+        if (tempsReel() && !m_modif && !m_insert) {
+            m_date->setText(m_label33->text());
+            m_heure->setText(m_label37->text().left(5));
+            return passerA(m_dpt, m_modeA);
+        }
+        return passerA(m_dpt, m_date);
+    }
+    if (champ == m_date) {
+        if (t.isEmpty())
+            return refuser(champ, QStringLiteral("Entrez une date"));
+        if (Verif_Date(t) == 1)
+            return refuser(champ, QStringLiteral("Le format de la date doit etre JJ/MM/AA"));
+        return passerA(m_date, m_heure);
+    }
+    if (champ == m_heure) {
+        if (t.isEmpty())
+            return refuser(champ, QStringLiteral("Entrez une Heure"));
+        if (Verif_Heure(t) == 1)
+            return refuser(champ, QStringLiteral("Le format de l'heure doit etre HH:MM"));
+        return passerA(m_heure, m_modeA);
+    }
+    if (champ == m_modeA) {
+        if (t.isEmpty())
+            return refuser(champ, QStringLiteral("Entrez un Mode"));
+        if (t.size() > 3)
+            return refuser(champ, QStringLiteral("3 caracteres maxi pour le Mode : SSB CW NUM"));
+        passerA(m_modeA, m_rst);
+        const QString report = t == QLatin1String("CW") ? QStringLiteral("599") : QStringLiteral("59");
+        m_rst->setText(report);
+        m_rste->setText(report);
+        memoriserBandeMode(m_modeA);
+        return;
+    }
+    if (champ == m_rst || champ == m_rste) {
+        if (t.isEmpty())
+            return refuser(champ, QStringLiteral("Entrez un Report"));
+        if (t.size() > 3)
+            return refuser(champ, QStringLiteral("3 caracteres maxi pour le Report"));
+        if (t.at(0) < QLatin1Char('0') || t.at(0) > QLatin1Char('5'))
+            return refuser(champ, QStringLiteral("R (de RST)doit etre compris entre 0 et 5"));
+        if (champ == m_rst)
+            return passerA(m_rst, m_rste);
+        passerA(m_rste, m_rem);
+        m_rem->end(false);
+        return;
+    }
+    if (champ == m_rem) {
+        if (t.size() > 30)
+            return refuser(champ, QStringLiteral("30 caracteres maxi pour le nom de l'ouvrage"));
+        return passerA(m_rem, m_qsl);
+    }
+    if (champ == m_qsl)
+        return passerA(m_qsl, m_valide);
+    if (champ == m_bande) {
+        if (t.isEmpty())
+            return refuser(champ, QStringLiteral("Entrez une QRG"));
+        if (t.size() > 7)
+            return refuser(champ, QStringLiteral("7 caracteres maxi pour la QRG"));
+        passerA(m_bande, m_ind);
+        memoriserBandeMode(m_bande);
+        return;
+    }
+}
+
+void Main::Init_Saisie()
+{
+    for (QLineEdit* l : { m_dpt, m_prenom, m_ref, m_date, m_heure }) {
+        l->clear();
+        l->setEnabled(false);
+        marquer(l, jauneClair());
+    }
+    choisir(m_modeA, m_session.lirePositionStation(Reglage::ModeUtilise, m_modeA->count()));
+    m_modeA->setEnabled(false);
+    marquer(m_modeA, jauneClair());
+    choisir(m_bande, m_session.lirePositionStation(Reglage::BandeUtilisee, m_bande->count()));
+    const QString report = m_modeA->currentText() == QLatin1String("CW") ? QStringLiteral("599") : QStringLiteral("59");
+    for (QLineEdit* l : { m_rst, m_rste }) {
+        l->setEnabled(false);
+        marquer(l, jauneClair());
+        l->setText(report);
+    }
+    m_rem->setText(QStringLiteral(" "));
+    m_rem->setEnabled(false);
+    marquer(m_rem, jauneClair());
+    m_qsl->setChecked(false);
+    m_ind->clear();
+    marquer(m_ind, vertClair());
+    m_ind->setEnabled(true);
+    m_ind->setFocus();
+    m_modif = false;
+    m_edition = false;
+    m_insert = false;
+    m_annuleSaisie->setEnabled(false);
+    m_valide->setEnabled(false);
+    marquer(m_valide, jauneClair());
+    m_modeAff->setText(QStringLiteral("Saisie QSO"));
+}
+
+} // namespace vyr

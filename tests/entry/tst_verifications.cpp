@@ -1,0 +1,129 @@
+#include "TestFolder.h"
+#include "entry/Verifications.h"
+#include "logstore/LigneQso.h"
+
+#include <QtTest>
+
+using namespace vyr;
+
+namespace {
+
+QString ligne(const QString& ref, const QString& date, const QString& bande)
+{
+    Ligne_QSO::Valeurs v;
+    v.ind = QStringLiteral("F1ABC");
+    v.dpt = ref.left(2);
+    v.ref = ref;
+    v.date = date;
+    v.heure = QStringLiteral("10:00");
+    v.mode = QStringLiteral("SSB");
+    v.bande = bande;
+    v.rst = QStringLiteral("59");
+    v.rste = QStringLiteral("59");
+    return Ligne_QSO::formater(v);
+}
+
+} // namespace
+
+class TstVerifications : public QObject
+{
+    Q_OBJECT
+private slots:
+    void date_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("flag");
+        QTest::newRow("ordinary") << "12/05/14" << 0;
+        QTest::newRow("last day of a century") << "31/12/99" << 0;
+        QTest::newRow("zeros pass") << "00/00/00" << 0;
+        QTest::newRow("day the month lacks passes") << "31/02/14" << 0;
+        QTest::newRow("day 32") << "32/01/14" << 1;
+        QTest::newRow("month 13") << "12/13/14" << 1;
+        QTest::newRow("dashes") << "12-05-14" << 1;
+        QTest::newRow("one-digit day") << "1/05/14" << 1;
+        QTest::newRow("four-digit year") << "12/05/2014" << 1;
+        QTest::newRow("letter in year") << "12/05/1A" << 1;
+        QTest::newRow("empty") << "" << 1;
+        QTest::newRow("blanks") << "        " << 1;
+    }
+    void date()
+    {
+        QFETCH(QString, texte);
+        QFETCH(int, flag);
+        QCOMPARE(Verif_Date(texte), flag);
+    }
+
+    void heure_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("flag");
+        QTest::newRow("last minute") << "23:59" << 0;
+        QTest::newRow("midnight") << "00:00" << 0;
+        QTest::newRow("hour 24") << "24:00" << 1;
+        QTest::newRow("minute 60") << "12:60" << 1;
+        QTest::newRow("h separator") << "12h30" << 1;
+        QTest::newRow("one-digit hour") << "9:30" << 1;
+        QTest::newRow("three-digit minutes") << "12:300" << 1;
+        QTest::newRow("empty") << "" << 1;
+    }
+    void heure()
+    {
+        QFETCH(QString, texte);
+        QFETCH(int, flag);
+        QCOMPARE(Verif_Heure(texte), flag);
+    }
+
+    void dejaContacte_data()
+    {
+        QTest::addColumn<QString>("ref");
+        QTest::addColumn<QString>("bande");
+        QTest::addColumn<int>("trouve");
+        QTest::addColumn<QString>("date");
+        // The log: 93001A on 14 Mhz twice (12/05/14 above 01/06/15), 93001A on 7.0 Mhz in CW is
+        // absent, 75002B on 7.0 Mhz.
+        QTest::newRow("same abbey same band: the upper date") << "93001A"
+                                                              << "14 Mhz" << 1 << "12/05/14";
+        QTest::newRow("same abbey other band") << "93001A"
+                                               << "7.0 Mhz" << 0 << "";
+        QTest::newRow("other abbey") << "93002A"
+                                     << "14 Mhz" << 0 << "";
+        QTest::newRow("band compared exactly") << "93001A"
+                                               << "14 MHZ" << 0 << "";
+        QTest::newRow("reference compared exactly") << "93001a"
+                                                    << "14 Mhz" << 0 << "";
+        QTest::newRow("second abbey") << "75002B"
+                                      << "7.0 Mhz" << 1 << "03/03/03";
+    }
+    void dejaContacte()
+    {
+        QFETCH(QString, ref);
+        QFETCH(QString, bande);
+        QFETCH(int, trouve);
+        QFETCH(QString, date);
+        const QStringList log = { ligne("93001A", "12/05/14", "14 Mhz"), ligne("75002B", "03/03/03", "7.0 Mhz"),
+                                  ligne("93001A", "01/06/15", "14 Mhz") };
+        const DejaContacte r = Verif_Deja_Contacte(log, ref, bande);
+        QCOMPARE(r.trouve, trouve);
+        QCOMPARE(r.date, date);
+
+        // The same answer from the file, which is read and left as it was.
+        test::TestFolder dossier;
+        const QByteArray octets = test::crlf(log);
+        dossier.write("F1ABC_DID.log", octets);
+        const DejaContacte f = Verif_Deja_Contacte_Fichier(dossier.file("F1ABC_DID.log"), ref, bande);
+        QCOMPARE(f.trouve, trouve);
+        QCOMPARE(f.date, date);
+        QCOMPARE(dossier.read("F1ABC_DID.log"), octets);
+    }
+
+    void dejaContacteSansLog()
+    {
+        test::TestFolder dossier;
+        const DejaContacte r = Verif_Deja_Contacte_Fichier(dossier.file("F1ABC_DID.log"), "93001A", "14 Mhz");
+        QCOMPARE(r.trouve, 0);
+        QCOMPARE(r.date, QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstVerifications)
+#include "tst_verifications.moc"

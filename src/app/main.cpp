@@ -1,8 +1,10 @@
+#include "Branchements.h"
 #include "ui/Main.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
 #include "platform/Clock.h"
+#include "platform/qt/QtDownloader.h"
 #include "platform/qt/QtMessages.h"
 
 #include <QApplication>
@@ -13,6 +15,8 @@
 
 int main(int argc, char* argv[])
 {
+    // The browser engine of the cluster and rules windows shares its drawing context.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VYR_DID"));
 
@@ -29,6 +33,8 @@ int main(int argc, char* argv[])
 
     vyr::Main fenetre(session, log);
     messages.setParent(&fenetre);
+    vyr::QtDownloader telechargeur(&fenetre);
+    new vyr::Branchements(fenetre, session, log, telechargeur); // owned by the main window
     // A log that cannot be read ends the program once its message ("Erreur N° ...") is shown.
     QObject::connect(&log, &vyr::LogStore::chargementImpossible, &app, [](int numero) {
         QApplication::closeAllWindows();

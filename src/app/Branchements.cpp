@@ -1,0 +1,75 @@
+#include "Branchements.h"
+
+#include "export/Adif.h"
+#include "logstore/LogStore.h"
+#include "logstore/Session.h"
+#include "platform/Downloader.h"
+#include "reflist/MajOuvrages.h"
+#include "ui/AdressesServeurs.h"
+#include "ui/Aff_Contacte.h"
+#include "ui/Carte_Acti_DID.h"
+#include "ui/Diplomes_Mixtes.h"
+#include "ui/FenetreUnique.h"
+#include "ui/Liste_HF.h"
+#include "ui/Main.h"
+#include "ui/OutilsOuvrages.h"
+#include "ui/Recherche_Indicatif.h"
+#ifdef VYR_HAVE_WEB
+#include "ui/web/Cluster.h"
+#include "ui/web/Reglement.h"
+#endif
+
+namespace vyr {
+
+Branchements::Branchements(Main& main, Session& session, LogStore& log, IDownloader& telechargeur)
+    : QObject(&main)
+    , m_main(main)
+    , m_session(session)
+    , m_log(log)
+    , m_telechargeur(telechargeur)
+{
+    main.brancher(QStringLiteral("Mnu_ADIF"), [this] { exporterAdif(m_session); });
+    main.brancher(QStringLiteral("Rechercher"), [this] {
+        montrerUnique(recherche, [this] {
+            return new Recherche_Indicatif(
+                m_session, *m_log.modele(), [this](int row) { m_main.selectionnerQso(row); }, &m_main);
+        });
+    });
+    main.brancher(QStringLiteral("Mnu_O_Contacte"),
+                  [this] { montrerUnique(contactes, [this] { return new Aff_Contacte(m_session, &m_main); }); });
+    main.brancher(QStringLiteral("Mnu_Carte_HB"),
+                  [this] { montrerUnique(carte, [this] { return new Carte_Acti_DID(m_session, &m_main); }); });
+    for (const char* nom : {"Mnu_Dip_Mixte", "Mnu_Dip_Phone", "Mnu_Dip_CW"})
+        main.brancher(QString::fromLatin1(nom), [this] { ouvrirDiplomes(); });
+    main.brancher(QStringLiteral("Mnu_Maj_Ouvrages"), [this] { Maj_Ouvrages(m_session, m_telechargeur); });
+    main.brancher(QStringLiteral("Mnu_MAJ_Nom_Ouvrage"),
+                  [this] { majNomsOuvragesAvecProgression(m_session, m_log, &m_main); });
+    main.brancher(QStringLiteral("Mnu_Serveurs"), [this] {
+        AdressesServeurs dialogue(m_session, &m_main);
+        dialogue.exec();
+    });
+#ifdef VYR_HAVE_WEB
+    main.brancher(QStringLiteral("Mnu_Cluster"), [this] {
+        montrerUnique(cluster, [this]() -> QWidget* { return new Cluster(m_session, &m_main); });
+    });
+    main.brancher(QStringLiteral("Mnu_Reglement"), [this] {
+        montrerUnique(reglement, [this]() -> QWidget* { return new Reglement(m_session, &m_main); });
+    });
+#endif
+}
+
+void Branchements::ouvrirDiplomes()
+{
+    // The class is the one the menu entry has just set; a window already open keeps its own.
+    montrerUnique(diplomes, [this] {
+        return new Diplomes_Mixtes(
+            m_session, m_main.classeDiplome(), [this](const QString& titre) { ouvrirListe(titre); }, &m_main);
+    });
+}
+
+void Branchements::ouvrirListe(const QString& titre)
+{
+    montrerUnique(listeHF, [this, titre] { return new Liste_HF(m_session, titre, &m_main); });
+}
+
+} // namespace vyr

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace vyr {
+
+class Aff_Contacte;
+class Carte_Acti_DID;
+class Diplomes_Mixtes;
+class IDownloader;
+class Liste_HF;
+class LogStore;
+class Main;
+class Recherche_Indicatif;
+class Session;
+
+// Plugs every window and tool into the main window's menus and buttons. Each window exists
+// once: asking for it again while it is open brings it forward without computing it again.
+class Branchements : public QObject
+{
+    Q_OBJECT
+public:
+    Branchements(Main& main, Session& session, LogStore& log, IDownloader& telechargeur);
+
+    QPointer<Recherche_Indicatif> recherche;
+    QPointer<Aff_Contacte> contactes;
+    QPointer<Carte_Acti_DID> carte;
+    QPointer<Diplomes_Mixtes> diplomes;
+    QPointer<Liste_HF> listeHF;
+    QPointer<QWidget> cluster;
+    QPointer<QWidget> reglement;
+
+private:
+    void ouvrirDiplomes();
+    void ouvrirListe(const QString& titre);
+
+    Main& m_main;
+    Session& m_session;
+    LogStore& m_log;
+    IDownloader& m_telechargeur;
+};
+
+} // namespace vyr

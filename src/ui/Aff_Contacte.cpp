@@ -14,24 +14,8 @@
 
 namespace vyr {
 
-namespace {
-
-QLabel* etiquette(const QString& texte, const QString& nom, QWidget* parent)
-{
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(nom);
-    return l;
-}
-
-QPushButton* bouton(const QString& texte, const QString& nom, QWidget* parent)
-{
-    auto* b = new QPushButton(texte, parent);
-    b->setObjectName(nom);
-    b->setAccessibleName(texte);
-    return b;
-}
-
-} // namespace
+using ui::bouton;
+using ui::etiquette;
 
 Aff_Contacte::Aff_Contacte(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window)

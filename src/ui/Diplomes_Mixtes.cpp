@@ -12,14 +12,9 @@
 
 namespace vyr {
 
-namespace {
+using ui::etiquette;
 
-QLabel* etiquette(const QString& texte, const QString& nom, QWidget* parent)
-{
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(nom);
-    return l;
-}
+namespace {
 
 void colorer(QLabel* l, const QColor& c)
 {

@@ -14,29 +14,8 @@
 
 namespace vyr {
 
-namespace {
-
-QLabel* etiquette(const QString& texte, const QString& nom, QWidget* parent, bool gras = false)
-{
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(nom);
-    if (gras) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
-QPushButton* bouton(const QString& texte, const QString& nom, QWidget* parent)
-{
-    auto* b = new QPushButton(texte, parent);
-    b->setObjectName(nom);
-    b->setAccessibleName(texte);
-    return b;
-}
-
-} // namespace
+using ui::bouton;
+using ui::etiquette;
 
 Liste_HF::Liste_HF(Session& session, const QString& titreListe, QWidget* parent)
     : QWidget(parent, Qt::Window)

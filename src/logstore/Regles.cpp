@@ -52,14 +52,17 @@ std::optional<qint64> moment(const QString& ligne)
     return (((annee * 100 + mois) * 100 + jour) * 100 + heure) * 100 + minute;
 }
 
-QStringList Ajouter_QSO(const QStringList& log, const QString& x)
+namespace {
+
+// X goes before the first line that the test accepts, at the end when none does.
+template <class Test>
+QStringList insererAvantPremiere(const QStringList& log, const QString& x, Test accepte)
 {
-    const qint64 cle = cleNumero(x);
     QStringList out;
     out.reserve(log.size() + 1);
     bool ecrit = false;
     for (const QString& l : log) {
-        if (!ecrit && cle < cleNumero(l)) {
+        if (!ecrit && accepte(l)) {
             out.append(x);
             ecrit = true;
         }
@@ -70,26 +73,25 @@ QStringList Ajouter_QSO(const QStringList& log, const QString& x)
     return out;
 }
 
+} // namespace
+
+QStringList Ajouter_QSO(const QStringList& log, const QString& x)
+{
+    const qint64 cle = cleNumero(x);
+    return insererAvantPremiere(log, x, [cle](const QString& l) { return cle < cleNumero(l); });
+}
+
 QStringList Inserer_QSO_Date(const QStringList& log, const QString& x)
 {
+    // A new line whose moment cannot be read can only go to the end; a line whose moment cannot
+    // be read is passed over.
     const std::optional<qint64> mx = moment(x);
-    QStringList out;
-    out.reserve(log.size() + 1);
-    bool ecrit = false;
-    for (const QString& l : log) {
-        // A new line whose moment cannot be read can only go to the end.
-        if (!ecrit && mx) {
-            const std::optional<qint64> ml = moment(l);
-            if (ml && *ml >= *mx) {
-                out.append(x);
-                ecrit = true;
-            }
-        }
-        out.append(l);
-    }
-    if (!ecrit)
-        out.append(x);
-    return out;
+    return insererAvantPremiere(log, x, [&mx](const QString& l) {
+        if (!mx)
+            return false;
+        const std::optional<qint64> ml = moment(l);
+        return ml && *ml >= *mx;
+    });
 }
 
 QStringList Modifier_QSO(const QStringList& log, const QString& x, const QString& o)

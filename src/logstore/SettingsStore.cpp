@@ -23,6 +23,7 @@ constexpr Definition kTable[] = {
     {Reglage::ServeurListe, false, "Serveur Liste", ""},
     {Reglage::ServeurCluster, false, "Serveur Cluster", ""},
     {Reglage::ServeurReglement, false, "Serveur Reglement", ""},
+    {Reglage::ServeurSpots, false, "Serveur Spots", ""},
     {Reglage::BandeUtilisee, true, "bande Utilisee", "0"},
     {Reglage::ModeUtilise, true, "Mode Utilise", "0"},
     {Reglage::DateAuto, true, "Date Auto", "Oui"},

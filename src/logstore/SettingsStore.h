@@ -16,6 +16,7 @@ enum class Reglage {
     ServeurListe,     // common: base address of the reference-list server
     ServeurCluster,   // common: base address of the cluster statistics server
     ServeurReglement, // common: base address of the award's web site
+    ServeurSpots,     // common: host:port of the DX-cluster node followed by the spots window
     BandeUtilisee,    // station
     ModeUtilise,      // station
     DateAuto,         // station

@@ -1,0 +1,267 @@
+#include "Spot.h"
+
+#include "ReferenceDid.h"
+
+#include <array>
+
+namespace vyr {
+
+namespace {
+
+constexpr int kLongueurIndicatif = 20;
+
+struct Plage
+{
+    qint64 debut;
+    qint64 fin;
+};
+
+// The twelve bands of the band list, in its order, with the edges the bands have in any region.
+constexpr std::array<Plage, 12> kPlages = { {
+    { 1'800'000, 2'000'000 },
+    { 3'500'000, 4'000'000 },
+    { 7'000'000, 7'300'000 },
+    { 10'100'000, 10'150'000 },
+    { 14'000'000, 14'350'000 },
+    { 18'068'000, 18'168'000 },
+    { 21'000'000, 21'450'000 },
+    { 24'890'000, 24'990'000 },
+    { 28'000'000, 29'700'000 },
+    { 50'000'000, 54'000'000 },
+    { 144'000'000, 148'000'000 },
+    { 420'000'000, 450'000'000 },
+} };
+
+bool chiffre(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+int sauterBlancs(const QString& t, int i)
+{
+    while (i < t.size() && t.at(i) == QLatin1Char(' '))
+        ++i;
+    return i;
+}
+
+// The next word (up to a blank) from i; i moves after it.
+QString mot(const QString& t, int& i)
+{
+    i = sauterBlancs(t, i);
+    const int debut = i;
+    while (i < t.size() && t.at(i) != QLatin1Char(' '))
+        ++i;
+    return t.mid(debut, i - debut);
+}
+
+// "14025", "14025.0", "7012.25" kHz -> Hz, without floating point; 0 when it is no frequency.
+qint64 lireFrequence(const QString& t)
+{
+    const int point = t.indexOf(QLatin1Char('.'));
+    const QString entier = point < 0 ? t : t.left(point);
+    const QString decimales = point < 0 ? QString() : t.mid(point + 1);
+    if (entier.isEmpty() || entier.size() > 7 || (point >= 0 && decimales.isEmpty()) || decimales.size() > 6)
+        return 0;
+    qint64 hz = 0;
+    for (QChar c : entier) {
+        if (!chiffre(c))
+            return 0;
+        hz = hz * 10 + c.digitValue();
+    }
+    hz *= 1000;
+    qint64 unite = 100;
+    for (QChar c : decimales) {
+        if (!chiffre(c))
+            return 0;
+        hz += c.digitValue() * unite;
+        unite /= 10;
+    }
+    return hz;
+}
+
+bool indicatifValide(const QString& c)
+{
+    if (c.isEmpty() || c.size() > kLongueurIndicatif)
+        return false;
+    bool chiffreVu = false;
+    for (QChar x : c) {
+        const bool lettre = (x >= QLatin1Char('A') && x <= QLatin1Char('Z'));
+        if (!lettre && !chiffre(x) && x != QLatin1Char('/'))
+            return false;
+        chiffreVu = chiffreVu || chiffre(x);
+    }
+    return chiffreVu;
+}
+
+// "1423Z" -> 14:23.
+QTime lireHeure(const QString& t)
+{
+    if (t.size() != 5 || (t.at(4) != QLatin1Char('Z') && t.at(4) != QLatin1Char('z')))
+        return QTime();
+    for (int i = 0; i < 4; ++i) {
+        if (!chiffre(t.at(i)))
+            return QTime();
+    }
+    return QTime(t.left(2).toInt(), t.mid(2, 2).toInt());
+}
+
+bool estLocator(const QString& t)
+{
+    if (t.size() != 4 && t.size() != 6)
+        return false;
+    auto entre = [](QChar c, char a, char b) {
+        const QChar u = c.toUpper();
+        return u >= QLatin1Char(a) && u <= QLatin1Char(b);
+    };
+    return entre(t.at(0), 'A', 'R') && entre(t.at(1), 'A', 'R') && chiffre(t.at(2)) && chiffre(t.at(3))
+        && (t.size() == 4 || (entre(t.at(4), 'A', 'X') && entre(t.at(5), 'A', 'X')));
+}
+
+// "12-Dec-2026" (or a two-digit year).
+QDate lireDate(const QString& t)
+{
+    static const QStringList mois
+        = { QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"), QStringLiteral("APR"),
+            QStringLiteral("MAY"), QStringLiteral("JUN"), QStringLiteral("JUL"), QStringLiteral("AUG"),
+            QStringLiteral("SEP"), QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC") };
+    const QStringList p = t.split(QLatin1Char('-'));
+    if (p.size() != 3 || p.at(0).isEmpty() || p.at(0).size() > 2 || (p.at(2).size() != 4 && p.at(2).size() != 2))
+        return QDate();
+    bool okJour = false;
+    bool okAn = false;
+    const int jour = p.at(0).toInt(&okJour);
+    int an = p.at(2).toInt(&okAn);
+    const int m = mois.indexOf(p.at(1).toUpper());
+    if (!okJour || !okAn || m < 0)
+        return QDate();
+    if (p.at(2).size() == 2)
+        an += 2000;
+    return QDate(an, m + 1, jour);
+}
+
+// What both forms share once read: the frequency, the call, the comment.
+std::optional<Spot> completer(Spot s, const QString& frequence)
+{
+    s.frequenceHz = lireFrequence(frequence);
+    s.indicatif = s.indicatif.toUpper();
+    if (s.frequenceHz <= 0 || !indicatifValide(s.indicatif) || !s.heure.isValid() || s.spotteur.isEmpty()
+        || s.spotteur.size() > kLongueurIndicatif)
+        return std::nullopt;
+    s.commentaire = s.commentaire.trimmed();
+    s.reference = trouverReferenceDid(s.commentaire);
+    s.bande = bandeDeFrequence(s.frequenceHz);
+    s.mode = modeDuCommentaire(s.commentaire);
+    return s;
+}
+
+// "DX de F5ABC:     14025.0  Q1XYZ/P      DID 93001A cq            1423Z JN18"
+std::optional<Spot> lireSpotDirect(const QString& l)
+{
+    int i = sauterBlancs(l, 0);
+    if (!l.mid(i, 6).startsWith(QLatin1String("DX de "), Qt::CaseInsensitive))
+        return std::nullopt;
+    i += 6;
+    const int deuxPoints = l.indexOf(QLatin1Char(':'), i);
+    if (deuxPoints < 0 || deuxPoints - i > kLongueurIndicatif + 4)
+        return std::nullopt;
+    Spot s;
+    s.spotteur = l.mid(i, deuxPoints - i).trimmed();
+    i = deuxPoints + 1;
+    const QString frequence = mot(l, i);
+    s.indicatif = mot(l, i);
+    // From the right: an optional locator, then the time; the comment lies between.
+    QString reste = l.mid(i).trimmed();
+    int dernier = reste.lastIndexOf(QLatin1Char(' '));
+    QString fin = reste.mid(dernier + 1);
+    if (estLocator(fin) && dernier > 0) {
+        const QString avant = reste.left(dernier).trimmed();
+        const int p = avant.lastIndexOf(QLatin1Char(' '));
+        if (lireHeure(avant.mid(p + 1)).isValid()) {
+            s.locator = fin.toUpper();
+            reste = avant;
+            dernier = p;
+            fin = reste.mid(dernier + 1);
+        }
+    }
+    s.heure = lireHeure(fin);
+    s.commentaire = dernier < 0 ? QString() : reste.left(dernier);
+    return completer(s, frequence);
+}
+
+// "  14025.0  Q1XYZ       12-Dec-2026 1423Z DID 93001A                   <F5ABC>"
+std::optional<Spot> lireSpotListe(const QString& l)
+{
+    int i = 0;
+    const QString frequence = mot(l, i);
+    if (frequence.isEmpty() || !chiffre(frequence.at(0)))
+        return std::nullopt;
+    Spot s;
+    s.indicatif = mot(l, i);
+    s.date = lireDate(mot(l, i));
+    s.heure = lireHeure(mot(l, i));
+    const QString reste = l.mid(i).trimmed();
+    const int chevron = reste.lastIndexOf(QLatin1Char('<'));
+    if (!s.date.isValid() || chevron < 0 || !reste.endsWith(QLatin1Char('>')))
+        return std::nullopt;
+    s.spotteur = reste.mid(chevron + 1, reste.size() - chevron - 2).trimmed();
+    s.commentaire = reste.left(chevron);
+    return completer(s, frequence);
+}
+
+} // namespace
+
+std::optional<Spot> lireSpot(const QString& ligne)
+{
+    if (std::optional<Spot> s = lireSpotDirect(ligne))
+        return s;
+    return lireSpotListe(ligne);
+}
+
+int bandeDeFrequence(qint64 hz)
+{
+    for (int i = 0; i < int(kPlages.size()); ++i) {
+        if (hz >= kPlages[i].debut && hz <= kPlages[i].fin)
+            return i;
+    }
+    return -1;
+}
+
+QString modeDuCommentaire(const QString& commentaire)
+{
+    QString motCourant;
+    auto juger = [](const QString& m) -> QString {
+        if (m == QLatin1String("SSB") || m == QLatin1String("USB") || m == QLatin1String("LSB"))
+            return QStringLiteral("SSB");
+        if (m == QLatin1String("CW"))
+            return QStringLiteral("CW");
+        if (m == QLatin1String("FT8") || m == QLatin1String("FT4") || m == QLatin1String("RTTY")
+            || m.startsWith(QLatin1String("PSK")))
+            return QStringLiteral("NUM");
+        return QString();
+    };
+    for (int i = 0; i <= commentaire.size(); ++i) {
+        const QChar c = i < commentaire.size() ? commentaire.at(i).toUpper() : QChar();
+        if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || chiffre(c)) {
+            motCourant += c;
+            continue;
+        }
+        const QString m = juger(motCourant);
+        if (!m.isEmpty())
+            return m;
+        motCourant.clear();
+    }
+    return QString();
+}
+
+QDateTime momentDuSpot(const Spot& spot, const QDateTime& maintenant)
+{
+    const QDateTime utc = maintenant.toUTC();
+    if (spot.date.isValid())
+        return QDateTime(spot.date, spot.heure, Qt::UTC);
+    QDateTime m(utc.date(), spot.heure, Qt::UTC);
+    if (m > utc.addSecs(10 * 60))
+        m = m.addDays(-1);
+    return m;
+}
+
+} // namespace vyr

@@ -4,6 +4,7 @@
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
 #include "platform/Downloader.h"
+#include "platform/qt/QtNoeudCluster.h"
 #include "reflist/MajOuvrages.h"
 #include "ui/AdressesServeurs.h"
 #include "ui/Aff_Contacte.h"
@@ -14,6 +15,7 @@
 #include "ui/Main.h"
 #include "ui/OutilsOuvrages.h"
 #include "ui/Recherche_Indicatif.h"
+#include "ui/Spots_DID.h"
 #ifdef VYR_HAVE_WEB
 #include "ui/web/Cluster.h"
 #include "ui/web/Reglement.h"
@@ -39,7 +41,7 @@ Branchements::Branchements(Main& main, Session& session, LogStore& log, IDownloa
                   [this] { montrerUnique(contactes, [this] { return new Aff_Contacte(m_session, &m_main); }); });
     main.brancher(QStringLiteral("Mnu_Carte_HB"),
                   [this] { montrerUnique(carte, [this] { return new Carte_Acti_DID(m_session, &m_main); }); });
-    for (const char* nom : {"Mnu_Dip_Mixte", "Mnu_Dip_Phone", "Mnu_Dip_CW"})
+    for (const char* nom : { "Mnu_Dip_Mixte", "Mnu_Dip_Phone", "Mnu_Dip_CW" })
         main.brancher(QString::fromLatin1(nom), [this] { ouvrirDiplomes(); });
     main.brancher(QStringLiteral("Mnu_Maj_Ouvrages"), [this] { Maj_Ouvrages(m_session, m_telechargeur); });
     main.brancher(QStringLiteral("Mnu_MAJ_Nom_Ouvrage"),
@@ -48,10 +50,10 @@ Branchements::Branchements(Main& main, Session& session, LogStore& log, IDownloa
         AdressesServeurs dialogue(m_session, &m_main);
         dialogue.exec();
     });
+    main.brancher(QStringLiteral("Mnu_Spots"), [this] { ouvrirSpots(); });
 #ifdef VYR_HAVE_WEB
-    main.brancher(QStringLiteral("Mnu_Cluster"), [this] {
-        montrerUnique(cluster, [this]() -> QWidget* { return new Cluster(m_session, &m_main); });
-    });
+    main.brancher(QStringLiteral("Mnu_Cluster"),
+                  [this] { montrerUnique(cluster, [this]() -> QWidget* { return new Cluster(m_session, &m_main); }); });
     main.brancher(QStringLiteral("Mnu_Reglement"), [this] {
         montrerUnique(reglement, [this]() -> QWidget* { return new Reglement(m_session, &m_main); });
     });
@@ -70,6 +72,17 @@ void Branchements::ouvrirDiplomes()
 void Branchements::ouvrirListe(const QString& titre)
 {
     montrerUnique(listeHF, [this, titre] { return new Liste_HF(m_session, titre, &m_main); });
+}
+
+void Branchements::ouvrirSpots()
+{
+    montrerUnique(spots, [this] {
+        auto* w = new Spots_DID(m_session, m_log, std::make_unique<QtNoeudCluster>(), DelaisSpots(), &m_main);
+        connect(w, &Spots_DID::spotChoisi, &m_main,
+                [this](const QString& indicatif, const QString& bande, qint64, const QString& reference,
+                       const QString& mode) { m_main.qsoDepuisSpot(indicatif, bande, reference, mode); });
+        return w;
+    });
 }
 
 } // namespace vyr

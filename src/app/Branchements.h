@@ -15,6 +15,7 @@ class LogStore;
 class Main;
 class Recherche_Indicatif;
 class Session;
+class Spots_DID;
 
 // Plugs every window and tool into the main window's menus and buttons. Each window exists
 // once: asking for it again while it is open brings it forward without computing it again.
@@ -31,10 +32,12 @@ public:
     QPointer<Liste_HF> listeHF;
     QPointer<QWidget> cluster;
     QPointer<QWidget> reglement;
+    QPointer<Spots_DID> spots;
 
 private:
     void ouvrirDiplomes();
     void ouvrirListe(const QString& titre);
+    void ouvrirSpots();
 
     Main& m_main;
     Session& m_session;

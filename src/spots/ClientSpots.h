@@ -20,6 +20,7 @@ struct DelaisSpots
     int connexionMs = 30000; // a connection not made by then counts as lost
     int listeApresLoginMs = 3000; // "sh/dx 30" at the latest this long after the login
     int lignesParTour = 250; // lines read between two turns of the event loop
+    int ticMs = 1000; // the window's countdown and the dropping of old spots
 };
 
 // Follows a node: logs in with the station's call sign as it is spelt on the air, asks for the

@@ -102,6 +102,10 @@ void Main::construireMenus()
     cluster->setObjectName(QStringLiteral("Mnu_Cluster"));
     brancheA(cluster);
 
+    QAction* spots = barre->addAction(QStringLiteral("S&pots DID"));
+    spots->setObjectName(QStringLiteral("Mnu_Spots"));
+    brancheA(spots);
+
     QMenu* aide = menu("Mnu_Aide", QStringLiteral("Aide"), nullptr);
     connect(action(aide, "Mnu_APropos", QStringLiteral("A_Propos")), &QAction::triggered, this,
             [this] { m_session.messages().inform(QStringLiteral("VYR_DID  Révision ") + kVersion); });

@@ -78,6 +78,11 @@ void Main::passerA(QWidget* depuis, QWidget* vers)
     vers->setEnabled(true);
     marquer(vers, vertClair());
     vers->setFocus();
+    if (vers == m_ref && !m_referenceProposee.isEmpty()) {
+        if (m_ref->text().isEmpty())
+            m_ref->setText(m_referenceProposee);
+        m_referenceProposee.clear();
+    }
 }
 
 void Main::refuser(QWidget* champ, const QString& message)
@@ -302,6 +307,7 @@ void Main::Init_Saisie()
     m_modif = false;
     m_edition = false;
     m_insert = false;
+    m_referenceProposee.clear();
     m_annuleSaisie->setEnabled(false);
     m_valide->setEnabled(false);
     marquer(m_valide, jauneClair());

@@ -44,6 +44,8 @@ public:
     QString raisonPerte() const { return m_raison; }
     // Seconds until the next attempt, rounded up, while lost.
     int secondesAvantEssai() const;
+    // The whole wait before the next attempt, while lost.
+    int attenteMs() const { return m_essai.isActive() ? m_essai.interval() : 0; }
 
     static QString indicatifAntenne(const QString& indicatifStocke);
     static bool estInviteLogin(const QString& texte);

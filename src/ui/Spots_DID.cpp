@@ -20,6 +20,13 @@
 
 namespace vyr {
 
+namespace {
+
+// Needed abbeys that come together (a listing, a burst) ring once.
+constexpr int kSonnerieEspacementS = 3;
+
+} // namespace
+
 Spots_DID::Spots_DID(Session& session, LogStore& log, std::unique_ptr<INoeudCluster> noeud, const DelaisSpots& delais,
                      QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -175,10 +182,15 @@ void Spots_DID::tic()
 
 void Spots_DID::recevoir(const QList<Spot>& spots)
 {
-    const bool nouvelle = m_liste.ajouter(spots, m_suivi->index(), m_session.horloge().nowUtc());
+    const QDateTime maintenant = m_session.horloge().nowUtc();
+    const bool nouvelle = m_liste.ajouter(spots, m_suivi->index(), maintenant);
     rafraichir();
-    if (nouvelle && m_son->isChecked() && m_sonnerie)
-        m_sonnerie();
+    if (!nouvelle || !m_son->isChecked() || !m_sonnerie)
+        return;
+    if (m_derniereSonnerie.isValid() && m_derniereSonnerie.secsTo(maintenant) < kSonnerieEspacementS)
+        return;
+    m_derniereSonnerie = maintenant;
+    m_sonnerie();
 }
 
 void Spots_DID::reclasser()

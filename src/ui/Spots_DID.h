@@ -3,6 +3,7 @@
 #include "spots/ClientSpots.h"
 #include "spots/ListeSpots.h"
 
+#include <QDateTime>
 #include <QTimer>
 #include <QWidget>
 
@@ -65,6 +66,7 @@ private:
     QString m_adresse; // "host:port" while it is usable
     QString m_etatSansNoeud; // why no connection is tried, else empty
     std::function<void()> m_sonnerie;
+    QDateTime m_derniereSonnerie; // a flood of needed spots rings once, not once per batch
     QTimer m_tic;
 
     ModeleSpots* m_modele = nullptr;

@@ -19,6 +19,7 @@ ClientSpots::ClientSpots(INoeudCluster& noeud, const DelaisSpots& delais, QObjec
 {
     for (QTimer* t : { &m_essai, &m_delaiConnexion, &m_liste, &m_lot })
         t->setSingleShot(true);
+    m_essai.setTimerType(Qt::PreciseTimer); // the countdown shown never starts above the wait
     connect(&m_essai, &QTimer::timeout, this, &ClientSpots::connexion);
     connect(&m_delaiConnexion, &QTimer::timeout, this,
             [this] { perdu(QStringLiteral("pas de réponse du nœud dans le délai")); });

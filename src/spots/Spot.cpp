@@ -214,6 +214,11 @@ std::optional<Spot> lireSpot(const QString& ligne)
 {
     if (std::optional<Spot> s = lireSpotDirect(ligne))
         return s;
+    // A node that left its prompt without a line end writes the next spot right behind it.
+    // Only there: "DX de" inside a talk or an announcement is no spot.
+    const int dx = ligne.indexOf(QLatin1String("DX de "), 1, Qt::CaseInsensitive);
+    if (dx > 0 && ligne.left(dx).trimmed().endsWith(QLatin1Char('>')))
+        return lireSpotDirect(ligne.mid(dx));
     return lireSpotListe(ligne);
 }
 

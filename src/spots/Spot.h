@@ -26,7 +26,8 @@ struct Spot
 
 // A spot from one line of a node: a live spot "DX de CALL: FREQ DXCALL COMMENT HHMMZ [LOC]" or a
 // line of a listing "FREQ DXCALL DD-Mon-YYYY HHMMZ COMMENT <CALL>" (frequency in kHz, with or
-// without decimals). Any other line gives nothing.
+// without decimals). A live spot written right behind a node's prompt ("... dxspider >DX de")
+// is read too. Any other line gives nothing.
 std::optional<Spot> lireSpot(const QString& ligne);
 
 // The position of the band that holds the frequency in the band list, -1 outside the bands.

@@ -83,6 +83,11 @@ void TestSpots::lireSpot_data()
                                    << "F5ABC|14025000|Q1XYZ|DID 93001A SSB|2026-12-12|14:23||93001A|4|SSB";
     QTest::newRow("sh/dx listing, two-digit year, 70 cm") << "432200.0 Q1XYZ 1-Jan-27 0005Z <Q9ZZ>"
                                                           << "Q9ZZ|432200000|Q1XYZ||2027-01-01|00:05|||11|";
+    QTest::newRow("behind the node's prompt")
+        << "Q1ABC de GB7DID 12-Dec-2026 2020Z dxspider >DX de F5ABC:  14025.0  Q1XYZ  DID 93001A  2019Z"
+        << "F5ABC|14025000|Q1XYZ|DID 93001A||20:19||93001A|4|";
+    QTest::newRow("DX de inside a comment") << "To ALL de F5ABC: see DX de F6ABC: 14025.0 Q1XYZ x 1423Z"
+                                            << "aucun spot";
     QTest::newRow("prompt") << "Q1ABC de GB7DID 12-Dec-2026 2020Z dxspider >"
                             << "aucun spot";
     QTest::newRow("WWV") << "WWV de W0MU <18>:   SFI=140, A=5, K=1, No Storms -> No Storms"

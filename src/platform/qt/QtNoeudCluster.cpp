@@ -1,5 +1,6 @@
 #include "QtNoeudCluster.h"
 
+#include <QNetworkProxy>
 #include <QTcpSocket>
 
 namespace vyr {
@@ -20,6 +21,8 @@ void QtNoeudCluster::connecter(const QString& hote, quint16 port)
     m_perteSignalee = false;
     m_socket = new QTcpSocket(this);
     m_socket->setReadBufferSize(kTampon);
+    // A node speaks telnet: the web proxy the system may name for pages would not carry it.
+    m_socket->setProxy(QNetworkProxy::NoProxy);
     QTcpSocket* s = m_socket;
     connect(s, &QTcpSocket::connected, this, [this, s] {
         s->setSocketOption(QAbstractSocket::KeepAliveOption, 1);

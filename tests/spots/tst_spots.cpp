@@ -1,6 +1,7 @@
 // Reading the lines of a DX-cluster node: the bytes into lines, the lines into spots, the DID
 // reference of a comment.
 
+#include "spots/AdresseNoeud.h"
 #include "spots/LignesNoeud.h"
 #include "spots/ReferenceDid.h"
 #include "spots/Spot.h"
@@ -45,6 +46,8 @@ private slots:
     void lignes();
     void lignesCoupeesPartout();
     void momentAutourDeMinuit();
+    void adresseNoeud_data();
+    void adresseNoeud();
 };
 
 void TestSpots::lireSpot_data()
@@ -280,6 +283,52 @@ void TestSpots::momentAutourDeMinuit()
     QCOMPARE(momentDuSpot(s, minuitCinq), QDateTime(QDate(2026, 12, 13), QTime(0, 10), Qt::UTC));
     s.date = QDate(2026, 12, 1);
     QCOMPARE(momentDuSpot(s, minuitCinq), QDateTime(QDate(2026, 12, 1), QTime(0, 10), Qt::UTC));
+}
+
+void TestSpots::adresseNoeud_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("lue"); // host, port, and the text written back; empty when refused
+    QTest::newRow("name") << "dxc.example.org:7300"
+                          << "dxc.example.org|7300|dxc.example.org:7300";
+    QTest::newRow("blanks around") << "  noeud:23 "
+                                   << "noeud|23|noeud:23";
+    QTest::newRow("IPv4") << "127.0.0.1:7373"
+                          << "127.0.0.1|7373|127.0.0.1:7373";
+    QTest::newRow("IPv6") << "[::1]:7300"
+                          << "::1|7300|[::1]:7300";
+    QTest::newRow("highest port") << "noeud:65535"
+                                  << "noeud|65535|noeud:65535";
+    QTest::newRow("no port") << "noeud"
+                             << "";
+    QTest::newRow("empty port") << "noeud:"
+                                << "";
+    QTest::newRow("port 0") << "noeud:0"
+                            << "";
+    QTest::newRow("port too high") << "noeud:65536"
+                                   << "";
+    QTest::newRow("port not a number") << "noeud:telnet"
+                                       << "";
+    QTest::newRow("no host") << ":7300"
+                             << "";
+    QTest::newRow("web address") << "http://noeud:7300"
+                                 << "";
+    QTest::newRow("blank inside") << "mon noeud:7300"
+                                  << "";
+    QTest::newRow("IPv6 without brackets") << "::1:7300"
+                                           << "";
+    QTest::newRow("brackets around a name") << "[noeud]:7300"
+                                            << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestSpots::adresseNoeud()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, lue);
+    const std::optional<AdresseNoeud> a = AdresseNoeud::lire(texte);
+    QCOMPARE(a ? QStringList({ a->hote, QString::number(a->port), a->texte() }).join('|') : QString(), lue);
 }
 
 QTEST_GUILESS_MAIN(TestSpots)

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace vyr {
 
@@ -40,8 +41,12 @@ private:
         bool contactee = false;
         bool confirmee = false;
     };
-    QHash<QString, Traces> m_parReference;
-    QHash<QString, Traces> m_parCinq;
+    // A reference is at most six characters of A-Z and 0-9: packed one byte each, it makes a
+    // key that costs no allocation to build or to hash.
+    static quint64 cle(QStringView reference);
+
+    QHash<quint64, Traces> m_parReference;
+    QHash<quint64, Traces> m_parCinq;
 };
 
 } // namespace vyr

@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace vyr {
 
 namespace {
@@ -18,7 +20,29 @@ constexpr int kLongueurCsiMax = 32;
 QStringList LignesNoeud::ajouter(const QByteArray& octets)
 {
     QStringList lignes;
-    for (const char c : octets) {
+    const char* const debut = octets.constData();
+    const qsizetype taille = octets.size();
+    for (qsizetype i = 0; i < taille; ++i) {
+        // A run of plain text is copied at once: that is nearly every byte of a node.
+        if (m_etat == Etat::Texte) {
+            qsizetype j = i;
+            while (j < taille) {
+                const auto x = static_cast<unsigned char>(debut[j]);
+                if (x < 0x20 || x == 0x7f || x == kIac)
+                    break;
+                ++j;
+            }
+            if (j > i) {
+                m_apresCr = false;
+                const qsizetype place = kLongueurMax - m_ligne.size();
+                if (place > 0)
+                    m_ligne.append(debut + i, std::min(place, j - i));
+                i = j;
+                if (i >= taille)
+                    break;
+            }
+        }
+        const char c = debut[i];
         const auto u = static_cast<unsigned char>(c);
         switch (m_etat) {
         case Etat::Echappement:
@@ -101,6 +125,12 @@ void LignesNoeud::finirLigne(QStringList& lignes)
 
 QString LignesNoeud::decoder(const QByteArray& octets)
 {
+    // Most lines are plain ASCII, whose controls are already gone.
+    bool ascii = true;
+    for (const char c : octets)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii)
+        return QString::fromLatin1(octets);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString t = utf8(octets);
     if (utf8.hasError())

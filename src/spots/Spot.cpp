@@ -37,15 +37,15 @@ bool chiffre(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-int sauterBlancs(const QString& t, int i)
+int sauterBlancs(QStringView t, qsizetype i)
 {
     while (i < t.size() && t.at(i) == QLatin1Char(' '))
         ++i;
-    return i;
+    return int(i);
 }
 
-// The next word (up to a blank) from i; i moves after it.
-QString mot(const QString& t, int& i)
+// The next word (up to a blank) from i; i moves after it. Read in place, nothing copied.
+QStringView mot(QStringView t, int& i)
 {
     i = sauterBlancs(t, i);
     const int debut = i;
@@ -55,11 +55,11 @@ QString mot(const QString& t, int& i)
 }
 
 // "14025", "14025.0", "7012.25" kHz -> Hz, without floating point; 0 when it is no frequency.
-qint64 lireFrequence(const QString& t)
+qint64 lireFrequence(QStringView t)
 {
-    const int point = t.indexOf(QLatin1Char('.'));
-    const QString entier = point < 0 ? t : t.left(point);
-    const QString decimales = point < 0 ? QString() : t.mid(point + 1);
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    const QStringView entier = point < 0 ? t : t.left(point);
+    const QStringView decimales = point < 0 ? QStringView() : t.mid(point + 1);
     if (entier.isEmpty() || entier.size() > 7 || (point >= 0 && decimales.isEmpty()) || decimales.size() > 6)
         return 0;
     qint64 hz = 0;
@@ -94,7 +94,7 @@ bool indicatifValide(const QString& c)
 }
 
 // "1423Z" -> 14:23.
-QTime lireHeure(const QString& t)
+QTime lireHeure(QStringView t)
 {
     if (t.size() != 5 || (t.at(4) != QLatin1Char('Z') && t.at(4) != QLatin1Char('z')))
         return QTime();
@@ -105,7 +105,7 @@ QTime lireHeure(const QString& t)
     return QTime(t.left(2).toInt(), t.mid(2, 2).toInt());
 }
 
-bool estLocator(const QString& t)
+bool estLocator(QStringView t)
 {
     if (t.size() != 4 && t.size() != 6)
         return false;
@@ -118,20 +118,22 @@ bool estLocator(const QString& t)
 }
 
 // "12-Dec-2026" (or a two-digit year).
-QDate lireDate(const QString& t)
+QDate lireDate(QStringView t)
 {
-    static const QStringList mois
-        = { QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"), QStringLiteral("APR"),
-            QStringLiteral("MAY"), QStringLiteral("JUN"), QStringLiteral("JUL"), QStringLiteral("AUG"),
-            QStringLiteral("SEP"), QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC") };
-    const QStringList p = t.split(QLatin1Char('-'));
+    static const char* const mois[]
+        = { "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC" };
+    const QList<QStringView> p = t.split(QLatin1Char('-'));
     if (p.size() != 3 || p.at(0).isEmpty() || p.at(0).size() > 2 || (p.at(2).size() != 4 && p.at(2).size() != 2))
         return QDate();
     bool okJour = false;
     bool okAn = false;
     const int jour = p.at(0).toInt(&okJour);
     int an = p.at(2).toInt(&okAn);
-    const int m = mois.indexOf(p.at(1).toUpper());
+    int m = -1;
+    for (int i = 0; i < 12; ++i) {
+        if (p.at(1).compare(QLatin1String(mois[i]), Qt::CaseInsensitive) == 0)
+            m = i;
+    }
     if (!okJour || !okAn || m < 0)
         return QDate();
     if (p.at(2).size() == 2)
@@ -140,14 +142,13 @@ QDate lireDate(const QString& t)
 }
 
 // What both forms share once read: the frequency, the call, the comment.
-std::optional<Spot> completer(Spot s, const QString& frequence)
+std::optional<Spot> completer(Spot s, QStringView frequence)
 {
     s.frequenceHz = lireFrequence(frequence);
     s.indicatif = s.indicatif.toUpper();
     if (s.frequenceHz <= 0 || !indicatifValide(s.indicatif) || !s.heure.isValid() || s.spotteur.isEmpty()
         || s.spotteur.size() > kLongueurIndicatif)
         return std::nullopt;
-    s.commentaire = s.commentaire.trimmed();
     s.reference = trouverReferenceDid(s.commentaire);
     s.bande = bandeDeFrequence(s.frequenceHz);
     s.mode = modeDuCommentaire(s.commentaire);
@@ -155,56 +156,58 @@ std::optional<Spot> completer(Spot s, const QString& frequence)
 }
 
 // "DX de F5ABC:     14025.0  Q1XYZ/P      DID 93001A cq            1423Z JN18"
-std::optional<Spot> lireSpotDirect(const QString& l)
+std::optional<Spot> lireSpotDirect(QStringView l)
 {
     int i = sauterBlancs(l, 0);
-    if (!l.mid(i, 6).startsWith(QLatin1String("DX de "), Qt::CaseInsensitive))
+    if (!l.mid(i).startsWith(QLatin1String("DX de "), Qt::CaseInsensitive))
         return std::nullopt;
     i += 6;
-    const int deuxPoints = l.indexOf(QLatin1Char(':'), i);
+    const qsizetype deuxPoints = l.indexOf(QLatin1Char(':'), i);
     if (deuxPoints < 0 || deuxPoints - i > kLongueurIndicatif + 4)
         return std::nullopt;
     Spot s;
-    s.spotteur = l.mid(i, deuxPoints - i).trimmed();
-    i = deuxPoints + 1;
-    const QString frequence = mot(l, i);
-    s.indicatif = mot(l, i);
+    s.spotteur = l.mid(i, deuxPoints - i).trimmed().toString();
+    i = int(deuxPoints) + 1;
+    const QStringView frequence = mot(l, i);
+    s.indicatif = mot(l, i).toString();
     // From the right: an optional locator, then the time; the comment lies between.
-    QString reste = l.mid(i).trimmed();
-    int dernier = reste.lastIndexOf(QLatin1Char(' '));
-    QString fin = reste.mid(dernier + 1);
+    QStringView reste = l.mid(i).trimmed();
+    qsizetype dernier = reste.lastIndexOf(QLatin1Char(' '));
+    QStringView fin = reste.mid(dernier + 1);
     if (estLocator(fin) && dernier > 0) {
-        const QString avant = reste.left(dernier).trimmed();
-        const int p = avant.lastIndexOf(QLatin1Char(' '));
+        const QStringView avant = reste.left(dernier).trimmed();
+        const qsizetype p = avant.lastIndexOf(QLatin1Char(' '));
         if (lireHeure(avant.mid(p + 1)).isValid()) {
-            s.locator = fin.toUpper();
+            s.locator = fin.toString().toUpper();
             reste = avant;
             dernier = p;
             fin = reste.mid(dernier + 1);
         }
     }
     s.heure = lireHeure(fin);
-    s.commentaire = dernier < 0 ? QString() : reste.left(dernier);
+    if (!s.heure.isValid())
+        return std::nullopt;
+    s.commentaire = dernier < 0 ? QString() : reste.left(dernier).trimmed().toString();
     return completer(s, frequence);
 }
 
 // "  14025.0  Q1XYZ       12-Dec-2026 1423Z DID 93001A                   <F5ABC>"
-std::optional<Spot> lireSpotListe(const QString& l)
+std::optional<Spot> lireSpotListe(QStringView l)
 {
     int i = 0;
-    const QString frequence = mot(l, i);
+    const QStringView frequence = mot(l, i);
     if (frequence.isEmpty() || !chiffre(frequence.at(0)))
         return std::nullopt;
     Spot s;
-    s.indicatif = mot(l, i);
+    s.indicatif = mot(l, i).toString();
     s.date = lireDate(mot(l, i));
     s.heure = lireHeure(mot(l, i));
-    const QString reste = l.mid(i).trimmed();
-    const int chevron = reste.lastIndexOf(QLatin1Char('<'));
+    const QStringView reste = l.mid(i).trimmed();
+    const qsizetype chevron = reste.lastIndexOf(QLatin1Char('<'));
     if (!s.date.isValid() || chevron < 0 || !reste.endsWith(QLatin1Char('>')))
         return std::nullopt;
-    s.spotteur = reste.mid(chevron + 1, reste.size() - chevron - 2).trimmed();
-    s.commentaire = reste.left(chevron);
+    s.spotteur = reste.mid(chevron + 1, reste.size() - chevron - 2).trimmed().toString();
+    s.commentaire = reste.left(chevron).trimmed().toString();
     return completer(s, frequence);
 }
 
@@ -216,9 +219,9 @@ std::optional<Spot> lireSpot(const QString& ligne)
         return s;
     // A node that left its prompt without a line end writes the next spot right behind it.
     // Only there: "DX de" inside a talk or an announcement is no spot.
-    const int dx = ligne.indexOf(QLatin1String("DX de "), 1, Qt::CaseInsensitive);
-    if (dx > 0 && ligne.left(dx).trimmed().endsWith(QLatin1Char('>')))
-        return lireSpotDirect(ligne.mid(dx));
+    const qsizetype dx = ligne.indexOf(QLatin1String("DX de "), 1, Qt::CaseInsensitive);
+    if (dx > 0 && QStringView(ligne).left(dx).trimmed().endsWith(QLatin1Char('>')))
+        return lireSpotDirect(QStringView(ligne).mid(dx));
     return lireSpotListe(ligne);
 }
 
@@ -233,27 +236,29 @@ int bandeDeFrequence(qint64 hz)
 
 QString modeDuCommentaire(const QString& commentaire)
 {
-    QString motCourant;
-    auto juger = [](const QString& m) -> QString {
-        if (m == QLatin1String("SSB") || m == QLatin1String("USB") || m == QLatin1String("LSB"))
+    auto juger = [](QStringView m) -> QString {
+        auto est = [m](const char* x) { return m.compare(QLatin1String(x), Qt::CaseInsensitive) == 0; };
+        if (est("SSB") || est("USB") || est("LSB"))
             return QStringLiteral("SSB");
-        if (m == QLatin1String("CW"))
+        if (est("CW"))
             return QStringLiteral("CW");
-        if (m == QLatin1String("FT8") || m == QLatin1String("FT4") || m == QLatin1String("RTTY")
-            || m.startsWith(QLatin1String("PSK")))
+        if (est("FT8") || est("FT4") || est("RTTY") || m.startsWith(QLatin1String("PSK"), Qt::CaseInsensitive))
             return QStringLiteral("NUM");
         return QString();
     };
-    for (int i = 0; i <= commentaire.size(); ++i) {
-        const QChar c = i < commentaire.size() ? commentaire.at(i).toUpper() : QChar();
-        if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || chiffre(c)) {
-            motCourant += c;
+    const QStringView t(commentaire);
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i <= t.size(); ++i) {
+        const QChar c = i < t.size() ? t.at(i) : QChar();
+        const char16_t u = c.toUpper().unicode();
+        if ((u >= u'A' && u <= u'Z') || chiffre(c))
             continue;
+        if (i > debut) {
+            const QString m = juger(t.mid(debut, i - debut));
+            if (!m.isEmpty())
+                return m;
         }
-        const QString m = juger(motCourant);
-        if (!m.isEmpty())
-            return m;
-        motCourant.clear();
+        debut = i + 1;
     }
     return QString();
 }

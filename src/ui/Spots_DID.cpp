@@ -69,6 +69,22 @@ Spots_DID::Spots_DID(Session& session, LogStore& log, std::unique_ptr<INoeudClus
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(false);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    // Widths from the longest texts each column can hold: measuring the rows themselves would
+    // cost a pass over thousands of spots at each update.
+    const QStringList gabarits = { QStringLiteral("00:00"),
+                                   QStringLiteral("144300.0"),
+                                   QStringLiteral("Q1XYZ/PPPP"),
+                                   QStringLiteral("144 Mhz"),
+                                   QStringLiteral("Mode"),
+                                   QStringLiteral("Référence"),
+                                   texteBesoin(Besoin::NouvelleAbbaye),
+                                   QString(),
+                                   QStringLiteral("DL1ABC-12") };
+    for (int c = 0; c < gabarits.size(); ++c) {
+        if (!gabarits.at(c).isEmpty())
+            m_table->setColumnWidth(c, m_table->fontMetrics().horizontalAdvance(gabarits.at(c)) + 24);
+    }
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->horizontalHeader()->setSectionResizeMode(ModeleSpots::Commentaire, QHeaderView::Stretch);
 

@@ -1,5 +1,5 @@
-#include "Branchements.h"
 #include "ui/Main.h"
+#include "Branchements.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
@@ -15,8 +15,6 @@
 
 int main(int argc, char* argv[])
 {
-    // The browser engine of the cluster and rules windows shares its drawing context.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VYR_DID"));
 

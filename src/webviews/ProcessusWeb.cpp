@@ -6,6 +6,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+// Where the package puts VYR_DID_web, seen from the folder of VYR_DID (set by the build from
+// the install folders).
+#ifndef VYR_WEB_RELATIF
+#define VYR_WEB_RELATIF "../libexec/vyr-did"
+#endif
+
 namespace vyr {
 
 namespace {
@@ -46,7 +52,7 @@ QString ProcessusWeb::trouverProgramme(const QString& dossierExecutable)
 {
     const QDir dossier(dossierExecutable);
     for (const QString& chemin :
-         { dossier.filePath(kNomProgramme), dossier.filePath(QStringLiteral("../libexec/vyr-did/") + kNomProgramme) }) {
+         { dossier.filePath(kNomProgramme), dossier.filePath(QStringLiteral(VYR_WEB_RELATIF "/") + kNomProgramme) }) {
         if (executable(chemin))
             return QDir::cleanPath(chemin);
     }

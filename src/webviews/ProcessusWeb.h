@@ -25,7 +25,8 @@ public:
     ~ProcessusWeb() override;
 
     // The web windows' program beside the executable in `dossierExecutable`, else in
-    // ../libexec/vyr-did/ from there (the installed layout); empty when neither exists.
+    // ../libexec/vyr-did/ from there (the installed layout: bin/ and libexec/ under one
+    // prefix); empty when neither exists.
     static QString trouverProgramme(const QString& dossierExecutable);
     static inline const QString kNomProgramme = QStringLiteral("VYR_DID_web");
 

@@ -36,16 +36,27 @@ ProcessusWeb::ProcessusWeb(Session& session, ProtocoleWeb::Fenetre fenetre, cons
 
 ProcessusWeb::~ProcessusWeb()
 {
+    fermer();
+}
+
+bool ProcessusWeb::fermer()
+{
     if (!m_processus)
-        return;
-    // Leaving: no message about the child any more, its input closed so that it leaves too.
-    m_processus->disconnect(this);
-    m_processus->closeWriteChannel();
-    if (!m_processus->waitForFinished(m_delaiFermeture)) {
-        m_processus->kill();
-        m_processus->waitForFinished(m_delaiFermeture);
+        return true;
+    QProcess* processus = m_processus;
+    m_processus = nullptr;
+    m_prete = false;
+    processus->disconnect(this);
+    processus->closeWriteChannel();
+    bool propre = processus->waitForFinished(m_delaiFermeture) && processus->exitStatus() == QProcess::NormalExit
+        && processus->exitCode() == 0;
+    if (processus->state() != QProcess::NotRunning) {
+        processus->kill();
+        processus->waitForFinished(m_delaiFermeture);
+        propre = false;
     }
-    delete m_processus;
+    delete processus;
+    return propre;
 }
 
 QString ProcessusWeb::trouverProgramme(const QString& dossierExecutable)

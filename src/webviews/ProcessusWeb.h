@@ -39,6 +39,9 @@ public:
 
     // Starts the child with what the window needs from the settings, or brings its window forward.
     void ouvrir();
+    // Closes the child's input, which asks it to leave, and waits for it; stops it if it lingers.
+    // True when it left by itself and cleanly (or none was running). No message either way.
+    bool fermer();
     bool enCours() const { return m_processus != nullptr; }
     // The child's window has been shown.
     bool prete() const { return m_prete; }

@@ -245,11 +245,15 @@ void TestProgramme::webWindowsInTheirOwnProcess()
     QCOMPARE(moteurCharge(), QStringList());
     QCOMPARE(p.messages.shown, QStringList());
 
-    // The logbook leaves: its web windows leave with it.
+    // The logbook leaves: its web windows see their input close and leave by themselves, cleanly.
     const qint64 pidReglement = p.branchements->reglement->pid();
-    p.main.reset();
+    p.branchements->cluster->setDelaiFermeture(kAttenteWeb);
+    p.branchements->reglement->setDelaiFermeture(kAttenteWeb);
+    QCOMPARE(p.branchements->cluster->fermer(), true);
+    QCOMPARE(p.branchements->reglement->fermer(), true);
     QCOMPARE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)), false);
     QCOMPARE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pidReglement)), false);
+    QCOMPARE(p.messages.shown, QStringList());
 #endif
 }
 

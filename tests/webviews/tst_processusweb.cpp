@@ -120,9 +120,10 @@ void TstProcessusWeb::ouvertureUnique()
     QCOMPARE(p.web->pid(), pid);
     QVERIFY(p.web->enCours());
 
-    // The logbook leaves: the child's input closes and it leaves at once, without a message.
+    // The logbook leaves: the child's input closes and it leaves by itself, without a message.
     p.web->setDelaiFermeture(kAttente);
-    p.web.reset();
+    QCOMPARE(p.web->fermer(), true);
+    QCOMPARE(p.web->enCours(), false);
     QCOMPARE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)), false);
     QCOMPARE(p.messages.shown.size(), 2);
 }

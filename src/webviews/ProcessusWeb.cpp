@@ -78,7 +78,8 @@ QString ProcessusWeb::nomFenetre() const
 void ProcessusWeb::ouvrir()
 {
     if (m_processus) {
-        if (m_processus->state() == QProcess::Running)
+        // Still starting, the line waits in the buffer and goes once it runs.
+        if (m_processus->state() != QProcess::NotRunning)
             m_processus->write(ProtocoleWeb::ligneMontrer());
         return;
     }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace vyr;
@@ -17,6 +18,7 @@ class TstDemarrage : public QObject
 private slots:
     void premierMessage_data();
     void premierMessage();
+    void moteurWebJamaisCharge();
 };
 
 void TstDemarrage::premierMessage_data()
@@ -72,6 +74,40 @@ void TstDemarrage::premierMessage()
     QCOMPARE(programme.exitCode(), code);
     // The data folder is made at start.
     QVERIFY(QFileInfo(donnees + "/VYR_DID").isDir());
+}
+
+void TstDemarrage::moteurWebJamaisCharge()
+{
+    // The dynamic loader names every library it loads, at start and later (plugins): in the real
+    // program, up to its first-start message, none of the browser engine's (nor Qt Quick, Qml).
+    vyr::test::TestFolder maison;
+    QProcess programme;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", maison.path());
+    env.insert("XDG_CONFIG_HOME", maison.file("config"));
+    env.insert("XDG_DATA_HOME", maison.file("donnees"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("LD_DEBUG", "files");
+    programme.setProcessEnvironment(env);
+    programme.start(QStringLiteral(VYR_PROGRAMME), { "--premier-message" });
+    QVERIFY(programme.waitForFinished(60000));
+    QCOMPARE(programme.exitCode(), 0);
+    const QRegularExpression charge(QStringLiteral("file=(\\S+)"));
+    QStringList charges;
+    QStringList moteur;
+    for (const QByteArray& ligne : programme.readAllStandardError().split('\n')) {
+        const QRegularExpressionMatch m = charge.match(QString::fromUtf8(ligne));
+        if (!m.hasMatch())
+            continue;
+        const QString nom = QFileInfo(m.captured(1)).fileName();
+        charges << nom;
+        if (nom.contains(QRegularExpression(QStringLiteral("^libQt6(WebEngine|Quick|Qml)"))))
+            moteur << nom;
+    }
+    // What was loaded is seen: the widgets and the platform plugin.
+    QVERIFY2(charges.contains("libQt6Widgets.so.6"), qPrintable(charges.join(' ')));
+    QVERIFY2(charges.contains("libqoffscreen.so"), qPrintable(charges.join(' ')));
+    QCOMPARE(moteur, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TstDemarrage)

@@ -139,12 +139,16 @@ void TstProcessusWeb::reglement()
 
 void TstProcessusWeb::echecs_data()
 {
-    QTest::addColumn<QByteArray>("conduite"); // "absent": no program at the given path
+    QTest::addColumn<QByteArray>("conduite");
+    // "absent": no program at the given path; "invalide": a file marked executable that is no
+    // program (%1 in the message is its path).
     QTest::addColumn<QString>("message");
     const QString neStartPas = "La fenêtre « Cluster » ne peut pas s'ouvrir : ";
     QTest::newRow("program missing") << QByteArray("absent")
                                      << neStartPas
             + "le programme des fenêtres web (VYR_DID_web) est introuvable à côté de VYR_DID." + kReste;
+    QTest::newRow("not a program") << QByteArray("invalide")
+                                   << neStartPas + "le programme des fenêtres web (%1) n'a pas pu être lancé." + kReste;
     QTest::newRow("engine refuses to start")
         << QByteArray("sortie3")
         << neStartPas + "le navigateur intégré n'a pas pu démarrer (code de sortie 3)." + kRoot + kReste;
@@ -164,6 +168,13 @@ void TstProcessusWeb::echecs()
     vyr::test::TestFolder vide;
     if (conduite == "absent")
         p.web->setProgramme(vide.file("VYR_DID_web"));
+    if (conduite == "invalide") {
+        vide.write("VYR_DID_web", "pas un programme\n");
+        QVERIFY(
+            QFile::setPermissions(vide.file("VYR_DID_web"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        p.web->setProgramme(vide.file("VYR_DID_web"));
+        message = message.arg(vide.file("VYR_DID_web"));
+    }
     p.web->ouvrir();
     QTRY_COMPARE_WITH_TIMEOUT(p.messages.shown, QStringList({ message }), kAttente);
     QCOMPARE(p.web->enCours(), false);

@@ -16,10 +16,9 @@
 #include "ui/OutilsOuvrages.h"
 #include "ui/Recherche_Indicatif.h"
 #include "ui/Spots_DID.h"
-#ifdef VYR_HAVE_WEB
-#include "ui/web/Cluster.h"
-#include "ui/web/Reglement.h"
-#endif
+#include "webviews/ProcessusWeb.h"
+
+#include <QCoreApplication>
 
 namespace vyr {
 
@@ -51,13 +50,11 @@ Branchements::Branchements(Main& main, Session& session, LogStore& log, IDownloa
         dialogue.exec();
     });
     main.brancher(QStringLiteral("Mnu_Spots"), [this] { ouvrirSpots(); });
-#ifdef VYR_HAVE_WEB
-    main.brancher(QStringLiteral("Mnu_Cluster"),
-                  [this] { montrerUnique(cluster, [this]() -> QWidget* { return new Cluster(m_session, &m_main); }); });
-    main.brancher(QStringLiteral("Mnu_Reglement"), [this] {
-        montrerUnique(reglement, [this]() -> QWidget* { return new Reglement(m_session, &m_main); });
-    });
-#endif
+    const QString programmeWeb = ProcessusWeb::trouverProgramme(QCoreApplication::applicationDirPath());
+    cluster = new ProcessusWeb(m_session, ProtocoleWeb::Fenetre::Cluster, programmeWeb, this);
+    reglement = new ProcessusWeb(m_session, ProtocoleWeb::Fenetre::Reglement, programmeWeb, this);
+    main.brancher(QStringLiteral("Mnu_Cluster"), [this] { cluster->ouvrir(); });
+    main.brancher(QStringLiteral("Mnu_Reglement"), [this] { reglement->ouvrir(); });
 }
 
 void Branchements::ouvrirDiplomes()

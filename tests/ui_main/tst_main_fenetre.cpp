@@ -309,6 +309,7 @@ private slots:
             "  Mnu_Dip_Phone|Chasseur phone",
             "  Mnu_Dip_CW|Chasseur CW",
             "Mnu_Cluster|Afficher Cluster",
+            "Mnu_Spots|S&pots DID",
             "Mnu_Aide|Aide",
             "  Mnu_APropos|A_Propos",
             "  Mnu_Reglement|Reglement",

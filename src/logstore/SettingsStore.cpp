@@ -31,6 +31,8 @@ constexpr Definition kTable[] = {
     {Reglage::Revision, true, "Revision", "V1.0.0"},
     {Reglage::RevisionListe, true, "Revision_Liste", "Rev 000 01/01/12"},
     {Reglage::BandeCluster, true, "bande Cluster", "0"},
+    {Reglage::FiltreSpots, true, "Filtre Spots", "0"},
+    {Reglage::SonSpots, true, "Son Spots", "Non"},
 };
 
 const Definition& definition(Reglage r)

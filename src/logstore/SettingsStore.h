@@ -24,6 +24,8 @@ enum class Reglage {
     Revision,         // station
     RevisionListe,    // station
     BandeCluster,     // station
+    FiltreSpots,      // station: the filter of the spots window, 0 to 2
+    SonSpots,         // station: "Oui" when a needed spot rings
 };
 
 class SettingsStore

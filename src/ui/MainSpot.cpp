@@ -27,7 +27,8 @@ bool Main::qsoDepuisSpot(const QString& indicatif, const QString& bande, const Q
     m_ind->setText(indicatif);
     m_referenceProposee = reference;
     // The operator goes on in the main window with Enter.
-    showNormal();
+    if (isMinimized())
+        showNormal(); // a maximised window stays maximised
     raise();
     activateWindow();
     m_ind->setFocus();

@@ -18,6 +18,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vyr {
 
 namespace {
@@ -113,7 +115,16 @@ Spots_DID::Spots_DID(Session& session, LogStore& log, std::unique_ptr<INoeudClus
     vertical->addWidget(m_table, 1);
     vertical->addLayout(legende);
 
-    connect(m_filtre, &QComboBox::currentIndexChanged, this, &Spots_DID::rafraichir);
+    // The filter and the bell are kept for the station, as the operator left them.
+    m_filtre->setCurrentIndex(std::max(0, m_session.lirePositionStation(Reglage::FiltreSpots, m_filtre->count())));
+    m_son->setChecked(m_session.lireStation(Reglage::SonSpots) == QLatin1String("Oui"));
+    connect(m_filtre, &QComboBox::currentIndexChanged, this, [this](int i) {
+        m_session.ecrireStation(Reglage::FiltreSpots, QString::number(i));
+        rafraichir();
+    });
+    connect(m_son, &QCheckBox::toggled, this, [this](bool oui) {
+        m_session.ecrireStation(Reglage::SonSpots, oui ? QStringLiteral("Oui") : QStringLiteral("Non"));
+    });
     connect(m_table, &QAbstractItemView::activated, this, &Spots_DID::choisir);
     connect(m_client.get(), &ClientSpots::etatChange, this, &Spots_DID::montrerEtat);
     connect(m_client.get(), &ClientSpots::spotsRecus, this, &Spots_DID::recevoir);

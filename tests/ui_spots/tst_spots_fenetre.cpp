@@ -154,6 +154,7 @@ private slots:
     void spotVersQso();
     void spotRefuseEnModification();
     void fenetreUniqueDepuisLeMenu();
+    void filtreEtSonRetenus();
 };
 
 void TestSpotsFenetre::loginSpotsEtFermeture()
@@ -453,6 +454,31 @@ void TestSpotsFenetre::fenetreUniqueDepuisLeMenu()
     const auto cluster = barre.indexOf(b.w<QAction>("Mnu_Cluster"));
     QCOMPARE(barre.value(cluster + 1), b.w<QAction>("Mnu_Spots"));
     QVERIFY(!premiere->isModal());
+}
+
+// The filter and the bell come back as the operator left them, for that station only.
+void TestSpotsFenetre::filtreEtSonRetenus()
+{
+    BancSpots b;
+    b.lancer();
+    b.ouvrir();
+    b.choisirFiltre(2);
+    auto* son = b.f<QCheckBox>("Son");
+    son->setFocus();
+    QTest::keyClick(son, Qt::Key_Space);
+    b.fenetre->close();
+    QTRY_VERIFY(!b.fenetre);
+    QCOMPARE(b.reglages.lire(Reglage::FiltreSpots, "Q1HUN"), QStringLiteral("2"));
+    QCOMPARE(b.reglages.lire(Reglage::SonSpots, "Q1HUN"), QStringLiteral("Oui"));
+    b.ouvrir();
+    QCOMPARE(b.f<QComboBox>("Filtre_Spots")->currentText(), QStringLiteral("Tous les spots"));
+    QVERIFY(b.f<QCheckBox>("Son")->isChecked());
+    b.fenetre->close();
+    QTRY_VERIFY(!b.fenetre);
+    b.session->setIndicatif(QStringLiteral("Q2NEW"));
+    b.ouvrir();
+    QCOMPARE(b.f<QComboBox>("Filtre_Spots")->currentText(), QStringLiteral("Abbayes recherchées"));
+    QVERIFY(!b.f<QCheckBox>("Son")->isChecked());
 }
 
 QTEST_MAIN(TestSpotsFenetre)

@@ -2,6 +2,7 @@
 
 #include "RadioBandeMode.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
@@ -11,6 +12,10 @@
 #include <optional>
 
 namespace vyr {
+
+namespace {
+constexpr unsigned long kAttenteFin = 2000; // ms given to a call under way when the program ends
+}
 
 // Lives on the radio's thread; everything it does with the radio runs there, one call after
 // the other. The window thread only hands it a configuration and a tuning under the lock.
@@ -64,8 +69,20 @@ public:
             Qt::QueuedConnection);
     }
 
-    // Radio thread.
-    void fermer() { m_radio.reset(); }
+    // Window thread: the controller is going; nothing more is sent to it.
+    void abandonner()
+    {
+        QMutexLocker verrou(&m_verrou);
+        m_abandonne = true;
+    }
+
+    // Radio thread: closes the radio and stops the timer, which belongs to this thread.
+    void fermer()
+    {
+        m_radio.reset();
+        delete m_minuterie;
+        m_minuterie = nullptr;
+    }
 
 private:
     void cycle()
@@ -83,6 +100,8 @@ private:
         int sondage = 1000;
         {
             QMutexLocker verrou(&m_verrou);
+            if (m_abandonne)
+                return;
             generation = m_generation;
             actif = m_actif;
             config = m_config;
@@ -117,6 +136,9 @@ private:
         }
         if (!ok)
             m_radio.reset(); // opened again at the next turn: the radio may come back
+        QMutexLocker verrou(&m_verrou);
+        if (m_abandonne)
+            return;
         QMetaObject::invokeMethod(
             m_controleur,
             [c = m_controleur, generation, ok, lecture, erreur] { c->recevoir(generation, ok, lecture, erreur); },
@@ -133,7 +155,8 @@ private:
     ConfigRadio m_config;
     int m_sondage = 1000;
     std::optional<Accord> m_accord;
-    std::atomic<bool> m_reveilEnAttente{false};
+    bool m_abandonne = false;
+    std::atomic<bool> m_reveilEnAttente { false };
 
     std::unique_ptr<IRadio> m_radio;
     int m_generationOuverte = -1;
@@ -142,7 +165,7 @@ private:
 
 RadioControleur::RadioControleur(const IRadios& radios, QObject* parent)
     : QObject(parent)
-    , m_thread(new QThread(this))
+    , m_thread(new QThread)
     , m_sondeur(new Sondeur(radios, this))
     , m_garde(new QTimer(this))
     , m_statut(statutArrete())
@@ -156,7 +179,8 @@ RadioControleur::RadioControleur(const IRadios& radios, QObject* parent)
 
 RadioControleur::~RadioControleur()
 {
-    // The radio is closed on its own thread, after the call under way (if any) has ended.
+    // The radio is closed on its own thread, once the call under way (if any) has ended.
+    m_sondeur->abandonner();
     QMetaObject::invokeMethod(
         m_sondeur,
         [s = m_sondeur] {
@@ -164,8 +188,18 @@ RadioControleur::~RadioControleur()
             QThread::currentThread()->quit();
         },
         Qt::QueuedConnection);
-    m_thread->wait();
-    delete m_sondeur;
+    if (m_thread->wait(kAttenteFin)) {
+        delete m_sondeur;
+        delete m_thread;
+        return;
+    }
+    // A radio that does not answer can hold the thread in one call for many seconds (the
+    // library's own time limits): the program does not wait for it. The thread tells no one
+    // anything more and frees itself when the call ends, or goes with the process.
+    QObject::connect(m_thread, &QThread::finished, QCoreApplication::instance(), [s = m_sondeur, t = m_thread] {
+        delete s;
+        t->deleteLater();
+    });
 }
 
 void RadioControleur::setDelais(const Delais& delais)
@@ -209,7 +243,7 @@ void RadioControleur::accorder(qint64 hz)
 void RadioControleur::accorderMode(qint64 hz, const QString& mode)
 {
     if (m_actif)
-        m_sondeur->demanderAccord({hz, mode});
+        m_sondeur->demanderAccord({ hz, mode });
 }
 
 void RadioControleur::recevoir(int generation, bool ok, const LectureRadio& lecture, const QString& erreur)
@@ -217,7 +251,10 @@ void RadioControleur::recevoir(int generation, bool ok, const LectureRadio& lect
     if (generation != m_generation || !m_actif)
         return; // an answer to a configuration that is no longer the one asked for
     if (!ok) {
+        const bool nouvelle = erreur != m_raison;
         m_raison = erreur;
+        if (nouvelle && m_statut == statutSilence())
+            emit statutChange(m_statut); // the same status, for a new reason
         changerStatut(statutSilence());
         return;
     }

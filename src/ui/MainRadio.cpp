@@ -19,7 +19,8 @@ void Main::suivreRadio(int bande, const QString& mode)
     const int position = mode.isEmpty() ? -1 : m_modeA->findText(mode, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (suivreChamp(m_modeA, position, m_modeRadio, Reglage::ModeUtilise) && !m_rst->isEnabled()) {
         // The reports not reached yet hold the default of the mode, as after a reset.
-        const QString report = m_modeA->currentText() == QLatin1String("CW") ? QStringLiteral("599") : QStringLiteral("59");
+        const QString report
+            = m_modeA->currentText() == QLatin1String("CW") ? QStringLiteral("599") : QStringLiteral("59");
         m_rst->setText(report);
         m_rste->setText(report);
     }

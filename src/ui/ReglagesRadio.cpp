@@ -8,9 +8,9 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QItemSelectionModel>
 #include <QListView>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -37,7 +37,7 @@ struct ResultatTest
 
 const QList<int>& ReglagesRadio::vitesses()
 {
-    static const QList<int> v = {0, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
+    static const QList<int> v = { 0, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200 };
     return v;
 }
 
@@ -222,7 +222,8 @@ void ReglagesRadio::accept()
     r.ecrire(Reglage::RadioVitesse, QString::number(c.vitesse));
     QString raison;
     if (!r.synchroniser(&raison)) {
-        m_session.messages().inform(QStringLiteral("Les réglages de la radio n'ont pas pu être enregistrés : %1.").arg(raison));
+        m_session.messages().inform(
+            QStringLiteral("Les réglages de la radio n'ont pas pu être enregistrés : %1.").arg(raison));
         return;
     }
     QDialog::accept();

@@ -57,7 +57,8 @@ public:
             return false;
         }
         if (!m_config.port.isEmpty()) {
-            const int code = rig_set_conf(m_rig, rig_token_lookup(m_rig, "rig_pathname"), m_config.port.toLocal8Bit().constData());
+            const int code
+                = rig_set_conf(m_rig, rig_token_lookup(m_rig, "rig_pathname"), m_config.port.toLocal8Bit().constData());
             if (code != RIG_OK)
                 return echec(code, erreur);
         }
@@ -121,8 +122,8 @@ private:
 int ajouterModele(const rig_caps* caps, rig_ptr_t donnees)
 {
     auto* liste = static_cast<QList<ModeleRadio>*>(donnees);
-    liste->append({int(caps->rig_model), QString::fromLatin1(caps->mfg_name ? caps->mfg_name : ""),
-                   QString::fromLatin1(caps->model_name ? caps->model_name : "")});
+    liste->append({ int(caps->rig_model), QString::fromLatin1(caps->mfg_name ? caps->mfg_name : ""),
+                    QString::fromLatin1(caps->model_name ? caps->model_name : "") });
     return 1; // go on
 }
 

@@ -1,14 +1,14 @@
-#include "ui/Main.h"
 #include "Branchements.h"
+#include "ui/Main.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
 #include "platform/Clock.h"
 #include "platform/hamlib/RadiosHamlib.h"
-#include "platform/qt/QtDownloader.h"
-#include "platform/qt/QtMessages.h"
 #include "radio/RadioControleur.h"
 #include "ui/LiaisonRadio.h"
+#include "platform/qt/QtDownloader.h"
+#include "platform/qt/QtMessages.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -32,10 +32,12 @@ struct Mode
     const char* log;
 };
 
+// Hamlib 4.5 writes the packet FM and AM modes "FM-D" and "AM-D", older versions "PKTFM" and
+// "PKTAM": both spellings are data.
 constexpr Mode kModes[] = {
-    { "USB", "SSB" },   { "LSB", "SSB" },   { "CW", "CW" },      { "CWR", "CW" },
-    { "RTTY", "NUM" },  { "RTTYR", "NUM" }, { "PKTUSB", "NUM" }, { "PKTLSB", "NUM" },
-    { "PKTFM", "NUM" }, { "PKTAM", "NUM" }, { "PSK", "NUM" },    { "PSKR", "NUM" },
+    { "USB", "SSB" },    { "LSB", "SSB" },    { "CW", "CW" },      { "CWR", "CW" },    { "RTTY", "NUM" },
+    { "RTTYR", "NUM" },  { "PKTUSB", "NUM" }, { "PKTLSB", "NUM" }, { "PKTFM", "NUM" }, { "FM-D", "NUM" },
+    { "PKTFMN", "NUM" }, { "PKTAM", "NUM" },  { "AM-D", "NUM" },   { "PSK", "NUM" },   { "PSKR", "NUM" },
 };
 
 } // namespace

@@ -14,6 +14,7 @@ PACKAGES=(
     libbenchmark-dev
     libhamlib-dev libhamlib-utils
     python3
+    dpkg-dev file lintian appstream librsvg2-bin desktop-file-utils
 )
 
 SUDO=""

@@ -48,6 +48,7 @@ public:
 
     bool ouvrir(QString* erreur) override
     {
+        preparerHamlib();
         {
             QMutexLocker verrou(&verrouHamlib()); // rig_init reads the shared list of backends
             m_rig = rig_init(rig_model_t(m_config.modele));
@@ -129,13 +130,11 @@ int ajouterModele(const rig_caps* caps, rig_ptr_t donnees)
 
 } // namespace
 
-RadiosHamlib::RadiosHamlib()
-{
-    preparerHamlib();
-}
+RadiosHamlib::RadiosHamlib() = default;
 
 QList<ModeleRadio> RadiosHamlib::modeles() const
 {
+    preparerHamlib();
     QList<ModeleRadio> liste;
     {
         QMutexLocker verrou(&verrouHamlib());

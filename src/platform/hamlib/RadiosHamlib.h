@@ -5,7 +5,8 @@
 namespace vyr {
 
 // The radios Hamlib knows: its list of models (maker and model, by model number) and a radio
-// for a configuration. Hamlib writes nothing to the terminal.
+// for a configuration. Hamlib is prepared on first use (a program whose radio is off never
+// touches it) and writes nothing to the terminal.
 class RadiosHamlib : public IRadios
 {
 public:

@@ -98,6 +98,7 @@ private slots:
     void handChoiceStaysUntilTheRadioMoves();
     void qsoShownFromTheListDoesNotKeepItsBand();
     void rigctldStoppedThenBack();
+    void radioThatNeverAnswers();
     void menuEntryAndValider();
     void tester_data();
     void tester();
@@ -288,6 +289,28 @@ void TestRadioHamlib::rigctldStoppedThenBack()
     QCOMPARE(ind->text(), indicatif);
 }
 
+// A radio that takes the connection and never answers keeps Hamlib waiting in each call for its
+// own time limit (20 s for the network model): the window goes on meanwhile.
+void TestRadioHamlib::radioThatNeverAnswers()
+{
+    QTcpServer muet;
+    QVERIFY(muet.listen(QHostAddress::LocalHost, 0));
+    QElapsedTimer depuis;
+    Poste p(reseau(QStringLiteral("127.0.0.1:%1").arg(muet.serverPort())), RadioControleur::Delais().sondage);
+    depuis.start();
+    const QString indicatif = QStringLiteral("F5XYZ");
+    QLineEdit* ind = p.b.l("Ind_A");
+    for (QChar c : indicatif) {
+        QTest::keyClick(ind, char(c.unicode()));
+        QTest::qWait(100);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(p.statut(), RadioControleur::statutSilence(), qMax(0, 3000 - int(depuis.elapsed())));
+    QCOMPARE(ind->text(), indicatif);
+    QTest::keyClick(ind, Qt::Key_Return);
+    QCOMPARE(p.b.focus(), p.b.w("Prenom_A"));
+    QCOMPARE(p.b.messages.shown, QStringList());
+}
+
 void TestRadioHamlib::menuEntryAndValider()
 {
     Rigctld rigctld;
@@ -330,6 +353,14 @@ void TestRadioHamlib::menuEntryAndValider()
     // The radio is read at once, without restarting the program.
     p.accorder(10'136'000, QStringLiteral("PKTUSB"));
     QTRY_COMPARE(p.bande(), QStringLiteral("10 Mhz"));
+
+    // Opened again, the dialog shows what was saved.
+    ReglagesRadio d(*p.b.session, p.radios, p.b.main.get());
+    QCOMPARE(d.findChild<QCheckBox*>(QStringLiteral("Radio_Active"))->isChecked(), true);
+    QCOMPARE(d.findChild<QLabel*>(QStringLiteral("Radio_Choisi"))->text(), QStringLiteral("Hamlib NET rigctl (n° 2)"));
+    QCOMPARE(d.findChild<QLineEdit*>(QStringLiteral("Radio_Port"))->text(), rigctld.adresse());
+    QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("Radio_Vitesse"))->currentText(),
+             QStringLiteral("Celle du modèle"));
 }
 
 void TestRadioHamlib::tester_data()

@@ -208,6 +208,11 @@ void RadioControleur::setDelais(const Delais& delais)
     m_garde->setInterval(qMax(10, qMin(250, delais.silence / 4)));
 }
 
+int RadioControleur::delaiAvantSilence() const
+{
+    return m_delais.silence + m_garde->interval();
+}
+
 QString RadioControleur::statutArrete()
 {
     return QStringLiteral("Radio : arrêtée");

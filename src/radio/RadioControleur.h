@@ -33,6 +33,9 @@ public:
     ~RadioControleur() override;
 
     void setDelais(const Delais& delais);
+    // The longest time from the last answer to the silent status: the silence delay and one
+    // turn of the watch that notices it.
+    int delaiAvantSilence() const;
 
     // Starts reading the radio of this configuration (closing any other first).
     void demarrer(const ConfigRadio& config);

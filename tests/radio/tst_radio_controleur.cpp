@@ -139,6 +139,8 @@ private slots:
     void silentRadioIsReportedThenFoundAgain();
     void blockedRadioIsReportedAndNothingPilesUp();
     void stopClosesTheRadio();
+    void silenceIsToldWithinThreeSeconds_data();
+    void silenceIsToldWithinThreeSeconds();
 };
 
 void TestRadioControleur::readingGivesStatusAndSignal()
@@ -238,6 +240,30 @@ void TestRadioControleur::stopClosesTheRadio()
     QCOMPARE(p.lire(&Poste::ouvertures), 1);
     QCOMPARE(c.statut(), QStringLiteral("Radio : arrêtée"));
     QCOMPARE(statuts.last().at(0).toString(), QStringLiteral("Radio : arrêtée"));
+}
+
+void TestRadioControleur::silenceIsToldWithinThreeSeconds_data()
+{
+    QTest::addColumn<int>("silence");
+    QTest::addColumn<int>("avant");
+    QTest::newRow("the program's own delays") << RadioControleur::Delais().silence << 2750;
+    QTest::newRow("short delays of the tests") << delaisCourts().silence << 375;
+}
+
+// A radio that hangs gives no answer at all: the watch on the window thread, not the reading,
+// turns the status to silent, at most one turn of the watch after the silence delay.
+void TestRadioControleur::silenceIsToldWithinThreeSeconds()
+{
+    QFETCH(int, silence);
+    QFETCH(int, avant);
+    Poste p;
+    RadiosJouees radios(p);
+    RadioControleur c(radios);
+    RadioControleur::Delais d = delaisCourts();
+    d.silence = silence;
+    c.setDelais(d);
+    QCOMPARE(c.delaiAvantSilence(), avant);
+    QVERIFY(c.delaiAvantSilence() <= 3000);
 }
 
 QTEST_GUILESS_MAIN(TestRadioControleur)

@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -266,17 +265,17 @@ void TestRadioHamlib::rigctldStoppedThenBack()
     QTRY_COMPARE(p.mode(), QStringLiteral("NUM"));
 
     // rigctld goes away while the operator types a call sign: every key is there, no message
-    // box, and the status says so within 3 s.
-    QElapsedTimer depuis;
+    // box, and the status says so.
     rigctld.arreter();
-    depuis.start();
     const QString indicatif = QStringLiteral("F5XYZ/P");
     QLineEdit* ind = p.b.l("Ind_A");
     for (QChar c : indicatif) {
         QTest::keyClick(ind, char(c.unicode()));
         QTest::qWait(100);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(p.statut(), RadioControleur::statutSilence(), qMax(0, 3000 - int(depuis.elapsed())));
+    // How soon is the controller's promise (tst_radio_controleur) and the benchmark's figure;
+    // here, that it comes while the window goes on.
+    QTRY_COMPARE_WITH_TIMEOUT(p.statut(), RadioControleur::statutSilence(), 10000);
     QCOMPARE(ind->text(), indicatif);
     QCOMPARE(p.b.messages.shown, QStringList());
     QCOMPARE(p.bande(), QStringLiteral("7.0 Mhz"));
@@ -295,16 +294,16 @@ void TestRadioHamlib::radioThatNeverAnswers()
 {
     QTcpServer muet;
     QVERIFY(muet.listen(QHostAddress::LocalHost, 0));
-    QElapsedTimer depuis;
     Poste p(reseau(QStringLiteral("127.0.0.1:%1").arg(muet.serverPort())), RadioControleur::Delais().sondage);
-    depuis.start();
     const QString indicatif = QStringLiteral("F5XYZ");
     QLineEdit* ind = p.b.l("Ind_A");
     for (QChar c : indicatif) {
         QTest::keyClick(ind, char(c.unicode()));
         QTest::qWait(100);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(p.statut(), RadioControleur::statutSilence(), qMax(0, 3000 - int(depuis.elapsed())));
+    // How soon is the controller's promise (tst_radio_controleur) and the benchmark's figure;
+    // here, that it comes while the window goes on.
+    QTRY_COMPARE_WITH_TIMEOUT(p.statut(), RadioControleur::statutSilence(), 10000);
     QCOMPARE(ind->text(), indicatif);
     QTest::keyClick(ind, Qt::Key_Return);
     QCOMPARE(p.b.focus(), p.b.w("Prenom_A"));

@@ -124,6 +124,7 @@ private:
     bool m_selectionParProgramme = false;
     int m_bandeRadio = -2; // the radio's last band and mode positions (-2: none read yet)
     int m_modeRadio = -2;
+    QString m_stationRadio; // the station they were given to
 
     QLabel* m_iStation = nullptr;
     QLabel* m_label37 = nullptr;

@@ -15,6 +15,12 @@ void Main::suivreRadio(int bande, const QString& mode)
     // reading is taken once the panel is back to plain entry.
     if (m_modif || m_insert)
         return;
+    // Another station keeps its own band and mode: to it, the radio's are new.
+    if (m_session.indicatif() != m_stationRadio) {
+        m_stationRadio = m_session.indicatif();
+        m_bandeRadio = -2;
+        m_modeRadio = -2;
+    }
     suivreChamp(m_bande, bande, m_bandeRadio, Reglage::BandeUtilisee);
     const int position = mode.isEmpty() ? -1 : m_modeA->findText(mode, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (suivreChamp(m_modeA, position, m_modeRadio, Reglage::ModeUtilise) && !m_rst->isEnabled()) {

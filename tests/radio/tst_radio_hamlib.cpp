@@ -10,6 +10,7 @@
 #include "radio/RadioControleur.h"
 #include "ui/LiaisonRadio.h"
 #include "ui/ReglagesRadio.h"
+#include "ui/Station.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,6 +97,7 @@ private slots:
     void noChangeDuringModification();
     void handChoiceStaysUntilTheRadioMoves();
     void qsoShownFromTheListDoesNotKeepItsBand();
+    void anotherStationTakesTheRadiosBand();
     void rigctldStoppedThenBack();
     void radioThatNeverAnswers();
     void menuEntryAndValider();
@@ -252,6 +254,27 @@ void TestRadioHamlib::qsoShownFromTheListDoesNotKeepItsBand()
     QTRY_COMPARE(p.bande(), QStringLiteral("14 Mhz"));
     QTRY_COMPARE(p.mode(), QStringLiteral("SSB"));
     QCOMPARE(p.reglage(Reglage::BandeUtilisee), QStringLiteral("4"));
+}
+
+void TestRadioHamlib::anotherStationTakesTheRadiosBand()
+{
+    Poste p(dummy());
+    p.b.dossier.write(QStringLiteral("F2OTH_DID.log"), crlf(kLog));
+    p.b.reglages.ecrire(Reglage::BandeUtilisee, QStringLiteral("8"), QStringLiteral("F2OTH"));
+    p.b.reglages.ecrire(Reglage::ModeUtilise, QStringLiteral("1"), QStringLiteral("F2OTH"));
+    p.accorder(14'250'000, QStringLiteral("USB"));
+    QTRY_COMPARE(p.bande(), QStringLiteral("14 Mhz"));
+    // The operator switches to the other call sign, whose last band was 28 Mhz in CW.
+    p.b.w<QAction>("Mnu_New_Indicatif")->trigger();
+    auto* d = p.b.main->findChild<Station*>(QStringLiteral("Station"));
+    QVERIFY(d);
+    QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("New_Indicatif")), QStringLiteral("f2oth"));
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Validation")), Qt::LeftButton);
+    QCOMPARE(p.b.w<QLabel>("I_Station")->text(), QStringLiteral("F2OTH"));
+    QTRY_COMPARE(p.bande(), QStringLiteral("14 Mhz"));
+    QTRY_COMPARE(p.mode(), QStringLiteral("SSB"));
+    QCOMPARE(p.b.reglages.lire(Reglage::BandeUtilisee, QStringLiteral("F2OTH")), QStringLiteral("4"));
+    QCOMPARE(p.b.reglages.lire(Reglage::ModeUtilise, QStringLiteral("F2OTH")), QStringLiteral("0"));
 }
 
 void TestRadioHamlib::rigctldStoppedThenBack()

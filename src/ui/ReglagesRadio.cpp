@@ -50,7 +50,7 @@ ReglagesRadio::ReglagesRadio(Session& session, const IRadios& radios, QWidget* p
     setWindowTitle(QStringLiteral("Radio"));
     const SettingsStore& r = session.reglages();
 
-    m_active = new QCheckBox(QStringLiteral("Lire la bande et le mode sur la radio"), this);
+    m_active = new QCheckBox(QStringLiteral("&Lire la bande et le mode sur la radio"), this);
     m_active->setObjectName(QStringLiteral("Radio_Active"));
     m_active->setChecked(r.lire(Reglage::RadioActive) == QLatin1String("Oui"));
 

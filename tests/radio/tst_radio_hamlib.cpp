@@ -435,6 +435,8 @@ void TestRadioHamlib::tester()
     QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Radio_Tester")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(fini.count(), 1, 30000);
     QCOMPARE(d.findChild<QLabel*>(QStringLiteral("Radio_Resultat"))->text(), resultat);
+    if (qEnvironmentVariableIsSet("VYR_CAPTURES") && QTest::currentDataTag() == QByteArray("rigctld answers"))
+        d.grab().save(qEnvironmentVariable("VYR_CAPTURES") + QStringLiteral("/radio.png"));
     QVERIFY(d.findChild<QPushButton*>(QStringLiteral("Radio_Tester"))->isEnabled());
     QCOMPARE(b.messages.shown, QStringList());
 }

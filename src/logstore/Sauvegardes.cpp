@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -174,6 +175,33 @@ QString Sauvegardes::sauvegarder(const QString& cheminLog, const QByteArray& oct
 void Sauvegardes::oublier(const QString& fichier)
 {
     QFile::remove(chemin(fichier));
+}
+
+namespace {
+
+// The lines of a that b does not hold as many times, in a's order.
+QStringList enPlus(const QStringList& a, const QStringList& b)
+{
+    QHash<QString, int> reste;
+    reste.reserve(b.size());
+    for (const QString& l : b)
+        ++reste[l];
+    QStringList out;
+    for (const QString& l : a) {
+        auto it = reste.find(l);
+        if (it != reste.end() && *it > 0)
+            --*it;
+        else
+            out.append(l);
+    }
+    return out;
+}
+
+} // namespace
+
+Sauvegardes::Ecarts Sauvegardes::ecarts(const QStringList& sauvegarde, const QStringList& journal)
+{
+    return { enPlus(sauvegarde, journal), enPlus(journal, sauvegarde) };
 }
 
 int Sauvegardes::nombreLignes(const QByteArray& octets)

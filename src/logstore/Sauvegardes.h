@@ -83,6 +83,16 @@ public:
     // The backups that the bounds remove, from a list sorted oldest first, on that day.
     static QStringList horsLimites(const QList<Sauvegarde>& triees, const QDate& aujourdhui);
 
+    // What differs between a backup and the log: the lines the backup has and the log has not,
+    // and the reverse, each in its file's order. A line held twice in one and once in the other
+    // counts once in the difference.
+    struct Ecarts
+    {
+        QStringList seulementSauvegarde;
+        QStringList seulementJournal;
+    };
+    static Ecarts ecarts(const QStringList& sauvegarde, const QStringList& journal);
+
     // The lines of a file's content, as the QSO list counts them.
     static int nombreLignes(const QByteArray& octets);
 

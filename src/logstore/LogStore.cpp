@@ -82,14 +82,16 @@ bool LogStore::reecrire(const std::function<QStringList(const QStringList&)>& re
     QByteArray ancien;
     if (!lireLog(&ancien))
         return false;
-    const QStringList nouvelles = regle(TextFile::splitLines(ancien));
-    return remplacerAvecSauvegarde(ancien, nouvelles, TextFile::joinLines(nouvelles), nomTemporaire,
-                                   description.isEmpty() ? QStringLiteral("la dernière modification") : description,
-                                   QString());
+    const QStringList anciennes = TextFile::splitLines(ancien);
+    const QStringList nouvelles = regle(anciennes);
+    return remplacerAvecSauvegarde(
+        ancien, static_cast<int>(anciennes.size()), nouvelles, TextFile::joinLines(nouvelles), nomTemporaire,
+        description.isEmpty() ? QStringLiteral("la dernière modification") : description, QString());
 }
 
-bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, const QStringList& nouvelles, const QByteArray& octets,
-                                       const QString& nomTemporaire, const QString& description, const QString& annule)
+bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant, const QStringList& nouvelles,
+                                       const QByteArray& octets, const QString& nomTemporaire,
+                                       const QString& description, const QString& annule)
 {
     const QString chemin = m_session.cheminLog();
     Sauvegardes s = sauvegardes();
@@ -111,7 +113,7 @@ bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, const QStringLi
     m.sauvegarde = sauvegarde;
     m.description = description;
     m.annule = annule;
-    m.nombre = Sauvegardes::nombreLignes(ancien);
+    m.nombre = nombreAvant;
     m.apres = EtatFichier::de(chemin);
     if (!s.noter(m, &message))
         m_session.messages().inform(message);

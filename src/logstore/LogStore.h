@@ -69,10 +69,11 @@ signals:
     void chargementImpossible(int numero);
 
 private:
-    // Backs up the log (these bytes), replaces it with the new bytes (these lines), reloads the
+    // Backs up the log (these bytes, of that many lines), replaces it with the new bytes (these lines), reloads the
     // list and records the change.
-    bool remplacerAvecSauvegarde(const QByteArray& ancien, const QStringList& nouvelles, const QByteArray& octets,
-                                 const QString& nomTemporaire, const QString& description, const QString& annule);
+    bool remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant, const QStringList& nouvelles,
+                                 const QByteArray& octets, const QString& nomTemporaire, const QString& description,
+                                 const QString& annule);
     bool lireLog(QByteArray* octets);
 
     Session& m_session;

@@ -86,8 +86,8 @@ bool LogStore::annulerDerniereModification()
     QByteArray ancien;
     if (!lireLog(&ancien))
         return false;
-    return remplacerAvecSauvegarde(ancien, TextFile::splitLines(remis), remis, kTemporaire,
-                                   Annulation::descriptionAnnulation(cible), cible.sauvegarde);
+    return remplacerAvecSauvegarde(ancien, Sauvegardes::nombreLignes(ancien), TextFile::splitLines(remis), remis,
+                                   kTemporaire, Annulation::descriptionAnnulation(cible), cible.sauvegarde);
 }
 
 bool LogStore::restaurer(const Sauvegarde& sauvegarde)
@@ -103,8 +103,8 @@ bool LogStore::restaurer(const Sauvegarde& sauvegarde)
     QByteArray ancien;
     if (!lireLog(&ancien))
         return false;
-    return remplacerAvecSauvegarde(ancien, TextFile::splitLines(remis), remis, kTemporaire,
-                                   descriptionRestauration(sauvegarde), QString());
+    return remplacerAvecSauvegarde(ancien, Sauvegardes::nombreLignes(ancien), TextFile::splitLines(remis), remis,
+                                   kTemporaire, descriptionRestauration(sauvegarde), QString());
 }
 
 } // namespace vyr

@@ -1,5 +1,6 @@
 #include "Sauvegardes.h"
 
+#include "Cp1252.h"
 #include "TextFile.h"
 #include "platform/Clock.h"
 
@@ -38,16 +39,6 @@ QString nomSauvegarde(const QString& indicatif, const QDateTime& moment, int ran
     if (rang > 1)
         nom += QLatin1Char('_') + QString::number(rang);
     return nom + QStringLiteral(".log");
-}
-
-// Makes what a rename or a link in the folder did durable before the log is replaced.
-void synchroniserDossier(const QString& dossier)
-{
-    const int dfd = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
 }
 
 // Errors that say "this folder takes no hard link" rather than "this folder takes nothing".
@@ -147,10 +138,10 @@ QString Sauvegardes::sauvegarder(const QString& cheminLog, const QByteArray& oct
     for (;; ++rang) {
         const QString nom = nomSauvegarde(m_indicatif, moment, rang);
         const QString cible = chemin(nom);
-        if (::link(source.constData(), QFile::encodeName(cible).constData()) == 0) {
-            synchroniserDossier(m_dossier);
+        // The link needs no flush of its own: the flush of the new log that follows commits it
+        // with it on the journaling file systems, so the log is never replaced without it.
+        if (::link(source.constData(), QFile::encodeName(cible).constData()) == 0)
             return nom;
-        }
         const int erreur = errno;
         if (erreur == EEXIST)
             continue;
@@ -206,7 +197,7 @@ Sauvegardes::Ecarts Sauvegardes::ecarts(const QStringList& sauvegarde, const QSt
 
 int Sauvegardes::nombreLignes(const QByteArray& octets)
 {
-    const int fins = static_cast<int>(octets.count('\n'));
+    const int fins = static_cast<int>(std::count(octets.cbegin(), octets.cend(), '\n'));
     return octets.isEmpty() || octets.endsWith('\n') ? fins : fins + 1;
 }
 
@@ -219,19 +210,29 @@ QString Sauvegardes::ligneRegistre(const Modification& m)
             c = QLatin1Char(' ');
     }
     // The description comes last: it is the only field that holds blanks.
-    return QStringList { m.sauvegarde,
-                         m.annule.isEmpty() ? QStringLiteral("-") : m.annule,
-                         QString::number(m.nombre),
-                         QString::number(m.apres.taille),
-                         QString::number(m.apres.ecritureNs),
-                         QString::number(m.apres.inode),
-                         description }
-        .join(kSeparateur);
+    const QString champs = QStringList { m.sauvegarde,
+                                         m.annule.isEmpty() ? QStringLiteral("-") : m.annule,
+                                         QString::number(m.nombre),
+                                         QString::number(m.apres.taille),
+                                         QString::number(m.apres.ecritureNs),
+                                         QString::number(m.apres.inode),
+                                         description }
+                               .join(kSeparateur);
+    // First, the check of the rest: a line cut short or garbled is known as such and passed over.
+    return QStringLiteral("%1").arg(qChecksum(Cp1252::encode(champs)), 4, 16, QLatin1Char('0')) + kSeparateur + champs;
 }
 
 bool Sauvegardes::lireLigneRegistre(const QString& ligne, Modification* m)
 {
-    const QStringList champs = ligne.split(kSeparateur);
+    const qsizetype tab = ligne.indexOf(kSeparateur);
+    if (tab != 4)
+        return false;
+    bool okSomme = false;
+    const uint somme = QStringView(ligne).left(4).toUInt(&okSomme, 16);
+    const QString reste = ligne.mid(5);
+    if (!okSomme || somme != qChecksum(Cp1252::encode(reste)))
+        return false;
+    const QStringList champs = reste.split(kSeparateur);
     if (champs.size() != 7 || champs.at(0).isEmpty() || champs.at(6).isEmpty())
         return false;
     bool ok[4];
@@ -285,28 +286,56 @@ QStringList Sauvegardes::horsLimites(const QList<Sauvegarde>& triees, const QDat
     return out;
 }
 
-bool Sauvegardes::noter(const Modification& nouvelle, QString* message)
+bool Sauvegardes::ajouterAuRegistre(const QString& ligne, int* erreur) const
 {
-    const QStringList retirees = horsLimites(liste(), m_horloge.nowLocal().date());
-    const QSet<QString> retireesSet(retirees.cbegin(), retirees.cend());
-    QStringList lignes;
-    for (const Modification& m : modifications()) {
-        if (!retireesSet.contains(m.sauvegarde))
-            lignes.append(ligneRegistre(m));
-    }
-    lignes.append(ligneRegistre(nouvelle));
-    QString raison;
-    if (!TextFile::remplacerLignes(chemin(nomRegistre()), lignes, kTemporaireRegistre, &raison)) {
-        if (message)
-            *message = raison
-                + QStringLiteral("\nLa modification du journal est faite et sauvegardée, mais elle ne pourra pas être "
-                                 "annulée par « Annuler la dernière modification du journal » ; la sauvegarde "
-                                 "reste disponible par « Restaurer une sauvegarde… ».");
+    const QByteArray nom = QFile::encodeName(chemin(nomRegistre()));
+    int fd;
+    do {
+        fd = ::open(nom.constData(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        *erreur = errno;
         return false;
     }
-    // The record no longer names them: the files can go.
-    for (const QString& f : retirees)
+    QByteArray octets = Cp1252::encode(ligne) + "\r\n";
+    // After a line cut short (a power cut), the new one still starts a line of its own.
+    struct stat st;
+    char fin[2] = { '\r', '\n' };
+    if (::fstat(fd, &st) == 0 && st.st_size > 0
+        && (st.st_size < 2 || ::pread(fd, fin, 2, st.st_size - 2) != 2 || fin[0] != '\r' || fin[1] != '\n'))
+        octets.prepend("\r\n");
+    // One write: the line is there whole, or (cut short) fails its check.
+    const ssize_t n = ::write(fd, octets.constData(), static_cast<size_t>(octets.size()));
+    *erreur = n < 0 ? errno : (n != octets.size() ? ENOSPC : 0);
+    ::close(fd);
+    return *erreur == 0;
+}
+
+bool Sauvegardes::noter(const Modification& nouvelle, QString* message)
+{
+    for (const QString& f : horsLimites(liste(), m_horloge.nowLocal().date()))
         QFile::remove(chemin(f));
+    // The record grows by one line per change, with no flush of its own (a lost line only means
+    // that change cannot be undone by name); once in a while it is written anew without the lines
+    // of backups that are gone, whole or not at all.
+    int erreur = 0;
+    if (!ajouterAuRegistre(ligneRegistre(nouvelle), &erreur)) {
+        if (message)
+            *message = QStringLiteral("La liste des sauvegardes « %1 » n'a pas pu être complétée : %2.\n"
+                                      "La modification du journal est faite et sauvegardée, mais elle ne pourra pas "
+                                      "être annulée par « Annuler la dernière modification du journal » ; la "
+                                      "sauvegarde reste disponible par « Restaurer une sauvegarde… ».")
+                           .arg(nomRegistre(), TextFile::raisonSysteme(erreur));
+        return false;
+    }
+    if (QFileInfo(chemin(nomRegistre())).size() > kTailleRegistre) {
+        QStringList lignes;
+        for (const Modification& m : modifications()) {
+            if (QFileInfo::exists(chemin(m.sauvegarde)))
+                lignes.append(ligneRegistre(m));
+        }
+        TextFile::remplacerLignes(chemin(nomRegistre()), lignes, kTemporaireRegistre);
+    }
     return true;
 }
 

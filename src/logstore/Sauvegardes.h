@@ -49,13 +49,16 @@ struct Modification
 // named after the log and the moment, "F1ABC_DID_2026-12-12_18-31-07.log" (then "..._2.log" for
 // a second one in the same second); a name is never taken twice. Beside them, the record
 // "F1ABC_DID_Modifications.txt" tells what change followed each backup, so that the change can
-// be undone by name. Both are kept within bounds: the last 50 backups, and the last backup of
+// be undone by name: one line per change, each with its own check, so that a line is read whole
+// or not at all. Both are kept within bounds: the last 50 backups, and the last backup of
 // each of the last 30 days.
 class Sauvegardes
 {
 public:
     static constexpr int kDernieres = 50;
     static constexpr int kJours = 30;
+    // Past this size the record is written anew without the lines of backups that are gone.
+    static constexpr qint64 kTailleRegistre = 64 * 1024;
 
     Sauvegardes(const QString& dossierDonnees, const QString& indicatif, const IClock& horloge);
 
@@ -71,8 +74,8 @@ public:
     QString sauvegarder(const QString& cheminLog, const QByteArray& octets, QString* message);
     // The change did not happen after all: its backup goes.
     void oublier(const QString& fichier);
-    // Records the change that followed a backup, then applies the bounds to the backups and the
-    // record. False with *message when the record cannot be written (the backups stay).
+    // Applies the bounds to the backups, then records the change that followed a backup. False
+    // with *message when the record cannot be written (the backups stay).
     bool noter(const Modification& m, QString* message);
 
     // The backups of the station, oldest first; the record's changes, oldest first (none when
@@ -101,6 +104,8 @@ public:
     static bool lireLigneRegistre(const QString& ligne, Modification* m);
 
 private:
+    bool ajouterAuRegistre(const QString& ligne, int* erreur) const;
+
     QString m_dossier;
     QString m_indicatif;
     const IClock& m_horloge;

@@ -195,6 +195,7 @@ private slots:
     void backupImpossibleStopsTheChange_data();
     void backupImpossibleStopsTheChange();
     void recordLinesRoundTrip();
+    void recordWithALineCutShort();
     void undoRestoresTheBytes_data() { genres(); }
     void undoRestoresTheBytes();
     void undosInARowGoFurtherBackThenUndoTheUndo();
@@ -239,6 +240,10 @@ void TestSauvegardes::namesNeverCollide()
         t.fichiers(),
         QStringList({ "Q1ABC_P_DID_2026-12-12_18-31-07.log", "Q1ABC_P_DID_2026-12-12_18-31-07_2.log",
                       "Q1ABC_P_DID_2026-12-12_18-31-07_3.log", "Q1ABC_P_DID_2026-12-12_19-31-07.log", kRegistre }));
+    // One record line per change, each starting its own line.
+    const QStringList registre = TextFile::splitLines(t.dir.read("Sauvegardes/" + kRegistre));
+    QCOMPARE(registre.size(), 4);
+    QCOMPARE(t.log.sauvegardes().modifications().size(), 4);
     // Another station whose call sign begins with this one is not among them.
     t.dir.write("Sauvegardes/Q1ABC_DID_2026-12-12_20-00-00.log", "x");
     QCOMPARE(t.log.sauvegardes().liste().size(), 4);
@@ -316,7 +321,7 @@ void TestSauvegardes::bounds()
     QCOMPARE(Sauvegardes::horsLimites(liste, aujourdhui), attendu);
 }
 
-// The 51st change removes the first backup and its line of the record.
+// The 51st change removes the first backup (the record keeps its line until it is written anew).
 void TestSauvegardes::boundsOnDisk()
 {
     Banc t(crlf({ qso("F1AAA", "01/01/14", "10:00") }));
@@ -334,9 +339,9 @@ void TestSauvegardes::boundsOnDisk()
     attendusAvecRegistre.append(kRegistre);
     QCOMPARE(t.fichiers(), attendusAvecRegistre);
     const QList<Modification> m = t.log.sauvegardes().modifications();
-    QCOMPARE(m.size(), 50);
-    QCOMPARE(m.constFirst().sauvegarde, attendus.constFirst());
-    QCOMPARE(m.constFirst().description, QString("l'ajout du QSO F01X du 01/01/14"));
+    QCOMPARE(m.size(), 51);
+    QCOMPARE(m.at(1).sauvegarde, attendus.constFirst());
+    QCOMPARE(m.at(1).description, QString("l'ajout du QSO F01X du 01/01/14"));
 }
 
 void TestSauvegardes::backupImpossibleStopsTheChange_data()
@@ -420,8 +425,9 @@ void TestSauvegardes::recordLinesRoundTrip()
     m.nombre = 99999;
     m.apres = { 10700000, 1765560667123456789, 4242 };
     const QString ligne = Sauvegardes::ligneRegistre(m);
-    QCOMPARE(ligne,
-             QString("F1ABC_DID_2026-12-12_18-31-07_2.log\tF1ABC_DID_2026-12-12_18-30-00.log\t99999\t10700000\t"
+    // A check of four hex digits, then the fields; the tab of the description became a blank.
+    QCOMPARE(ligne.mid(4),
+             QString("\tF1ABC_DID_2026-12-12_18-31-07_2.log\tF1ABC_DID_2026-12-12_18-30-00.log\t99999\t10700000\t"
                      "1765560667123456789\t4242\tl'annulation de la suppression du QSO F5ABC du 12/03/14"));
     Modification lue;
     QVERIFY(Sauvegardes::lireLigneRegistre(ligne, &lue));
@@ -430,8 +436,26 @@ void TestSauvegardes::recordLinesRoundTrip()
     QCOMPARE(lue.nombre, m.nombre);
     QVERIFY(lue.apres == m.apres);
     QCOMPARE(lue.description, QString("l'annulation de la suppression du QSO F5ABC du 12/03/14"));
-    QVERIFY(!Sauvegardes::lireLigneRegistre("F1ABC_DID_2026-12-12_18-31-07.log\t-\t12", &lue));
-    QVERIFY(!Sauvegardes::lireLigneRegistre("a\t-\tx\t1\t2\t3\tdescription", &lue));
+    // A line cut short, or with one character changed, is not read.
+    QVERIFY(!Sauvegardes::lireLigneRegistre(ligne.left(ligne.size() - 1), &lue));
+    QString changee = ligne;
+    changee[changee.size() - 3] = 'X';
+    QVERIFY(!Sauvegardes::lireLigneRegistre(changee, &lue));
+}
+
+// A record whose last line was cut short (a power cut while it was written): the line is passed
+// over, and the next change's line starts a line of its own.
+void TestSauvegardes::recordWithALineCutShort()
+{
+    Banc t;
+    QVERIFY(changer(t, "delete"));
+    const QByteArray registre = t.dir.read("Sauvegardes/" + kRegistre);
+    t.dir.write("Sauvegardes/" + kRegistre, registre + registre.left(30));
+    t.horloge.advance(1);
+    QVERIFY(changer(t, "add"));
+    QCOMPARE(t.descriptions(),
+             QStringList({ "la suppression du QSO F5ABC du 12/03/14", "l'ajout du QSO F9NEW du 20/03/14" }));
+    QCOMPARE(TextFile::splitLines(t.dir.read("Sauvegardes/" + kRegistre)).size(), 3);
 }
 
 void TestSauvegardes::undoRestoresTheBytes()

@@ -5,6 +5,7 @@
 #include "TestFolder.h"
 
 #include "logstore/Annulation.h"
+#include "logstore/Cp1252.h"
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
 #include "logstore/Sauvegardes.h"
@@ -196,6 +197,8 @@ private slots:
     void backupImpossibleStopsTheChange();
     void recordLinesRoundTrip();
     void recordWithALineCutShort();
+    void recordThatCannotBeWritten();
+    void recordWrittenAnewPastItsSize();
     void undoRestoresTheBytes_data() { genres(); }
     void undoRestoresTheBytes();
     void undosInARowGoFurtherBackThenUndoTheUndo();
@@ -456,6 +459,47 @@ void TestSauvegardes::recordWithALineCutShort()
     QCOMPARE(t.descriptions(),
              QStringList({ "la suppression du QSO F5ABC du 12/03/14", "l'ajout du QSO F9NEW du 20/03/14" }));
     QCOMPARE(TextFile::splitLines(t.dir.read("Sauvegardes/" + kRegistre)).size(), 3);
+}
+
+// The change is made and backed up, the operator is told that it cannot be undone by name, and
+// the undo then refuses rather than guess.
+void TestSauvegardes::recordThatCannotBeWritten()
+{
+    Banc t;
+    const QByteArray avant = t.journal();
+    QVERIFY(QDir().mkpath(t.dossier() + "/" + kRegistre));
+    QVERIFY(changer(t, "delete"));
+    QVERIFY(t.journal() != avant);
+    QCOMPARE(t.sauvegarde("Q1ABC_P_DID_2026-12-12_18-31-07.log"), avant);
+    QCOMPARE(t.messages.shown,
+             QStringList { "La liste des sauvegardes « Q1ABC_P_DID_Modifications.txt » n'a pas pu être complétée : "
+                           "c'est un dossier, pas un fichier.\nLa modification du journal est faite et sauvegardée, "
+                           "mais elle ne pourra pas être annulée par « Annuler la dernière modification du journal » "
+                           "; la sauvegarde reste disponible par « Restaurer une sauvegarde… »." });
+    t.messages.clear();
+    QVERIFY(!t.log.annulerDerniereModification());
+    QCOMPARE(t.messages.shown, QStringList { "Aucune modification du journal « Q1ABC_P_DID.log » n'est à annuler." });
+}
+
+// Lines of backups long gone make the record grow; past its size it is written anew with the
+// lines of the backups that are there, in order.
+void TestSauvegardes::recordWrittenAnewPastItsSize()
+{
+    Banc t;
+    QVERIFY(changer(t, "delete"));
+    QByteArray registre = t.dir.read("Sauvegardes/" + kRegistre);
+    Modification ancienne;
+    ancienne.description = "la suppression du QSO F1OLD du 01/01/14";
+    while (registre.size() <= Sauvegardes::kTailleRegistre) {
+        ancienne.sauvegarde = QString("Q1ABC_P_DID_2026-01-01_10-00-00_%1.log").arg(registre.size());
+        registre.prepend(Cp1252::encode(Sauvegardes::ligneRegistre(ancienne)) + "\r\n");
+    }
+    t.dir.write("Sauvegardes/" + kRegistre, registre);
+    t.horloge.advance(1);
+    QVERIFY(changer(t, "add"));
+    QCOMPARE(t.descriptions(),
+             QStringList({ "la suppression du QSO F5ABC du 12/03/14", "l'ajout du QSO F9NEW du 20/03/14" }));
+    QCOMPARE(TextFile::splitLines(t.dir.read("Sauvegardes/" + kRegistre)).size(), 2);
 }
 
 void TestSauvegardes::undoRestoresTheBytes()

@@ -5,6 +5,8 @@
 #include "LogStore.h"
 #include "TextFile.h"
 
+#include <QFileInfo>
+
 namespace vyr {
 
 namespace {
@@ -56,7 +58,23 @@ bool LogStore::annulerDerniereModification()
                 .arg(m_session.nomLog()));
         return false;
     }
-    const Annulation plan = Annulation::planifier(modifications);
+    Annulation plan = Annulation::planifier(modifications);
+    // A backup removed by the bounds (or by hand) can no longer be put back.
+    QString absente;
+    for (Modification* m : { &plan.enArriere, &plan.derniereAnnulation }) {
+        if (!m->sauvegarde.isEmpty() && !QFileInfo::exists(s.chemin(m->sauvegarde))) {
+            if (absente.isEmpty())
+                absente = m->description;
+            *m = Modification();
+        }
+    }
+    if (!plan.possible() && !absente.isEmpty()) {
+        m_session.messages().inform(QStringLiteral("La sauvegarde d'avant %1 n'est plus gardée : rien n'a été annulé.\n"
+                                                   "Les sauvegardes gardées sont proposées par « Restaurer une "
+                                                   "sauvegarde… » du menu « Fichier ».")
+                                        .arg(absente));
+        return false;
+    }
     if (!plan.possible()) {
         m_session.messages().inform(QStringLiteral("Aucune modification plus ancienne du journal « %1 » n'est à "
                                                    "annuler.")

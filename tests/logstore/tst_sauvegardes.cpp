@@ -206,6 +206,7 @@ private slots:
     void undoPlan();
     void undoRefusedAfterAnOutsideChange();
     void nothingToUndo();
+    void undoOfAChangeWhoseBackupIsGone();
     void restorePutsBackTheBytesAfterABackup();
     void differences_data();
     void differences();
@@ -635,6 +636,21 @@ void TestSauvegardes::nothingToUndo()
     Banc t;
     QVERIFY(!t.log.annulerDerniereModification());
     QCOMPARE(t.messages.shown, QStringList { "Aucune modification du journal « Q1ABC_P_DID.log » n'est à annuler." });
+}
+
+void TestSauvegardes::undoOfAChangeWhoseBackupIsGone()
+{
+    Banc t;
+    QVERIFY(changer(t, "delete"));
+    const QByteArray apres = t.journal();
+    QVERIFY(QFile::remove(t.dossier() + "/Q1ABC_P_DID_2026-12-12_18-31-07.log"));
+    t.messages.clear();
+    QVERIFY(!t.log.annulerDerniereModification());
+    QCOMPARE(t.journal(), apres);
+    QCOMPARE(t.messages.shown,
+             QStringList { "La sauvegarde d'avant la suppression du QSO F5ABC du 12/03/14 n'est plus gardée : rien n'a "
+                           "été annulé.\nLes sauvegardes gardées sont proposées par « Restaurer une sauvegarde… » du "
+                           "menu « Fichier »." });
 }
 
 void TestSauvegardes::restorePutsBackTheBytesAfterABackup()

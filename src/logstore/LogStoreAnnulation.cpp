@@ -10,7 +10,32 @@
 namespace vyr {
 
 namespace {
+
 const QString kTemporaire = QStringLiteral("Temporaire.txt");
+
+// Going back to the log before that change also undoes every change after it: none of them may
+// hide a change made outside the program, between it and the next. The backup taken before the
+// next change is the log as it then was: the very file the program wrote (a link) must be as the
+// program left it, and a copy must at least have its size. Returns the change after which the
+// log was changed outside, or nothing.
+QString modifieAilleursDepuis(const Sauvegardes& s, const QList<Modification>& m, const QString& cible)
+{
+    qsizetype debut = m.size();
+    for (qsizetype i = 0; i < m.size(); ++i) {
+        if (m.at(i).sauvegarde == cible)
+            debut = i;
+    }
+    for (qsizetype i = debut; i + 1 < m.size(); ++i) {
+        const EtatFichier suivante = EtatFichier::de(s.chemin(m.at(i + 1).sauvegarde));
+        const EtatFichier& ecrit = m.at(i).apres;
+        if (suivante.taille < 0)
+            continue;
+        if (suivante.inode == ecrit.inode ? suivante != ecrit : suivante.taille != ecrit.taille)
+            return m.at(i).description;
+    }
+    return QString();
+}
+
 } // namespace
 
 Sauvegardes LogStore::sauvegardes() const
@@ -74,6 +99,17 @@ bool LogStore::annulerDerniereModification()
                                                    "sauvegarde… » du menu « Fichier ».")
                                         .arg(absente));
         return false;
+    }
+    if (!plan.enArriere.sauvegarde.isEmpty()) {
+        const QString apres = modifieAilleursDepuis(s, modifications, plan.enArriere.sauvegarde);
+        if (!apres.isEmpty()) {
+            m_session.messages().inform(
+                QStringLiteral("Le journal « %1 » a été modifié en dehors de VYR_DID après %2 : annuler %3 "
+                               "effacerait aussi ce changement, rien n'a été annulé.\nUne sauvegarde peut être remise "
+                               "par « Restaurer une sauvegarde… » du menu « Fichier ».")
+                    .arg(m_session.nomLog(), apres, plan.enArriere.description));
+            return false;
+        }
     }
     if (!plan.possible()) {
         m_session.messages().inform(QStringLiteral("Aucune modification plus ancienne du journal « %1 » n'est à "

@@ -205,6 +205,7 @@ private slots:
     void undoPlan_data();
     void undoPlan();
     void undoRefusedAfterAnOutsideChange();
+    void undoFurtherBackRefusedPastAnOutsideChange();
     void nothingToUndo();
     void undoOfAChangeWhoseBackupIsGone();
     void restorePutsBackTheBytesAfterABackup();
@@ -628,6 +629,31 @@ void TestSauvegardes::undoRefusedAfterAnOutsideChange()
     QCOMPARE(t.messages.shown,
              QStringList { "Le journal « Q1ABC_P_DID.log » a été modifié en dehors de VYR_DID depuis sa dernière "
                            "modification : rien n'a été annulé.\nUne sauvegarde peut être remise par « Restaurer une "
+                           "sauvegarde… » du menu « Fichier »." });
+}
+
+// Another program changed the log in place between two changes of this one: the last change is
+// undone, but going further back would throw the outside change away too.
+void TestSauvegardes::undoFurtherBackRefusedPastAnOutsideChange()
+{
+    Banc t;
+    QVERIFY(changer(t, "delete"));
+    {
+        QFile enPlace(t.dir.file(kLog));
+        QVERIFY(enPlace.open(QIODevice::Append));
+        QVERIFY(enPlace.write(Cp1252::encode(qso("F8OUT", "19/03/14", "07:00")) + "\r\n") > 0);
+    }
+    const QByteArray ailleurs = t.journal();
+    QVERIFY(changer(t, "add"));
+    QVERIFY(t.log.annulerDerniereModification());
+    QCOMPARE(t.journal(), ailleurs);
+    t.messages.clear();
+    QVERIFY(!t.log.annulerDerniereModification());
+    QCOMPARE(t.journal(), ailleurs);
+    QCOMPARE(t.messages.shown,
+             QStringList { "Le journal « Q1ABC_P_DID.log » a été modifié en dehors de VYR_DID après la suppression du "
+                           "QSO F5ABC du 12/03/14 : annuler la suppression du QSO F5ABC du 12/03/14 effacerait aussi "
+                           "ce changement, rien n'a été annulé.\nUne sauvegarde peut être remise par « Restaurer une "
                            "sauvegarde… » du menu « Fichier »." });
 }
 

@@ -23,6 +23,7 @@ namespace vyr {
 class LogStore;
 class Session;
 class Station;
+enum class Reglage;
 
 // The main window: the entry panel, the QSO list of the current station's log, the clock and
 // the menus from which every other window is reached.
@@ -64,6 +65,11 @@ public:
     bool qsoDepuisSpot(const QString& indicatif, const QString& bande, const QString& reference,
                        const QString& mode);
 
+    // A reading of the radio: its band (list position, -1 outside the list) and its log mode
+    // ("SSB", "CW", "NUM", empty for none) go into Bande_A and Mode_A as a choice by hand would
+    // (MainRadio.cpp).
+    void suivreRadio(int bande, const QString& mode);
+
     static const QColor& vertClair();
     static const QColor& jauneClair();
 
@@ -84,6 +90,13 @@ private:
     void choisirDateAuto(bool oui);
     void choisirMajAuto(bool oui);
 
+    // Undo and restore of the log (MainSauvegardes.cpp)
+    void annulerModification();
+    void restaurerSauvegarde();
+    // A QSO is being typed or modified: the log is not undone under the operator's feet.
+    bool saisieEnCours() const;
+    bool refuserPendantSaisie();
+
     // Entry rules (MainSaisie.cpp)
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     bool touche(QWidget* champ, QKeyEvent* e);
@@ -96,6 +109,9 @@ private:
     void memoriserBandeMode(QComboBox* combo);
     bool majuscules(QWidget* champ) const;
     bool tempsReel() const;
+
+    // The radio (MainRadio.cpp)
+    bool suivreChamp(QComboBox* combo, int pos, int& suivi, Reglage reglage);
 
     // Save, show, edit, delete (MainListe.cpp)
     void valider();
@@ -121,6 +137,9 @@ private:
     QString m_qsoChoisi; // the stored log line of that row, as it stands in the file
     bool m_selectionParProgramme = false;
     QString m_referenceProposee; // from a spot, put in Ref_A when the chain reaches it
+    int m_bandeRadio = -2; // the radio's last band and mode positions (-2: none read yet)
+    int m_modeRadio = -2;
+    QString m_stationRadio; // the station they were given to
 
     QLabel* m_iStation = nullptr;
     QLabel* m_label37 = nullptr;

@@ -1,36 +1,13 @@
 #include "Spot.h"
 
 #include "ReferenceDid.h"
-
-#include <array>
+#include "radio/RadioBandeMode.h"
 
 namespace vyr {
 
 namespace {
 
 constexpr int kLongueurIndicatif = 20;
-
-struct Plage
-{
-    qint64 debut;
-    qint64 fin;
-};
-
-// The twelve bands of the band list, in its order, with the edges the bands have in any region.
-constexpr std::array<Plage, 12> kPlages = { {
-    { 1'800'000, 2'000'000 },
-    { 3'500'000, 4'000'000 },
-    { 7'000'000, 7'300'000 },
-    { 10'100'000, 10'150'000 },
-    { 14'000'000, 14'350'000 },
-    { 18'068'000, 18'168'000 },
-    { 21'000'000, 21'450'000 },
-    { 24'890'000, 24'990'000 },
-    { 28'000'000, 29'700'000 },
-    { 50'000'000, 54'000'000 },
-    { 144'000'000, 148'000'000 },
-    { 420'000'000, 450'000'000 },
-} };
 
 bool chiffre(QChar c)
 {
@@ -223,15 +200,6 @@ std::optional<Spot> lireSpot(const QString& ligne)
     if (dx > 0 && QStringView(ligne).left(dx).trimmed().endsWith(QLatin1Char('>')))
         return lireSpotDirect(QStringView(ligne).mid(dx));
     return lireSpotListe(ligne);
-}
-
-int bandeDeFrequence(qint64 hz)
-{
-    for (int i = 0; i < int(kPlages.size()); ++i) {
-        if (hz >= kPlages[i].debut && hz <= kPlages[i].fin)
-            return i;
-    }
-    return -1;
 }
 
 QString modeDuCommentaire(const QString& commentaire)

@@ -30,9 +30,6 @@ struct Spot
 // is read too. Any other line gives nothing.
 std::optional<Spot> lireSpot(const QString& ligne);
 
-// The position of the band that holds the frequency in the band list, -1 outside the bands.
-int bandeDeFrequence(qint64 hz);
-
 // The mode a comment names: SSB, USB or LSB give "SSB", CW gives "CW", FT8, FT4, RTTY and PSK
 // give "NUM"; empty when it names none (the first named wins).
 QString modeDuCommentaire(const QString& commentaire);

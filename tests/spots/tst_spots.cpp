@@ -1,6 +1,7 @@
 // Reading the lines of a DX-cluster node: the bytes into lines, the lines into spots, the DID
 // reference of a comment.
 
+#include "radio/RadioBandeMode.h"
 #include "spots/AdresseNoeud.h"
 #include "spots/LignesNoeud.h"
 #include "spots/ReferenceDid.h"

@@ -62,8 +62,7 @@ public:
     // if chosen there), the mode in Mode_A when the spot names one; the reference is offered in
     // Ref_A when the chain reaches it. Every entry rule still applies. Refused, with a message,
     // while a QSO is being modified.
-    bool qsoDepuisSpot(const QString& indicatif, const QString& bande, const QString& reference,
-                       const QString& mode);
+    bool qsoDepuisSpot(const QString& indicatif, const QString& bande, const QString& reference, const QString& mode);
 
     // A reading of the radio: its band (list position, -1 outside the list) and its log mode
     // ("SSB", "CW", "NUM", empty for none) go into Bande_A and Mode_A as a choice by hand would

@@ -9,10 +9,11 @@ void ScriptedMessages::inform(const QString& text)
         onShow(text);
 }
 
-bool ScriptedMessages::ask(const QString& text)
+bool ScriptedMessages::ask(const QString& text, Defaut defaut)
 {
     shown.append(text);
     questions.append(text);
+    defauts.append(defaut);
     if (onShow)
         onShow(text);
     return m_answers.isEmpty() ? true : m_answers.takeFirst();

@@ -15,7 +15,7 @@ public:
     explicit QtMessages(QWidget* parent = nullptr);
     void setParent(QWidget* parent);
     void inform(const QString& text) override;
-    bool ask(const QString& text) override;
+    bool ask(const QString& text, Defaut defaut = Defaut::Oui) override;
 
 private:
     QWidget* currentParent() const;

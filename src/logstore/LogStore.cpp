@@ -74,6 +74,7 @@ bool LogStore::reecrire(const std::function<QStringList(const QStringList&)>& re
                                         .arg(m_session.nomLog(), lecture.raison));
         return false;
     }
+    m_ligneEcrite = -1;
     const QStringList nouvelles = regle(lecture.lignes);
     QString message;
     if (!TextFile::remplacerLignes(m_session.cheminLog(), nouvelles, nomTemporaire, &message)) {
@@ -86,19 +87,41 @@ bool LogStore::reecrire(const std::function<QStringList(const QStringList&)>& re
     return true;
 }
 
+bool LogStore::ecrireLigne(const std::function<QStringList(const QStringList&)>& regle, const QString& x,
+                           const QString& nomTemporaire)
+{
+    QStringList avant;
+    const bool ecrit = reecrire(
+        [&](const QStringList& l) {
+            avant = l;
+            return regle(l);
+        },
+        nomTemporaire);
+    if (!ecrit)
+        return false;
+    // The written line is where the new log first differs from the old one; a modification
+    // that changed nothing leaves it where it stood.
+    const QStringList& apres = m_modele.lignesQso();
+    qsizetype i = 0;
+    while (i < avant.size() && i < apres.size() && avant.at(i) == apres.at(i))
+        ++i;
+    m_ligneEcrite = int(i < apres.size() ? i : apres.indexOf(x));
+    return true;
+}
+
 bool LogStore::Ajouter_QSO(const QString& x)
 {
-    return reecrire([&](const QStringList& l) { return Regles::Ajouter_QSO(l, x); }, kTemporaire);
+    return ecrireLigne([&](const QStringList& l) { return Regles::Ajouter_QSO(l, x); }, x, kTemporaire);
 }
 
 bool LogStore::Inserer_QSO_Date(const QString& x)
 {
-    return reecrire([&](const QStringList& l) { return Regles::Inserer_QSO_Date(l, x); }, kTemporaireDate);
+    return ecrireLigne([&](const QStringList& l) { return Regles::Inserer_QSO_Date(l, x); }, x, kTemporaireDate);
 }
 
 bool LogStore::Modifier_QSO(const QString& x, const QString& o)
 {
-    return reecrire([&](const QStringList& l) { return Regles::Modifier_QSO(l, x, o); }, kTemporaire);
+    return ecrireLigne([&](const QStringList& l) { return Regles::Modifier_QSO(l, x, o); }, x, kTemporaire);
 }
 
 bool LogStore::Supprimer_QSO(const QString& d)

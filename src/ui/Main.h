@@ -21,6 +21,7 @@ class QWidget;
 namespace vyr {
 
 class LogStore;
+class MarqueLigne;
 class Session;
 class Station;
 
@@ -57,6 +58,9 @@ public:
     // The reset of the entry panel.
     void Init_Saisie();
 
+    // How long the line just written stays marked in the list (2 s); tests shorten it.
+    void setDureeMarque(int ms) { m_dureeMarque = ms; }
+
     static const QColor& vertClair();
     static const QColor& jauneClair();
 
@@ -76,10 +80,14 @@ private:
     void ouvrirDossier();
     void choisirDateAuto(bool oui);
     void choisirMajAuto(bool oui);
+    void construireRaccourcis();
+    void dimensionner();
 
     // Entry rules (MainSaisie.cpp)
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     bool touche(QWidget* champ, QKeyEvent* e);
+    bool nouvelleSaisie(QWidget* champ, QKeyEvent* e);
+    void allerABande();
     void entree(QWidget* champ);
     void refuser(QWidget* champ, const QString& message);
     void passerA(QWidget* depuis, QWidget* vers);
@@ -99,6 +107,9 @@ private:
     void supprimer();
     void inserer();
     void ligneCourante(int row);
+    void editerDepuisLaListe();
+    int rangChoisi() const;
+    void montrerLigneEcrite();
 
     Session& m_session;
     LogStore& m_log;
@@ -113,6 +124,15 @@ private:
     QString m_ligneChoisie; // the list line of the QSO last chosen; never cleared by a reset
     QString m_qsoChoisi; // the stored log line of that row, as it stands in the file
     bool m_selectionParProgramme = false;
+    // The panel shows a QSO chosen in the list, for looking: the first key typed into it starts
+    // a new QSO from a reset panel, so nothing of the shown QSO passes into the next one.
+    bool m_qsoAffiche = false;
+    // A key has been typed into the panel since the last show, reset or save: the panel no
+    // longer shows the chosen QSO, which then cannot be deleted from here.
+    bool m_saisieCommencee = false;
+    int m_rangChoisi = -1; // the row of m_ligneChoisie when it was chosen
+    int m_dureeMarque = 2000;
+    MarqueLigne* m_marque = nullptr;
 
     QLabel* m_iStation = nullptr;
     QLabel* m_label37 = nullptr;

@@ -304,6 +304,7 @@ void Main::entree(QWidget* champ)
         const QString report = t == QLatin1String("CW") ? QStringLiteral("599") : QStringLiteral("59");
         m_rst->setText(report);
         m_rste->setText(report);
+        m_rst->selectAll(); // the default report is replaced by what is typed
         memoriserBandeMode(m_modeA);
         return;
     }

@@ -71,6 +71,7 @@ private slots:
     void referenceListUpdatedAtStartWhenAsked();
     void keysOpenEachWindowAndEscapeClosesIt_data();
     void keysOpenEachWindowAndEscapeClosesIt();
+    void keysForExportAndNewStation();
 };
 
 void TestProgramme::searchResultLeadsBackToTheQso()
@@ -204,6 +205,31 @@ void TestProgramme::keysOpenEachWindowAndEscapeClosesIt()
     QTRY_VERIFY(!w); // closed and gone
     QCOMPARE(p.l("Ind_A")->text(), QStringLiteral("F5"));
     QVERIFY(p.messages.shown.isEmpty());
+}
+
+// Ctrl+Maj+S exports the log; Ctrl+N opens the station dialog, which Escape closes.
+void TestProgramme::keysForExportAndNewStation()
+{
+    Programme p;
+    p.station("F1TST", kLog);
+    p.lancer();
+    p.main->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(p.main.get()));
+    p.messages.clear();
+    QTest::keyClick(p.l("Ind_A"), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(p.messages.shown,
+             QStringList { QString::fromUtf8("Le fichier a été enregistré sous le nom : F1TST_DID.adi") });
+    QCOMPARE(p.dossier.read("F1TST_DID.adi").count("<eor>\r\n"), 3);
+
+    QTest::keyClick(p.l("Ind_A"), Qt::Key_N, Qt::ControlModifier);
+    QPointer<QWidget> station = p.main->findChild<QWidget*>("Station");
+    QVERIFY(station);
+    QVERIFY(station->isVisible());
+    station->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), station.data());
+    QTest::keyClick(station->focusWidget() ? station->focusWidget() : station.data(), Qt::Key_Escape);
+    QTRY_VERIFY(!station || !station->isVisible());
+    QCOMPARE(p.session->indicatif(), QStringLiteral("F1TST"));
 }
 
 QTEST_MAIN(TestProgramme)

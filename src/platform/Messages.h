@@ -9,14 +9,13 @@ namespace vyr {
 class IMessages
 {
 public:
-    // The button that Enter presses in a question. "Oui" for every question but those whose
-    // hasty Yes would lose something (deleting a QSO).
-    enum class Defaut { Oui, Non };
-
     virtual ~IMessages() = default;
     virtual void inform(const QString& text) = 0;
-    // true for Yes ("Oui"), false for No ("Non").
-    virtual bool ask(const QString& text, Defaut defaut = Defaut::Oui) = 0;
+    // true for Yes ("Oui"), false for No ("Non"). Enter answers Yes.
+    virtual bool ask(const QString& text) = 0;
+    // The same, with No as the button that Enter presses: for the questions whose hasty Yes
+    // would lose something (deleting a QSO). Where there is no button to press, as ask().
+    virtual bool askDefaultNo(const QString& text) { return ask(text); }
 };
 
 } // namespace vyr

@@ -138,7 +138,7 @@ void Main::supprimer()
         m_liste->scrollTo(index);
         m_marque->marquer(rang, 0);
     }
-    const bool oui = m_session.messages().ask(QStringLiteral("Voulez vous Supprimer ce QSO ?"), IMessages::Defaut::Non);
+    const bool oui = m_session.messages().askDefaultNo(QStringLiteral("Voulez vous Supprimer ce QSO ?"));
     m_marque->effacer();
     if (oui)
         m_log.Supprimer_QSO(m_qsoChoisi); // a failure is told by the log store; the log is as it was

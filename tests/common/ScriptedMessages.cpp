@@ -9,11 +9,21 @@ void ScriptedMessages::inform(const QString& text)
         onShow(text);
 }
 
-bool ScriptedMessages::ask(const QString& text, Defaut defaut)
+bool ScriptedMessages::ask(const QString& text)
+{
+    return question(text, false);
+}
+
+bool ScriptedMessages::askDefaultNo(const QString& text)
+{
+    return question(text, true);
+}
+
+bool ScriptedMessages::question(const QString& text, bool non)
 {
     shown.append(text);
     questions.append(text);
-    defauts.append(defaut);
+    nonParDefaut.append(non);
     if (onShow)
         onShow(text);
     return m_answers.isEmpty() ? true : m_answers.takeFirst();

@@ -128,24 +128,23 @@ void TestQtMessages::question()
 // Enter answers with the default button: "Oui" unless the question asks for "Non".
 void TestQtMessages::boutonParDefaut_data()
 {
-    QTest::addColumn<int>("defaut");
+    QTest::addColumn<bool>("nonParDefaut");
     QTest::addColumn<QString>("bouton");
     QTest::addColumn<bool>("reponse");
-    QTest::newRow("Oui unless told") << -1 << "Oui" << true;
-    QTest::newRow("Oui") << int(IMessages::Defaut::Oui) << "Oui" << true;
-    QTest::newRow("Non for a deletion") << int(IMessages::Defaut::Non) << "Non" << false;
+    QTest::newRow("Oui") << false << "Oui" << true;
+    QTest::newRow("Non for a deletion") << true << "Non" << false;
 }
 
 void TestQtMessages::boutonParDefaut()
 {
-    QFETCH(int, defaut);
+    QFETCH(bool, nonParDefaut);
     QFETCH(QString, bouton);
     QFETCH(bool, reponse);
     QtMessages messages;
     Vu vu;
     entree(&vu);
     const QString question = QStringLiteral("Voulez vous Supprimer ce QSO ?");
-    const bool oui = defaut < 0 ? messages.ask(question) : messages.ask(question, IMessages::Defaut(defaut));
+    const bool oui = nonParDefaut ? messages.askDefaultNo(question) : messages.ask(question);
     QCOMPARE(vu.titre, QStringLiteral("VYR_DID"));
     QCOMPARE(vu.parDefaut, bouton);
     QCOMPARE(oui, reponse);

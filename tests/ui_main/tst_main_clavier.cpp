@@ -149,7 +149,7 @@ private slots:
         finirLaSaisie(b, "93001A");
         QTest::keyClick(b.w("Valide_A"), Qt::Key_Return);
         const QByteArray apres = b.fichierLog("F1ABC");
-        QCOMPARE(b.messages.defauts, QList<IMessages::Defaut>({ IMessages::Defaut::Oui }));
+        QCOMPARE(b.messages.nonParDefaut, QList<bool>({ false }));
         QVERIFY(b.w("Annule_Saisie")->isEnabled());
 
         b.messages.clear();
@@ -195,7 +195,7 @@ private slots:
         };
         QTest::mouseClick(b.w("Annule_Saisie"), Qt::LeftButton);
         QCOMPARE(b.messages.questions, QStringList({ "Voulez vous Supprimer ce QSO ?" }));
-        QCOMPARE(b.messages.defauts, QList<IMessages::Defaut>({ IMessages::Defaut::Non }));
+        QCOMPARE(b.messages.nonParDefaut, QList<bool>({ true }));
         QCOMPARE(selectionnee, choisie);
         QCOMPARE(marque, MarqueLigne::couleur());
         QVERIFY(autre != MarqueLigne::couleur());

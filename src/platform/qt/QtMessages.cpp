@@ -54,10 +54,20 @@ void QtMessages::inform(const QString& text)
     box.exec();
 }
 
-bool QtMessages::ask(const QString& text, Defaut defaut)
+bool QtMessages::ask(const QString& text)
+{
+    return question(text, false);
+}
+
+bool QtMessages::askDefaultNo(const QString& text)
+{
+    return question(text, true);
+}
+
+bool QtMessages::question(const QString& text, bool nonParDefaut)
 {
     QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Yes | QMessageBox::No, currentParent());
-    box.setDefaultButton(defaut == Defaut::Non ? QMessageBox::No : QMessageBox::Yes);
+    box.setDefaultButton(nonParDefaut ? QMessageBox::No : QMessageBox::Yes);
     elargirPourLeTitre(box);
     return box.exec() == QMessageBox::Yes;
 }

@@ -419,6 +419,32 @@ private slots:
         QCOMPARE(b.fichierLog("F1ABC"), crlf({ ligneAttendue }));
     }
 
+    // In a new SSB QSO, "57" typed over the default "59" of each report gives 57.
+    void cinquanteSeptSurCinquanteNeuf()
+    {
+        Banc b;
+        b.station("F1ABC", {});
+        b.demarrer();
+        b.taper(b.l("Ind_A"), "q9abc");
+        b.entree("Ind_A");
+        b.entree("Prenom_A");
+        b.saisir("Ref_A", "93001A");
+        b.entree("Dpt_A");
+        b.entree("Mode_A");
+        for (const char* nom : { "RST_A", "RSTE_A" }) {
+            QCOMPARE(b.l(nom)->text(), QString("59"));
+            b.taper(b.w(nom), "57");
+            QCOMPARE(b.l(nom)->text(), QString("57"));
+            b.entree(nom);
+        }
+        b.entree("Rem_A");
+        b.entree("QSL_A");
+        QTest::keyClick(b.w("Valide_A"), Qt::Key_Return);
+        QCOMPARE(b.fichierLog("F1ABC"),
+                 crlf({ ligne("Q9ABC", "93", "", "93001A", "12/05/14", "14:05", "SSB", "1.8 Mhz", "57", "57", "A.",
+                              false) }));
+    }
+
     // Ctrl+B goes to the band with its text selected; a band typed as its bare number is the
     // list entry of that band, stored by its position; any other text stays as typed.
     void bandeAuClavier_data()

@@ -24,6 +24,7 @@ class LogStore;
 class MarqueLigne;
 class Session;
 class Station;
+enum class Reglage;
 
 // The main window: the entry panel, the QSO list of the current station's log, the clock and
 // the menus from which every other window is reached.
@@ -61,6 +62,11 @@ public:
     // How long the line just written stays marked in the list (2 s); tests shorten it.
     void setDureeMarque(int ms) { m_dureeMarque = ms; }
 
+    // A reading of the radio: its band (list position, -1 outside the list) and its log mode
+    // ("SSB", "CW", "NUM", empty for none) go into Bande_A and Mode_A as a choice by hand would
+    // (MainRadio.cpp).
+    void suivreRadio(int bande, const QString& mode);
+
     static const QColor& vertClair();
     static const QColor& jauneClair();
 
@@ -83,6 +89,13 @@ private:
     void construireRaccourcis();
     void dimensionner();
 
+    // Undo and restore of the log (MainSauvegardes.cpp)
+    void annulerModification();
+    void restaurerSauvegarde();
+    // A QSO is being typed or modified: the log is not undone under the operator's feet.
+    bool saisieEnCours() const;
+    bool refuserPendantSaisie();
+
     // Entry rules (MainSaisie.cpp)
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     bool touche(QWidget* champ, QKeyEvent* e);
@@ -97,6 +110,9 @@ private:
     void memoriserBandeMode(QComboBox* combo);
     bool majuscules(QWidget* champ) const;
     bool tempsReel() const;
+
+    // The radio (MainRadio.cpp)
+    bool suivreChamp(QComboBox* combo, int pos, int& suivi, Reglage reglage);
 
     // Save, show, edit, delete (MainListe.cpp)
     void valider();
@@ -133,6 +149,9 @@ private:
     int m_rangChoisi = -1; // the row of m_ligneChoisie when it was chosen
     int m_dureeMarque = 2000;
     MarqueLigne* m_marque = nullptr;
+    int m_bandeRadio = -2; // the radio's last band and mode positions (-2: none read yet)
+    int m_modeRadio = -2;
+    QString m_stationRadio; // the station they were given to
 
     QLabel* m_iStation = nullptr;
     QLabel* m_label37 = nullptr;

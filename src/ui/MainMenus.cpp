@@ -7,8 +7,9 @@
 //   bar and buttons: F Fichier, O Options, S Station, L Liste, C Carte, U Outils, D Diplomes,
 //                    T Afficher Cluster, A Aide; buttons V Valider, N Annuler, P Supprimer,
 //                    I Inserer, R Rechercher
-//   Fichier:         Q Quitter, E Exporter, O Ouvrir le dossier
-//   Options:         S Saisie des QSO, M M à J..., A Adresses des serveurs
+//   Fichier:         Q Quitter, E Exporter, O Ouvrir le dossier, A Annuler la dernière
+//                    modification, R Restaurer une sauvegarde
+//   Options:         S Saisie des QSO, M M à J..., A Adresses des serveurs, R Radio
 //     Saisie des QSO: R En temps réel, D En differé
 //     M à J ...:      N Non, O Oui
 //   Station:         N Nouvel Indicatif
@@ -19,8 +20,8 @@
 //   Aide:            A A_Propos, R Reglement, H Historique
 // Shortcuts of the frequent actions (Ctrl with a letter that the entry fields do not use
 // themselves): Ctrl+F search, Ctrl+Maj+S ADIF export, Ctrl+L contacted list, Ctrl+M map,
-// Ctrl+1, 2, 3 the award classes, Ctrl+N new station call sign, Ctrl+B the band field;
-// F10 opens the menu bar.
+// Ctrl+1, 2, 3 the award classes, Ctrl+N new station call sign, Ctrl+B the band field,
+// Ctrl+Z the undo of the log's last change; F10 opens the menu bar.
 #include "Main.h"
 
 #include "logstore/Session.h"
@@ -67,6 +68,13 @@ void Main::construireMenus()
     brancheA(action(fichier, "Mnu_ADIF", QStringLiteral("&Exporter le log au format ADIF")));
     connect(action(fichier, "Mnu_Dossier", QStringLiteral("&Ouvrir le dossier des fichiers")), &QAction::triggered,
             this, &Main::ouvrirDossier);
+    fichier->addSeparator();
+    QAction* annuler = action(fichier, "Mnu_Annuler", QStringLiteral("&Annuler la dernière modification du journal"));
+    // Ctrl+Z reaches it when no QSO is being typed (see the entry fields' filter).
+    annuler->setShortcut(QKeySequence::Undo);
+    connect(annuler, &QAction::triggered, this, &Main::annulerModification);
+    connect(action(fichier, "Mnu_Restaurer", QStringLiteral("&Restaurer une sauvegarde…")), &QAction::triggered, this,
+            &Main::restaurerSauvegarde);
 
     QMenu* options = menu("Mnu_Options", QStringLiteral("&Options"), nullptr);
     QMenu* date = menu("Mnu_Date", QStringLiteral("&Saisie des QSO"), options);

@@ -133,7 +133,9 @@ void Main::construireMenus()
     cluster->setObjectName(QStringLiteral("Mnu_Cluster"));
     brancheA(cluster);
 
-    QAction* spots = barre->addAction(QStringLiteral("S&pots DID"));
+    // Every letter of "Spots DID" is already the mnemonic of a menu or a button of this window:
+    // the entry is reached with F10 and the arrows.
+    QAction* spots = barre->addAction(QStringLiteral("Spots DID"));
     spots->setObjectName(QStringLiteral("Mnu_Spots"));
     brancheA(spots);
 

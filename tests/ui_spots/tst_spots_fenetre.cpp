@@ -371,7 +371,7 @@ void TestSpotsFenetre::spotVersQso()
     BancSpots b;
     b.lancer();
     QAction* menu = b.w<QAction>("Mnu_Spots");
-    QCOMPARE(menu->text(), QStringLiteral("S&pots DID"));
+    QCOMPARE(menu->text(), QStringLiteral("Spots DID"));
     menu->trigger();
     b.fenetre = b.branchements->spots;
     QVERIFY(b.fenetre);

@@ -1,7 +1,10 @@
 #include "logstore/LigneQso.h"
 #include "logstore/Regles.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace vyr;
 
@@ -38,6 +41,8 @@ private slots:
     void ajouter();
     void inserer_data();
     void inserer();
+    void insererPlusieurs_data();
+    void insererPlusieurs();
     void modifierEtSupprimer_data();
     void modifierEtSupprimer();
 };
@@ -193,6 +198,58 @@ void TestRegles::modifierEtSupprimer()
     QCOMPARE(resultat, attendues);
     // Comparison is on the whole line: a line that differs by one blank is another line.
     QCOMPARE(Regles::Supprimer_QSO(lignes, ligne(log.first()) + " "), lignes);
+}
+
+
+void TestRegles::insererPlusieurs_data()
+{
+    QTest::addColumn<int>("graine");
+    QTest::addColumn<int>("tailleLog");
+    QTest::addColumn<int>("nouvelles");
+    QTest::addColumn<bool>("logOrdonne");
+    QTest::newRow("empty log") << 1 << 0 << 40 << true;
+    QTest::newRow("ordered log, many equal moments") << 2 << 60 << 60 << true;
+    QTest::newRow("unordered log with unreadable lines") << 3 << 80 << 50 << false;
+    QTest::newRow("one new line") << 4 << 30 << 1 << false;
+    QTest::newRow("larger") << 5 << 500 << 400 << false;
+}
+
+// The one-pass insert of many lines gives exactly what that many inserts one after the other
+// give, on logs in order or not, with moments that repeat and lines that cannot be read.
+void TestRegles::insererPlusieurs()
+{
+    QFETCH(int, graine);
+    QFETCH(int, tailleLog);
+    QFETCH(int, nouvelles);
+    QFETCH(bool, logOrdonne);
+    QRandomGenerator aleas { quint32(graine) };
+    // Few days and hours, so that equal moments are common.
+    auto moment = [&](int i) {
+        const int jour = 1 + int(aleas.bounded(4));
+        const int an = aleas.bounded(3) == 0 ? 99 : 14;
+        const QString heure = QString::number(10 + aleas.bounded(3)) + QStringLiteral(":00");
+        return ligne(QStringLiteral("C%1").arg(i), QStringLiteral("0%1/01/%2").arg(jour).arg(an, 2, 10, QChar('0')),
+                     heure);
+    };
+    QStringList log;
+    for (int i = 0; i < tailleLog; ++i)
+        log << moment(i);
+    if (logOrdonne) {
+        std::stable_sort(log.begin(), log.end(),
+                         [](const QString& a, const QString& b) { return *Regles::moment(a) < *Regles::moment(b); });
+    } else {
+        for (int i = 0; i < tailleLog; i += 7)
+            log[i] = log[i].left(40) + QStringLiteral("xx/01/14") + log[i].mid(48);
+        if (tailleLog > 3)
+            log.insert(2, QString());
+    }
+    QStringList ajout;
+    for (int i = 0; i < nouvelles; ++i)
+        ajout << moment(1000 + i);
+    QStringList uneAUne = log;
+    for (const QString& x : ajout)
+        uneAUne = Regles::Inserer_QSO_Date(uneAUne, x);
+    QCOMPARE(Regles::Inserer_QSO_Dates(log, ajout), uneAUne);
 }
 
 QTEST_GUILESS_MAIN(TestRegles)

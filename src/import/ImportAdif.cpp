@@ -29,18 +29,18 @@ struct Bande
     const char* adif;
     double bas, haut;
 };
-const Bande kBandes[12] = { { "160m", 1.8, 2.0 },     { "80m", 3.5, 4.0 },      { "40m", 7.0, 7.3 },
-                            { "30m", 10.1, 10.15 },   { "20m", 14.0, 14.35 },   { "17m", 18.068, 18.168 },
-                            { "15m", 21.0, 21.45 },   { "12m", 24.89, 24.99 },  { "10m", 28.0, 29.7 },
-                            { "6m", 50.0, 54.0 },     { "2m", 144.0, 148.0 },   { "70cm", 420.0, 450.0 } };
+const Bande kBandes[12]
+    = { { "160m", 1.8, 2.0 },   { "80m", 3.5, 4.0 },       { "40m", 7.0, 7.3 },    { "30m", 10.1, 10.15 },
+        { "20m", 14.0, 14.35 }, { "17m", 18.068, 18.168 }, { "15m", 21.0, 21.45 }, { "12m", 24.89, 24.99 },
+        { "10m", 28.0, 29.7 },  { "6m", 50.0, 54.0 },      { "2m", 144.0, 148.0 }, { "70cm", 420.0, 450.0 } };
 
 // The fields that have a column in the log; every other one is named in the preview.
 const QSet<QString>& champsGardes()
 {
-    static const QSet<QString> s = { QStringLiteral("CALL"),     QStringLiteral("STATE"),    QStringLiteral("NAME"),
-                                     QStringLiteral("SIG"),      QStringLiteral("SIG_INFO"), QStringLiteral("QSO_DATE"),
-                                     QStringLiteral("TIME_ON"),  QStringLiteral("MODE"),     QStringLiteral("SUBMODE"),
-                                     QStringLiteral("BAND"),     QStringLiteral("RST_RCVD"), QStringLiteral("RST_SENT"),
+    static const QSet<QString> s = { QStringLiteral("CALL"),    QStringLiteral("STATE"),    QStringLiteral("NAME"),
+                                     QStringLiteral("SIG"),     QStringLiteral("SIG_INFO"), QStringLiteral("QSO_DATE"),
+                                     QStringLiteral("TIME_ON"), QStringLiteral("MODE"),     QStringLiteral("SUBMODE"),
+                                     QStringLiteral("BAND"),    QStringLiteral("RST_RCVD"), QStringLiteral("RST_SENT"),
                                      QStringLiteral("QSL_RCVD") };
     return s;
 }
@@ -72,14 +72,6 @@ struct Conversion
     Ligne_QSO::Valeurs v;
 };
 
-Conversion refus(Issue issue, const QString& raison)
-{
-    Conversion c;
-    c.issue = issue;
-    c.raison = raison;
-    return c;
-}
-
 // JJ/MM/AA from YYYYMMDD, or the reason it cannot be.
 QString dateDuJournal(const QString& adif, Issue* issue, QString* raison)
 {
@@ -110,11 +102,18 @@ QString heureDuJournal(const QString& adif, QString* raison)
     return t.left(2) + QLatin1Char(':') + t.mid(2, 2);
 }
 
+// The values are kept as far as they were read, so that the preview shows them.
 Conversion convertir(const RecordAdif& r, const ListeOuvrages* liste)
 {
+    Conversion c;
+    Ligne_QSO::Valeurs& v = c.v;
+    auto refus = [&c](Issue issue, const QString& raison) {
+        c.issue = issue;
+        c.raison = raison;
+        return c;
+    };
     if (!r.erreur.isEmpty())
         return refus(Issue::Endommage, r.erreur);
-    Ligne_QSO::Valeurs v;
     v.ind = texteDuJournal(r.valeur(QLatin1String("CALL")).trimmed().toUpper());
     if (v.ind.isEmpty())
         return refus(Issue::Endommage, QStringLiteral("pas d'indicatif (CALL)"));
@@ -122,13 +121,13 @@ Conversion convertir(const RecordAdif& r, const ListeOuvrages* liste)
     const QString timeOn = r.valeur(QLatin1String("TIME_ON")).trimmed();
     if (qsoDate.isEmpty() || timeOn.isEmpty())
         return refus(Issue::Endommage, QStringLiteral("pas de date ou pas d'heure (QSO_DATE, TIME_ON)"));
-    Conversion c;
     v.date = dateDuJournal(qsoDate, &c.issue, &c.raison);
     if (v.date.isEmpty())
         return c;
-    v.heure = heureDuJournal(timeOn, &c.raison);
+    QString raison;
+    v.heure = heureDuJournal(timeOn, &raison);
     if (v.heure.isEmpty())
-        return refus(Issue::Endommage, c.raison);
+        return refus(Issue::Endommage, raison);
 
     v.ref = referenceDuRecord(r);
     if (v.ref.isEmpty())
@@ -172,17 +171,17 @@ Conversion convertir(const RecordAdif& r, const ListeOuvrages* liste)
         struct
         {
             const Champ* champ;
-            const char* quoi;
+            QString quoi;
             QString valeur;
-        } const noms[] = { { &Ligne_QSO::Ind, "indicatif", v.ind },
-                           { &Ligne_QSO::Mode, "mode", v.mode },
-                           { &Ligne_QSO::RST, "report reçu", v.rst },
-                           { &Ligne_QSO::RSTE, "report envoyé", v.rste } };
+        } const noms[] = { { &Ligne_QSO::Ind, QStringLiteral("indicatif"), v.ind },
+                           { &Ligne_QSO::Mode, QStringLiteral("mode"), v.mode },
+                           { &Ligne_QSO::RST, QStringLiteral("report reçu"), v.rst },
+                           { &Ligne_QSO::RSTE, QStringLiteral("report envoyé"), v.rste } };
         for (const auto& n : noms) {
             if (n.champ == trop)
-                return refus(Issue::ChampTropLong, QStringLiteral("%1 « %2 » de plus de %3 caractères")
-                                                       .arg(QLatin1String(n.quoi), n.valeur)
-                                                       .arg(trop->largeur));
+                return refus(
+                    Issue::ChampTropLong,
+                    QStringLiteral("%1 « %2 » de plus de %3 caractères").arg(n.quoi, n.valeur).arg(trop->largeur));
         }
         return refus(Issue::ChampTropLong, QStringLiteral("un champ ne tient pas dans sa colonne"));
     }
@@ -194,7 +193,6 @@ Conversion convertir(const RecordAdif& r, const ListeOuvrages* liste)
         v.rem = texteDuJournal(r.valeur(QLatin1String("SIG_INFO"))).trimmed().left(Ligne_QSO::Rem.largeur);
     else if (liste)
         v.rem = MajNoms::nouveauNom(Ligne_QSO::formater(v), *liste);
-    c.v = v;
     return c;
 }
 
@@ -240,14 +238,29 @@ QString texteDuJournal(const QString& texte)
         if (!decompose.isEmpty() && decompose.at(0) != c && decompose.at(0).isLetter())
             lettre = decompose.at(0);
         switch (u) {
-        case u'Ł': lettre = QLatin1Char('L'); break;
-        case u'ł': lettre = QLatin1Char('l'); break;
-        case u'Đ': lettre = QLatin1Char('D'); break;
-        case u'đ': lettre = QLatin1Char('d'); break;
-        case u'Ħ': lettre = QLatin1Char('H'); break;
-        case u'ħ': lettre = QLatin1Char('h'); break;
-        case u'ı': lettre = QLatin1Char('i'); break;
-        default: break;
+        case u'Ł':
+            lettre = QLatin1Char('L');
+            break;
+        case u'ł':
+            lettre = QLatin1Char('l');
+            break;
+        case u'Đ':
+            lettre = QLatin1Char('D');
+            break;
+        case u'đ':
+            lettre = QLatin1Char('d');
+            break;
+        case u'Ħ':
+            lettre = QLatin1Char('H');
+            break;
+        case u'ħ':
+            lettre = QLatin1Char('h');
+            break;
+        case u'ı':
+            lettre = QLatin1Char('i');
+            break;
+        default:
+            break;
         }
         out.append(!lettre.isNull() && Cp1252::canEncode(lettre) ? lettre : QLatin1Char('?'));
     }
@@ -284,18 +297,18 @@ QString modeDeAdif(const QString& mode, const QString& sousMode)
     const QString m = mode.trimmed().toUpper();
     const QString s = sousMode.trimmed().toUpper();
     static const QSet<QString> numeriques = {
-        QStringLiteral("FT8"),     QStringLiteral("FT4"),     QStringLiteral("MFSK"),    QStringLiteral("JT65"),
-        QStringLiteral("JT9"),     QStringLiteral("JT4"),     QStringLiteral("JT6M"),    QStringLiteral("JT44"),
-        QStringLiteral("FSK441"),  QStringLiteral("ISCAT"),   QStringLiteral("MSK144"),  QStringLiteral("Q65"),
-        QStringLiteral("FST4"),    QStringLiteral("FST4W"),   QStringLiteral("JS8"),     QStringLiteral("WSPR"),
-        QStringLiteral("RTTY"),    QStringLiteral("RTTYM"),   QStringLiteral("PSK"),     QStringLiteral("QPSK"),
-        QStringLiteral("OLIVIA"),  QStringLiteral("CONTESTI"), QStringLiteral("DOMINO"), QStringLiteral("HELL"),
-        QStringLiteral("THOR"),    QStringLiteral("THRB"),    QStringLiteral("MT63"),    QStringLiteral("PKT"),
-        QStringLiteral("PAC"),     QStringLiteral("PACTOR"),  QStringLiteral("CLOVER"),  QStringLiteral("AMTORFEC"),
-        QStringLiteral("ASCI"),    QStringLiteral("CHIP"),    QStringLiteral("OPERA"),   QStringLiteral("ROS"),
-        QStringLiteral("VARA"),    QStringLiteral("ARDOP"),   QStringLiteral("FSK"),     QStringLiteral("GTOR"),
-        QStringLiteral("MTOR"),    QStringLiteral("PSK2K"),   QStringLiteral("Q15"),     QStringLiteral("T10"),
-        QStringLiteral("V4"),      QStringLiteral("WINMOR"),  QStringLiteral("DIGITAL"), QStringLiteral("DATA"),
+        QStringLiteral("FT8"),    QStringLiteral("FT4"),      QStringLiteral("MFSK"),    QStringLiteral("JT65"),
+        QStringLiteral("JT9"),    QStringLiteral("JT4"),      QStringLiteral("JT6M"),    QStringLiteral("JT44"),
+        QStringLiteral("FSK441"), QStringLiteral("ISCAT"),    QStringLiteral("MSK144"),  QStringLiteral("Q65"),
+        QStringLiteral("FST4"),   QStringLiteral("FST4W"),    QStringLiteral("JS8"),     QStringLiteral("WSPR"),
+        QStringLiteral("RTTY"),   QStringLiteral("RTTYM"),    QStringLiteral("PSK"),     QStringLiteral("QPSK"),
+        QStringLiteral("OLIVIA"), QStringLiteral("CONTESTI"), QStringLiteral("DOMINO"),  QStringLiteral("HELL"),
+        QStringLiteral("THOR"),   QStringLiteral("THRB"),     QStringLiteral("MT63"),    QStringLiteral("PKT"),
+        QStringLiteral("PAC"),    QStringLiteral("PACTOR"),   QStringLiteral("CLOVER"),  QStringLiteral("AMTORFEC"),
+        QStringLiteral("ASCI"),   QStringLiteral("CHIP"),     QStringLiteral("OPERA"),   QStringLiteral("ROS"),
+        QStringLiteral("VARA"),   QStringLiteral("ARDOP"),    QStringLiteral("FSK"),     QStringLiteral("GTOR"),
+        QStringLiteral("MTOR"),   QStringLiteral("PSK2K"),    QStringLiteral("Q15"),     QStringLiteral("T10"),
+        QStringLiteral("V4"),     QStringLiteral("WINMOR"),   QStringLiteral("DIGITAL"), QStringLiteral("DATA"),
     };
     auto numerique = [](const QString& x) {
         // PSK31, PSK63, QPSK125 ... and the names of the list.
@@ -304,8 +317,8 @@ QString modeDeAdif(const QString& mode, const QString& sousMode)
             || x.startsWith(QLatin1String("THOR")) || x.startsWith(QLatin1String("MFSK"))
             || x.startsWith(QLatin1String("RTTY")) || x.startsWith(QLatin1String("JT"));
     };
-    if (m == QLatin1String("SSB") || m == QLatin1String("USB") || m == QLatin1String("LSB")
-        || s == QLatin1String("USB") || s == QLatin1String("LSB"))
+    if (m == QLatin1String("SSB") || m == QLatin1String("USB") || m == QLatin1String("LSB") || s == QLatin1String("USB")
+        || s == QLatin1String("LSB"))
         return QStringLiteral("SSB");
     if (m == QLatin1String("CW"))
         return m;
@@ -355,7 +368,8 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const 
         const QString ref = lireChamp(l, Ligne_QSO::Ref);
         const QString bande = lireChampNet(l, Ligne_QSO::Bande);
         const QString date = lireChamp(l, Ligne_QSO::Date);
-        qsos.insert(cleQso(lireChampNet(l, Ligne_QSO::Ind), ref.trimmed(), bande, date, lireChamp(l, Ligne_QSO::Heure)));
+        qsos.insert(
+            cleQso(lireChampNet(l, Ligne_QSO::Ind), ref.trimmed(), bande, date, lireChamp(l, Ligne_QSO::Heure)));
         const QString abbaye = cleAbbaye(ref, bande);
         if (!abbayes.contains(abbaye))
             abbayes.insert(abbaye, date);
@@ -385,8 +399,8 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const 
             } else if (deja != abbayes.constEnd()) {
                 // The entry panel's own message.
                 e.issue = Issue::DejaContacte;
-                e.raison = v.ref + QStringLiteral(" Abbaye deja contactée le ") + *deja + QStringLiteral(" sur ")
-                    + v.bande;
+                e.raison
+                    = v.ref + QStringLiteral(" Abbaye deja contactée le ") + *deja + QStringLiteral(" sur ") + v.bande;
             } else {
                 e.ligneQso = Ligne_QSO::formater(v);
                 if (!v.prenom.isEmpty())
@@ -418,12 +432,12 @@ QStringList lignesApercu(const Apercu& a)
     QStringList l;
     l.reserve(a.entrees.size());
     for (const Entree& e : a.entrees) {
-        const QString issue =
-            e.issue == Issue::Importe ? QStringLiteral("importé") : QStringLiteral("ignoré : ") + e.raison;
+        const QString issue
+            = e.issue == Issue::Importe ? QStringLiteral("importé") : QStringLiteral("ignoré : ") + e.raison;
         l.append(QStringLiteral("%1  %2 %3 %4 %5  %6")
                      .arg(e.ligne, 6)
-                     .arg(e.indicatif.left(12).leftJustified(12), e.reference.leftJustified(6),
-                          e.date.leftJustified(8), e.heure.leftJustified(5), issue));
+                     .arg(e.indicatif.left(12).leftJustified(12), e.reference.leftJustified(6), e.date.leftJustified(8),
+                          e.heure.leftJustified(5), issue));
     }
     return l;
 }
@@ -435,10 +449,12 @@ QString bilan(const Apercu& a)
 
 QString champsNonGardes(const Apercu& a)
 {
+    if (a.champsNonGardes.isEmpty())
+        return QStringLiteral("Le journal garde tous les champs ADIF des QSO importés.");
     QStringList l;
     for (const ChampNonGarde& c : a.champsNonGardes)
         l.append(QStringLiteral("%1 (%2 QSO)").arg(c.nom).arg(c.records));
-    return l.join(QStringLiteral(", "));
+    return QStringLiteral("Champs ADIF que le journal ne garde pas : ") + l.join(QStringLiteral(", "));
 }
 
 } // namespace ImportAdif
@@ -455,7 +471,8 @@ bool lireFichierAdif(Session& session, const QString& chemin, LectureAdif* lectu
     const QString nom = QFileInfo(chemin).fileName();
     if (QFileInfo(chemin).size() > kTailleMax) {
         session.messages().inform(
-            QStringLiteral("Le fichier « %1 » est trop gros pour un fichier ADIF (plus de 512 Mo).\nRien n'a été importé.")
+            QStringLiteral(
+                "Le fichier « %1 » est trop gros pour un fichier ADIF (plus de 512 Mo).\nRien n'a été importé.")
                 .arg(nom));
         return false;
     }

@@ -17,24 +17,24 @@ namespace ImportAdif {
 // What becomes of one ADIF record.
 enum class Issue {
     Importe,
-    Doublon,        // the same QSO is in the log (call sign, reference, band, date and time)
-    DejaContacte,   // the same abbey is in the log on the same band
-    SansReference,  // no DID reference: not a DID QSO
+    Doublon, // the same QSO is in the log (call sign, reference, band, date and time)
+    DejaContacte, // the same abbey is in the log on the same band
+    SansReference, // no DID reference: not a DID QSO
     BandeHorsListe, // a band outside the band list
-    ChampTropLong,  // a value that cannot fit its column
-    Endommage,      // the record cannot be read
+    ChampTropLong, // a value that cannot fit its column
+    Endommage, // the record cannot be read
 };
 
 struct Entree
 {
-    int ligne = 0;        // line of the ADIF file where the record begins
-    QString indicatif;    // as read, for the preview
-    QString reference;    // found, or empty
-    QString date, heure;  // JJ/MM/AA and HH:MM when they could be read
+    int ligne = 0; // line of the ADIF file where the record begins
+    QString indicatif; // as read, for the preview
+    QString reference; // found, or empty
+    QString date, heure; // JJ/MM/AA and HH:MM when they could be read
     Issue issue = Issue::Importe;
-    QString raison;       // in French, empty when imported
-    QString ligneQso;     // the log line, when imported
-    QString prenom;       // the first name that goes to the first-name list, when imported
+    QString raison; // in French, empty when imported
+    QString ligneQso; // the log line, when imported
+    QString prenom; // the first name that goes to the first-name list, when imported
 };
 
 // An ADIF field the log cannot hold, and how many imported records carried it.
@@ -80,7 +80,8 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const 
 QStringList lignesApercu(const Apercu& apercu);
 // "N QSO importés, M ignorés"
 QString bilan(const Apercu& apercu);
-// "GRIDSQUARE (3 QSO), FREQ (5 QSO)", empty when the log keeps everything.
+// The ADIF fields of the imported records that the log has no column for, with how many records
+// carried each: "Champs ADIF que le journal ne garde pas : FREQ (5 QSO), GRIDSQUARE (3 QSO)".
 QString champsNonGardes(const Apercu& apercu);
 
 } // namespace ImportAdif
@@ -93,8 +94,7 @@ bool lireFichierAdif(Session& session, const QString& chemin, LectureAdif* lectu
 // reloaded), their first names go to the first-name list, and the operator reads
 // "N QSO importés, M ignorés". Returns false, the log as it was, when the log could not be
 // rewritten (the log store has said why). *fait receives what was done.
-bool importerAdif(Session& session, LogStore& journal, const LectureAdif& lecture,
-                  ImportAdif::Apercu* fait = nullptr);
+bool importerAdif(Session& session, LogStore& journal, const LectureAdif& lecture, ImportAdif::Apercu* fait = nullptr);
 
 // The reference list of the data folder, read once; empty when there is none.
 bool lireListeOuvrages(Session& session, ListeOuvrages* liste);

@@ -91,7 +91,9 @@ bool lireTag(const char* d, qsizetype n, qsizetype q, Tag* t)
     qsizetype p = q + 1;
     const qsizetype debutNom = p;
     while (p < n && p - debutNom <= kNomMax && d[p] != ':' && d[p] != '>') {
-        if (d[p] == '<' || blanc(d[p]))
+        // A name is printable ASCII without , < > { } (and ends at ":" or ">").
+        const char c = d[p];
+        if (c <= ' ' || c > '~' || c == '<' || c == ',' || c == '{' || c == '}')
             return false;
         ++p;
     }
@@ -221,8 +223,8 @@ LectureAdif Lecteur::lire()
     bool enTete = pos < n && d[pos] != '<' && contientSansCasse(d, n, "<eoh>");
 
     RecordAdif courant;
-    bool ouvert = false;  // a record has begun
-    bool sauter = false;  // the record is damaged: its fields are passed over up to its <eor>
+    bool ouvert = false; // a record has begun
+    bool sauter = false; // the record is damaged: its fields are passed over up to its <eor>
     auto fermer = [&] {
         r.records.append(courant);
         courant = RecordAdif();
@@ -259,9 +261,10 @@ LectureAdif Lecteur::lire()
         if (longueur < 0 || t.fin + longueur > n) {
             if (!enTete) {
                 courant.erreur = longueur < 0
-                    ? QStringLiteral("longueur « %1 » du champ %2 illisible")
-                          .arg(Cp1252::decode(t.longueur), nom)
-                    : QStringLiteral("le champ %1 annonce %2 octets, au-delà de la fin du fichier").arg(nom).arg(longueur);
+                    ? QStringLiteral("longueur « %1 » du champ %2 illisible").arg(Cp1252::decode(t.longueur), nom)
+                    : QStringLiteral("le champ %1 annonce %2 octets, au-delà de la fin du fichier")
+                          .arg(nom)
+                          .arg(longueur);
                 sauter = true;
             }
             continue;
@@ -273,10 +276,15 @@ LectureAdif Lecteur::lire()
                 fin = enCaracteres;
         }
         ChampAdif champ { nom, texte(t.fin, fin) };
-        if (enTete)
+        if (enTete) {
             r.entete.append(champ);
-        else
+        } else if (courant.contient(QLatin1String(t.nom))) {
+            // Most often two records run together after a broken <eor> or tag: neither can be trusted.
+            courant.erreur = QStringLiteral("champ %1 présent deux fois (enregistrement mal séparé ?)").arg(nom);
+            sauter = true;
+        } else {
             courant.champs.append(champ);
+        }
         pos = fin;
     }
     if (ouvert) {

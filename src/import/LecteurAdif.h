@@ -15,8 +15,8 @@ struct ChampAdif
 
 struct RecordAdif
 {
-    int ligne = 0;           // line of the file where the record begins (its first field)
-    QString erreur;          // why the record cannot be read whole, in French; empty when it can
+    int ligne = 0; // line of the file where the record begins (its first field)
+    QString erreur; // why the record cannot be read whole, in French; empty when it can
     QList<ChampAdif> champs; // in the order of the file
 
     // The value of the first field of that name (in capitals), empty when there is none.
@@ -26,9 +26,9 @@ struct RecordAdif
 
 struct LectureAdif
 {
-    bool utf8 = false;             // the values were read as UTF-8 (else Windows-1252)
-    QList<ChampAdif> entete;       // the fields of the header, when there is one
-    QList<RecordAdif> records;     // every record, damaged ones included, in file order
+    bool utf8 = false; // the values were read as UTF-8 (else Windows-1252)
+    QList<ChampAdif> entete; // the fields of the header, when there is one
+    QList<RecordAdif> records; // every record, damaged ones included, in file order
 };
 
 // Reads an ADIF file of the ADI form: an optional free-text header ended by <eoh> (a file that
@@ -37,8 +37,8 @@ struct LectureAdif
 // Lengths count bytes. The values are UTF-8 when the whole file is valid UTF-8, else
 // Windows-1252; in a UTF-8 file a length that, counted in bytes, does not end on a field
 // boundary but does when counted in characters is taken in characters (some loggers count so).
-// A record with a length that is not a number or runs past the end, or without its <eor> at the
-// end of the file, is returned with its reason and the reading goes on with the next record.
+// A record with a length that is not a number or runs past the end, with a field twice, or
+// without its <eor> at the end of the file, is returned with its reason and the reading goes on with the next record.
 // Every step moves forward through the bytes, so any input ends.
 LectureAdif lireAdif(const QByteArray& octets);
 

@@ -15,7 +15,7 @@ QString enregistrement(const QString& indicatif, const QString& dpt, const QStri
 struct Resultat
 {
     bool trouve = false;
-    QString prenom;        // of the last matching record, in capitals
+    QString prenom; // of the last matching record, in capitals
     bool viderDpt = false; // the last matching record has a blank department
 };
 

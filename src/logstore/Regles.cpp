@@ -59,8 +59,7 @@ std::optional<qint64> moment(const QString& ligne)
 namespace {
 
 // X goes before the first line that the test accepts, at the end when none does.
-template <class Test>
-QStringList insererAvantPremiere(const QStringList& log, const QString& x, Test accepte)
+template <class Test> QStringList insererAvantPremiere(const QStringList& log, const QString& x, Test accepte)
 {
     QStringList out;
     out.reserve(log.size() + 1);
@@ -118,7 +117,7 @@ QStringList Inserer_QSO_Dates(const QStringList& log, const QStringList& nouvell
     {
         qsizetype avant; // index of the log line it goes before (log.size() for the end)
         qint64 moment;
-        qsizetype rang;  // order of arrival
+        qsizetype rang; // order of arrival
     };
     std::vector<Nouvelle> places;
     places.reserve(size_t(nouvelles.size()));

@@ -10,10 +10,14 @@
 #include "ui/Carte_Acti_DID.h"
 #include "ui/Diplomes_Mixtes.h"
 #include "ui/FenetreUnique.h"
+#include "ui/Import_ADIF.h"
 #include "ui/Liste_HF.h"
 #include "ui/Main.h"
 #include "ui/OutilsOuvrages.h"
 #include "ui/Recherche_Indicatif.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
 #ifdef VYR_HAVE_WEB
 #include "ui/web/Cluster.h"
 #include "ui/web/Reglement.h"
@@ -29,6 +33,11 @@ Branchements::Branchements(Main& main, Session& session, LogStore& log, IDownloa
     , m_telechargeur(telechargeur)
 {
     main.brancher(QStringLiteral("Mnu_ADIF"), [this] { exporterAdif(m_session); });
+    choisirFichierAdif = [this](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("Importer un fichier ADIF"), m_session.dossier(),
+                                            Import_ADIF::filtreFichiers());
+    };
+    main.brancher(QStringLiteral("Mnu_Import_ADIF"), [this] { importerFichierAdif(); });
     main.brancher(QStringLiteral("Rechercher"), [this] {
         montrerUnique(recherche, [this] {
             return new Recherche_Indicatif(
@@ -39,7 +48,7 @@ Branchements::Branchements(Main& main, Session& session, LogStore& log, IDownloa
                   [this] { montrerUnique(contactes, [this] { return new Aff_Contacte(m_session, &m_main); }); });
     main.brancher(QStringLiteral("Mnu_Carte_HB"),
                   [this] { montrerUnique(carte, [this] { return new Carte_Acti_DID(m_session, &m_main); }); });
-    for (const char* nom : {"Mnu_Dip_Mixte", "Mnu_Dip_Phone", "Mnu_Dip_CW"})
+    for (const char* nom : { "Mnu_Dip_Mixte", "Mnu_Dip_Phone", "Mnu_Dip_CW" })
         main.brancher(QString::fromLatin1(nom), [this] { ouvrirDiplomes(); });
     main.brancher(QStringLiteral("Mnu_Maj_Ouvrages"), [this] { Maj_Ouvrages(m_session, m_telechargeur); });
     main.brancher(QStringLiteral("Mnu_MAJ_Nom_Ouvrage"),
@@ -49,9 +58,8 @@ Branchements::Branchements(Main& main, Session& session, LogStore& log, IDownloa
         dialogue.exec();
     });
 #ifdef VYR_HAVE_WEB
-    main.brancher(QStringLiteral("Mnu_Cluster"), [this] {
-        montrerUnique(cluster, [this]() -> QWidget* { return new Cluster(m_session, &m_main); });
-    });
+    main.brancher(QStringLiteral("Mnu_Cluster"),
+                  [this] { montrerUnique(cluster, [this]() -> QWidget* { return new Cluster(m_session, &m_main); }); });
     main.brancher(QStringLiteral("Mnu_Reglement"), [this] {
         montrerUnique(reglement, [this]() -> QWidget* { return new Reglement(m_session, &m_main); });
     });
@@ -64,6 +72,27 @@ void Branchements::ouvrirDiplomes()
     montrerUnique(diplomes, [this] {
         return new Diplomes_Mixtes(
             m_session, m_main.classeDiplome(), [this](const QString& titre) { ouvrirListe(titre); }, &m_main);
+    });
+}
+
+void Branchements::importerFichierAdif()
+{
+    if (importAdif) {
+        importAdif->raise();
+        importAdif->activateWindow();
+        return;
+    }
+    const QString chemin = choisirFichierAdif ? choisirFichierAdif(&m_main) : QString();
+    if (chemin.isEmpty())
+        return;
+    LectureAdif lecture;
+    if (!lireFichierAdif(m_session, chemin, &lecture))
+        return;
+    montrerUnique(importAdif, [&] {
+        auto* d = new Import_ADIF(m_session, m_log, QFileInfo(chemin).fileName(), std::move(lecture), &m_main);
+        // The log must not change under the preview: the other windows wait until it is closed.
+        d->setWindowModality(Qt::ApplicationModal);
+        return d;
     });
 }
 

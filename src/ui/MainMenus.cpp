@@ -42,6 +42,7 @@ void Main::construireMenus()
         QApplication::quit();
     });
     brancheA(action(fichier, "Mnu_ADIF", QStringLiteral("Exporter le log au format ADIF")));
+    brancheA(action(fichier, "Mnu_Import_ADIF", QStringLiteral("&Importer un fichier ADIF…")));
     connect(action(fichier, "Mnu_Dossier", QStringLiteral("Ouvrir le dossier des fichiers")), &QAction::triggered, this,
             &Main::ouvrirDossier);
 

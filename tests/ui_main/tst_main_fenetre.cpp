@@ -286,6 +286,7 @@ private slots:
             "Mnu_Fichier|Fichier",
             "  Mnu_Quitter|Quitter VYR_DID",
             "  Mnu_ADIF|Exporter le log au format ADIF",
+            QString::fromUtf8("  Mnu_Import_ADIF|&Importer un fichier ADIF…"),
             "  Mnu_Dossier|Ouvrir le dossier des fichiers",
             "Mnu_Options|Options",
             "  Mnu_Date|Saisie des QSO",

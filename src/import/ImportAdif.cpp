@@ -65,6 +65,56 @@ QString departementDeState(const QString& state)
     return {};
 }
 
+// The fields the import reads, taken from a record in one pass.
+enum Cle { CALL, QSO_DATE, TIME_ON, BAND, FREQ, MODE, SUBMODE, RST_RCVD, RST_SENT, NAME, STATE, SIG, SIG_INFO,
+           QSL_RCVD, COMMENT, NOTES, QTH, kNombreCles };
+
+struct Champs
+{
+    QString v[kNombreCles];
+
+    explicit Champs(const RecordAdif& r)
+    {
+        static const QHash<QString, int> cles = {
+            { QStringLiteral("CALL"), CALL },         { QStringLiteral("QSO_DATE"), QSO_DATE },
+            { QStringLiteral("TIME_ON"), TIME_ON },   { QStringLiteral("BAND"), BAND },
+            { QStringLiteral("FREQ"), FREQ },         { QStringLiteral("MODE"), MODE },
+            { QStringLiteral("SUBMODE"), SUBMODE },   { QStringLiteral("RST_RCVD"), RST_RCVD },
+            { QStringLiteral("RST_SENT"), RST_SENT }, { QStringLiteral("NAME"), NAME },
+            { QStringLiteral("STATE"), STATE },       { QStringLiteral("SIG"), SIG },
+            { QStringLiteral("SIG_INFO"), SIG_INFO }, { QStringLiteral("QSL_RCVD"), QSL_RCVD },
+            { QStringLiteral("COMMENT"), COMMENT },   { QStringLiteral("NOTES"), NOTES },
+            { QStringLiteral("QTH"), QTH },
+        };
+        // A record holds each name once (the reader sees to it).
+        for (const ChampAdif& c : r.champs) {
+            const auto it = cles.constFind(c.nom);
+            if (it != cles.constEnd())
+                v[*it] = c.valeur;
+        }
+    }
+    const QString& operator[](Cle k) const { return v[k]; }
+};
+
+QString referenceDe(const Champs& f)
+{
+    const QString sig = f[SIG].trimmed();
+    if (sig.compare(QLatin1String("DID"), Qt::CaseInsensitive) == 0) {
+        const QString ref = trouverReferenceDid(f[SIG_INFO]);
+        if (!ref.isEmpty())
+            return ref;
+    }
+    const QString ref = referenceDidEntiere(sig);
+    if (!ref.isEmpty())
+        return ref;
+    for (Cle k : { COMMENT, NOTES, QTH }) {
+        const QString trouvee = trouverReferenceDid(f[k]);
+        if (!trouvee.isEmpty())
+            return trouvee;
+    }
+    return {};
+}
+
 struct Conversion
 {
     Issue issue = Issue::Importe;
@@ -76,7 +126,9 @@ struct Conversion
 QString dateDuJournal(const QString& adif, Issue* issue, QString* raison)
 {
     const QString d = adif.trimmed();
-    const QDate date = d.size() == 8 && chiffres(d) ? QDate::fromString(d, QStringLiteral("yyyyMMdd")) : QDate();
+    const QDate date = d.size() == 8 && chiffres(d)
+        ? QDate(QStringView(d).left(4).toInt(), QStringView(d).mid(4, 2).toInt(), QStringView(d).mid(6, 2).toInt())
+        : QDate();
     if (!date.isValid()) {
         *issue = Issue::Endommage;
         *raison = QStringLiteral("date « %1 » illisible (QSO_DATE)").arg(d);
@@ -88,7 +140,8 @@ QString dateDuJournal(const QString& adif, Issue* issue, QString* raison)
         *raison = QStringLiteral("année %1 que le journal ne peut pas écrire (1950 à 2049)").arg(date.year());
         return {};
     }
-    return date.toString(QStringLiteral("dd/MM/yy"));
+    const QChar jjmmaa[8] = { d.at(6), d.at(7), QLatin1Char('/'), d.at(4), d.at(5), QLatin1Char('/'), d.at(2), d.at(3) };
+    return QString(jjmmaa, 8);
 }
 
 QString heureDuJournal(const QString& adif, QString* raison)
@@ -103,7 +156,7 @@ QString heureDuJournal(const QString& adif, QString* raison)
 }
 
 // The values are kept as far as they were read, so that the preview shows them.
-Conversion convertir(const RecordAdif& r, const ListeOuvrages* liste)
+Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* liste)
 {
     Conversion c;
     Ligne_QSO::Valeurs& v = c.v;
@@ -114,11 +167,11 @@ Conversion convertir(const RecordAdif& r, const ListeOuvrages* liste)
     };
     if (!r.erreur.isEmpty())
         return refus(Issue::Endommage, r.erreur);
-    v.ind = texteDuJournal(r.valeur(QLatin1String("CALL")).trimmed().toUpper());
+    v.ind = texteDuJournal(f[CALL].trimmed().toUpper());
     if (v.ind.isEmpty())
         return refus(Issue::Endommage, QStringLiteral("pas d'indicatif (CALL)"));
-    const QString qsoDate = r.valeur(QLatin1String("QSO_DATE")).trimmed();
-    const QString timeOn = r.valeur(QLatin1String("TIME_ON")).trimmed();
+    const QString qsoDate = f[QSO_DATE].trimmed();
+    const QString timeOn = f[TIME_ON].trimmed();
     if (qsoDate.isEmpty() || timeOn.isEmpty())
         return refus(Issue::Endommage, QStringLiteral("pas de date ou pas d'heure (QSO_DATE, TIME_ON)"));
     v.date = dateDuJournal(qsoDate, &c.issue, &c.raison);
@@ -129,12 +182,12 @@ Conversion convertir(const RecordAdif& r, const ListeOuvrages* liste)
     if (v.heure.isEmpty())
         return refus(Issue::Endommage, raison);
 
-    v.ref = referenceDuRecord(r);
+    v.ref = referenceDe(f);
     if (v.ref.isEmpty())
         return refus(Issue::SansReference, QStringLiteral("pas de référence DID"));
 
-    const QString band = r.valeur(QLatin1String("BAND")).trimmed();
-    const QString freq = r.valeur(QLatin1String("FREQ")).trimmed();
+    const QString band = f[BAND].trimmed();
+    const QString freq = f[FREQ].trimmed();
     if (!band.isEmpty()) {
         v.bande = bandeDeAdif(band);
         if (v.bande.isEmpty())
@@ -148,24 +201,24 @@ Conversion convertir(const RecordAdif& r, const ListeOuvrages* liste)
         return refus(Issue::BandeHorsListe, QStringLiteral("ni bande ni fréquence (BAND, FREQ)"));
     }
 
-    v.mode = texteDuJournal(modeDeAdif(r.valeur(QLatin1String("MODE")), r.valeur(QLatin1String("SUBMODE"))));
+    v.mode = texteDuJournal(modeDeAdif(f[MODE], f[SUBMODE]));
     if (v.mode.isEmpty())
         return refus(Issue::ChampTropLong, QStringLiteral("pas de mode (MODE)"));
     const QString defaut = v.mode == QLatin1String("CW") ? QStringLiteral("599") : QStringLiteral("59");
-    v.rst = texteDuJournal(r.valeur(QLatin1String("RST_RCVD")).trimmed());
-    v.rste = texteDuJournal(r.valeur(QLatin1String("RST_SENT")).trimmed());
+    v.rst = texteDuJournal(f[RST_RCVD].trimmed());
+    v.rste = texteDuJournal(f[RST_SENT].trimmed());
     if (v.rst.isEmpty())
         v.rst = defaut;
     if (v.rste.isEmpty())
         v.rste = defaut;
 
-    v.dpt = departementDeState(r.valeur(QLatin1String("STATE")));
+    v.dpt = departementDeState(f[STATE]);
     if (v.dpt.isEmpty())
         v.dpt = v.ref.left(2).toLower();
     // The first word, in capitals, cut to its column.
-    const QString nom = texteDuJournal(r.valeur(QLatin1String("NAME")).toUpper()).simplified();
+    const QString nom = texteDuJournal(f[NAME].toUpper()).simplified();
     v.prenom = nom.section(QLatin1Char(' '), 0, 0).left(Ligne_QSO::Prenom.largeur);
-    v.qsl = r.valeur(QLatin1String("QSL_RCVD")).trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
+    v.qsl = f[QSL_RCVD].trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
 
     if (const Champ* trop = Ligne_QSO::premierChampTropLong(v)) {
         struct
@@ -187,10 +240,10 @@ Conversion convertir(const RecordAdif& r, const ListeOuvrages* liste)
     }
 
     // The abbey name: what the record gives beside its reference, else the reference list.
-    const bool sigEstReference = !referenceDidEntiere(r.valeur(QLatin1String("SIG"))).isEmpty()
-        && r.valeur(QLatin1String("SIG")).trimmed().compare(QLatin1String("DID"), Qt::CaseInsensitive) != 0;
-    if (sigEstReference && v.ref == referenceDidEntiere(r.valeur(QLatin1String("SIG"))))
-        v.rem = texteDuJournal(r.valeur(QLatin1String("SIG_INFO"))).trimmed().left(Ligne_QSO::Rem.largeur);
+    const bool sigEstReference = !referenceDidEntiere(f[SIG]).isEmpty()
+        && f[SIG].trimmed().compare(QLatin1String("DID"), Qt::CaseInsensitive) != 0;
+    if (sigEstReference && v.ref == referenceDidEntiere(f[SIG]))
+        v.rem = texteDuJournal(f[SIG_INFO]).trimmed().left(Ligne_QSO::Rem.largeur);
     else if (liste)
         v.rem = MajNoms::nouveauNom(Ligne_QSO::formater(v), *liste);
     return c;
@@ -211,6 +264,17 @@ QString cleAbbaye(const QString& ref, const QString& bande)
 
 QString texteDuJournal(const QString& texte)
 {
+    // Most texts are plain: they are given back as they are, without a copy.
+    bool simple = true;
+    for (QChar c : texte) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u > 0x7E) {
+            simple = false;
+            break;
+        }
+    }
+    if (simple)
+        return texte;
     QString out;
     out.reserve(texte.size());
     for (qsizetype i = 0; i < texte.size(); ++i) {
@@ -329,21 +393,7 @@ QString modeDeAdif(const QString& mode, const QString& sousMode)
 
 QString referenceDuRecord(const RecordAdif& r)
 {
-    const QString sig = r.valeur(QLatin1String("SIG")).trimmed();
-    if (sig.compare(QLatin1String("DID"), Qt::CaseInsensitive) == 0) {
-        const QString ref = trouverReferenceDid(r.valeur(QLatin1String("SIG_INFO")));
-        if (!ref.isEmpty())
-            return ref;
-    }
-    const QString ref = referenceDidEntiere(sig);
-    if (!ref.isEmpty())
-        return ref;
-    for (const char* nom : { "COMMENT", "NOTES", "QTH" }) {
-        const QString trouvee = trouverReferenceDid(r.valeur(QLatin1String(nom)));
-        if (!trouvee.isEmpty())
-            return trouvee;
-    }
-    return {};
+    return referenceDe(Champs(r));
 }
 
 QStringList Apercu::lignesImportees() const
@@ -381,9 +431,10 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const 
     for (const RecordAdif& r : lecture.records) {
         Entree e;
         e.ligne = r.ligne;
-        e.indicatif = texteDuJournal(r.valeur(QLatin1String("CALL")).trimmed().toUpper());
-        Conversion c = convertir(r, liste);
-        e.reference = c.v.ref.isEmpty() && r.erreur.isEmpty() ? referenceDuRecord(r) : c.v.ref;
+        const Champs f(r);
+        e.indicatif = texteDuJournal(f[CALL].trimmed().toUpper());
+        Conversion c = convertir(r, f, liste);
+        e.reference = c.v.ref.isEmpty() && r.erreur.isEmpty() ? referenceDe(f) : c.v.ref;
         e.date = c.v.date;
         e.heure = c.v.heure;
         e.issue = c.issue;
@@ -407,12 +458,10 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const 
                     e.prenom = Prenoms::enregistrement(v.ind, v.dpt, v.prenom);
                 qsos.insert(cle);
                 abbayes.insert(abbaye, v.date);
-                QSet<QString> vus;
+                // Each name once per record (the reader sees to it).
                 for (const ChampAdif& champ : r.champs) {
-                    if (!champ.valeur.isEmpty() && !champsGardes().contains(champ.nom) && !vus.contains(champ.nom)) {
-                        vus.insert(champ.nom);
+                    if (!champ.valeur.isEmpty() && !champsGardes().contains(champ.nom))
                         ++nonGardes[champ.nom];
-                    }
                 }
             }
         }
@@ -505,7 +554,8 @@ bool importerAdif(Session& session, LogStore& journal, const LectureAdif& lectur
         // Checked again on the log as the frame reads it, so what is written is what the file held.
         const bool ecrit = journal.reecrire(
             [&](const QStringList& lignes) {
-                apercu = ImportAdif::preparer(lecture, lignes, avecListe ? &liste : nullptr);
+                if (lignes != journal.lignes())
+                    apercu = ImportAdif::preparer(lecture, lignes, avecListe ? &liste : nullptr);
                 return Regles::Inserer_QSO_Dates(lignes, apercu.lignesImportees());
             },
             kTemporaireDate);

@@ -2,6 +2,8 @@
 
 #include "logstore/Cp1252.h"
 
+#include <QHash>
+
 #include <cstring>
 
 namespace vyr {
@@ -13,6 +15,16 @@ QString RecordAdif::valeur(QLatin1String nom) const
             return c.valeur;
     }
     return {};
+}
+
+bool RecordAdif::contient(const QString& nom) const
+{
+    for (const ChampAdif& c : champs) {
+        // Names of one file share their text: most comparisons end on the pointer.
+        if (c.nom.constData() == nom.constData() || c.nom == nom)
+            return true;
+    }
+    return false;
 }
 
 bool RecordAdif::contient(QLatin1String nom) const
@@ -72,12 +84,15 @@ namespace {
 constexpr qsizetype kNomMax = 64;
 constexpr qsizetype kNombreMax = 16;
 
+// A tag, in place in the bytes (nothing is copied while scanning).
 struct Tag
 {
-    QByteArray nom; // in capitals
+    QByteArrayView nom; // as written
     bool aLongueur = false;
-    QByteArray longueur;
+    QByteArrayView longueur;
     qsizetype fin = 0; // just after ">"
+
+    bool est(const char* motCle) const { return nom.compare(QByteArrayView(motCle), Qt::CaseInsensitive) == 0; }
 };
 
 bool blanc(char c)
@@ -99,16 +114,16 @@ bool lireTag(const char* d, qsizetype n, qsizetype q, Tag* t)
     }
     if (p >= n || p == debutNom || p - debutNom > kNomMax)
         return false;
-    t->nom = QByteArray(d + debutNom, p - debutNom).toUpper();
+    t->nom = QByteArrayView(d + debutNom, p - debutNom);
     t->aLongueur = d[p] == ':';
-    t->longueur.clear();
+    t->longueur = {};
     if (t->aLongueur) {
         const qsizetype debutLongueur = ++p;
         while (p < n && p - debutLongueur <= kNombreMax && d[p] != ':' && d[p] != '>' && d[p] != '<')
             ++p;
         if (p >= n || p - debutLongueur > kNombreMax || d[p] == '<')
             return false;
-        t->longueur = QByteArray(d + debutLongueur, p - debutLongueur);
+        t->longueur = QByteArrayView(d + debutLongueur, p - debutLongueur);
         if (d[p] == ':') {
             // The type indicator: read and not used.
             const qsizetype debutType = ++p;
@@ -123,9 +138,9 @@ bool lireTag(const char* d, qsizetype n, qsizetype q, Tag* t)
 }
 
 // A decimal length of 1 to 9 digits, or -1.
-qsizetype lireLongueur(const QByteArray& texte)
+qsizetype lireLongueur(QByteArrayView texte)
 {
-    const QByteArray net = texte.trimmed();
+    const QByteArrayView net = texte.trimmed();
     if (net.isEmpty() || net.size() > 9)
         return -1;
     qsizetype v = 0;
@@ -185,6 +200,17 @@ private:
         return m_ligne;
     }
 
+    // The name in capitals; the few names of a file are made once and then shared.
+    QString nom(QByteArrayView brut)
+    {
+        const auto it = m_noms.constFind(QByteArray::fromRawData(brut.data(), brut.size()));
+        if (it != m_noms.constEnd())
+            return *it;
+        const QString n = QString::fromLatin1(brut.toByteArray().toUpper());
+        m_noms.insert(brut.toByteArray(), n);
+        return n;
+    }
+
     QString texte(qsizetype debut, qsizetype fin) const
     {
         return m_utf8 ? QString::fromUtf8(d + debut, fin - debut) : Cp1252::decode(d + debut, fin - debut);
@@ -195,6 +221,7 @@ private:
     bool m_utf8 = false;
     qsizetype m_lignePos = 0;
     int m_ligne = 1;
+    QHash<QByteArray, QString> m_noms;
 };
 
 bool contientSansCasse(const char* d, qsizetype n, const char* motif)
@@ -244,9 +271,9 @@ LectureAdif Lecteur::lire()
         }
         pos = t.fin;
         if (!t.aLongueur) {
-            if (t.nom == "EOH")
+            if (t.est("EOH"))
                 enTete = false;
-            else if (t.nom == "EOR" && !enTete && ouvert)
+            else if (t.est("EOR") && !enTete && ouvert)
                 fermer();
             continue; // any other bare tag is text
         }
@@ -256,12 +283,12 @@ LectureAdif Lecteur::lire()
             ouvert = true;
             courant.ligne = ligneDe(q);
         }
-        const QString nom = QString::fromLatin1(t.nom);
+        const QString nom = this->nom(t.nom);
         const qsizetype longueur = lireLongueur(t.longueur);
         if (longueur < 0 || t.fin + longueur > n) {
             if (!enTete) {
                 courant.erreur = longueur < 0
-                    ? QStringLiteral("longueur « %1 » du champ %2 illisible").arg(Cp1252::decode(t.longueur), nom)
+                    ? QStringLiteral("longueur « %1 » du champ %2 illisible").arg(Cp1252::decode(t.longueur.data(), t.longueur.size()), nom)
                     : QStringLiteral("le champ %1 annonce %2 octets, au-delà de la fin du fichier")
                           .arg(nom)
                           .arg(longueur);
@@ -278,7 +305,7 @@ LectureAdif Lecteur::lire()
         ChampAdif champ { nom, texte(t.fin, fin) };
         if (enTete) {
             r.entete.append(champ);
-        } else if (courant.contient(QLatin1String(t.nom))) {
+        } else if (courant.contient(nom)) {
             // Most often two records run together after a broken <eor> or tag: neither can be trusted.
             courant.erreur = QStringLiteral("champ %1 présent deux fois (enregistrement mal séparé ?)").arg(nom);
             sauter = true;

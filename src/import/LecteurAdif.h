@@ -22,6 +22,7 @@ struct RecordAdif
     // The value of the first field of that name (in capitals), empty when there is none.
     QString valeur(QLatin1String nom) const;
     bool contient(QLatin1String nom) const;
+    bool contient(const QString& nom) const;
 };
 
 struct LectureAdif

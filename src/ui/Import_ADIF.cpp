@@ -7,8 +7,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace vyr {
@@ -36,13 +37,15 @@ Import_ADIF::Import_ADIF(Session& session, LogStore& log, const QString& nomFich
     auto* entete = etiquette(QStringLiteral(" Ligne  Indicatif    Ref    Date     Heure  Résultat"),
                              QStringLiteral("Label_Entete"), this);
     entete->setFont(ui::policeFixe());
-    m_liste = new QListWidget(this);
+    m_liste = new QListView(this);
     m_liste->setObjectName(QStringLiteral("Liste_Import"));
     m_liste->setAccessibleName(QStringLiteral("Enregistrements du fichier ADIF"));
     m_liste->setFont(ui::policeFixe());
     m_liste->setMinimumSize(760, 320);
+    m_liste->setUniformItemSizes(true); // a file of many thousand records is laid out at once
+    m_liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The values come from outside: shown as plain text, never interpreted.
-    m_liste->addItems(ImportAdif::lignesApercu(apercu));
+    m_liste->setModel(new QStringListModel(ImportAdif::lignesApercu(apercu), m_liste));
 
     auto* bilan = etiquette(ImportAdif::bilan(apercu), QStringLiteral("Label_Bilan"), this, true);
     auto* champs = etiquette(ImportAdif::champsNonGardes(apercu), QStringLiteral("Label_Champs"), this);

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace vyr {
@@ -32,7 +32,7 @@ private:
     Session& m_session;
     LogStore& m_log;
     LectureAdif m_lecture;
-    QListWidget* m_liste = nullptr;
+    QListView* m_liste = nullptr;
     QPushButton* m_importer = nullptr;
 };
 

@@ -8,7 +8,7 @@
 
 #include <QAction>
 #include <QDir>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QRegularExpression>
 
@@ -63,9 +63,9 @@ struct Programme : Banc
     QStringList lignesApercu(Import_ADIF* d)
     {
         QStringList l;
-        auto* liste = dans<QListWidget>(d, "Liste_Import");
-        for (int i = 0; i < liste->count(); ++i)
-            l << liste->item(i)->text();
+        const QAbstractItemModel* m = dans<QListView>(d, "Liste_Import")->model();
+        for (int i = 0; i < m->rowCount(); ++i)
+            l << m->index(i, 0).data().toString();
         return l;
     }
     QByteArray fichier(const char* nom) const { return dossier.read(QLatin1String(nom)); }

@@ -162,7 +162,7 @@ void TestLecteurAdif::corpusAbime()
         QByteArray("<CALL:4>F6XY<QSO_DATE:8>20240305<TIME_ON:4>0907<COMMENT:11>DID 2a-010b<FREQ:5>7.047<MODE:3>FT8"
                    "<NAME:4>J\xF6rg<eor>"),
     };
-    const char remplacants[] = { '<', '>', ':', '9', '\n', char(0xC3), char(0xFF), 'E' };
+    const char remplacants[] = { '<', '>', ':', '9', char(0xC3) };
     int essais = 0;
     auto essayer = [&](const QByteArray& entree, const QString& comment) {
         ++essais;

@@ -40,9 +40,9 @@ struct Contexte
     SystemClock horloge;
     std::unique_ptr<Session> session;
     std::unique_ptr<LogStore> log;
-    QByteArray logAvant;   // the 9,999-QSO log
-    QString cheminAdif;    // the ADIF file of the records
-    QByteArray logApres;   // the log the import writes (for the floor)
+    QByteArray logAvant; // the 9,999-QSO log
+    QString cheminAdif; // the ADIF file of the records
+    QByteArray logApres; // the log the import writes (for the floor)
 
     Contexte(const QString& racine, int records)
     {
@@ -54,7 +54,8 @@ struct Contexte
         logAvant = TextFile::joinLines(genererLog(9999, session->cheminLog()));
         // The records: another station's log of the same years, through the program's own export,
         // so that they fall between the QSOs of the log.
-        const QByteArray adi = Adif::fichier(QStringLiteral("F9AUTRE"), TextFile::joinLines(genererLog(records, {}, 7)));
+        const QByteArray adi
+            = Adif::fichier(QStringLiteral("F9AUTRE"), TextFile::joinLines(genererLog(records, {}, 7)));
         cheminAdif = QDir(dossier).filePath(QStringLiteral("autre.adi"));
         TextFile::remplacer(cheminAdif, adi, QString());
         log = std::make_unique<LogStore>(*session);
@@ -95,14 +96,26 @@ std::vector<Mesure> mesures(const QString& racine)
         const int repetitions = n > 10000 ? 5 : 11;
         // Read the file, check every record against the log, rewrite the log whole with a flush,
         // reload the list, update the first-name list.
-        out.push_back({ QStringLiteral("read + import ") + taille,
-                        [c] { c->remettre(); },
+        out.push_back({ QStringLiteral("read + import ") + taille, [c] { c->remettre(); },
                         [c] {
                             LectureAdif lecture;
                             lireFichierAdif(*c->session, c->cheminAdif, &lecture);
                             importerAdif(*c->session, *c->log, lecture);
                         },
-                        [c] { c->plancher(); },
+                        [c] { c->plancher(); }, repetitions });
+        // The parts of the import, alone, to see where its time goes.
+        auto octets = std::make_shared<QByteArray>();
+        TextFile::lireOctets(c->cheminAdif, octets.get(), &c->erreur);
+        auto lecture = std::make_shared<LectureAdif>(lireAdif(*octets));
+        out.push_back({ QStringLiteral("  part: lireAdif on the bytes, %1 records").arg(n),
+                        {},
+                        [octets] { (void)lireAdif(*octets); },
+                        {},
+                        repetitions });
+        out.push_back({ QStringLiteral("  part: preparer against 9 999 QSO, %1 records").arg(n),
+                        {},
+                        [c, lecture] { (void)ImportAdif::preparer(*lecture, c->log->lignes(), nullptr); },
+                        {},
                         repetitions });
         // Read the file and show the preview, painted.
         out.push_back({ QStringLiteral("read + preview shown ") + taille,

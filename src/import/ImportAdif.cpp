@@ -66,8 +66,26 @@ QString departementDeState(const QString& state)
 }
 
 // The fields the import reads, taken from a record in one pass.
-enum Cle { CALL, QSO_DATE, TIME_ON, BAND, FREQ, MODE, SUBMODE, RST_RCVD, RST_SENT, NAME, STATE, SIG, SIG_INFO,
-           QSL_RCVD, COMMENT, NOTES, QTH, kNombreCles };
+enum Cle {
+    CALL,
+    QSO_DATE,
+    TIME_ON,
+    BAND,
+    FREQ,
+    MODE,
+    SUBMODE,
+    RST_RCVD,
+    RST_SENT,
+    NAME,
+    STATE,
+    SIG,
+    SIG_INFO,
+    QSL_RCVD,
+    COMMENT,
+    NOTES,
+    QTH,
+    kNombreCles
+};
 
 struct Champs
 {
@@ -75,22 +93,40 @@ struct Champs
 
     explicit Champs(const RecordAdif& r)
     {
-        static const QHash<QString, int> cles = {
-            { QStringLiteral("CALL"), CALL },         { QStringLiteral("QSO_DATE"), QSO_DATE },
-            { QStringLiteral("TIME_ON"), TIME_ON },   { QStringLiteral("BAND"), BAND },
-            { QStringLiteral("FREQ"), FREQ },         { QStringLiteral("MODE"), MODE },
-            { QStringLiteral("SUBMODE"), SUBMODE },   { QStringLiteral("RST_RCVD"), RST_RCVD },
-            { QStringLiteral("RST_SENT"), RST_SENT }, { QStringLiteral("NAME"), NAME },
-            { QStringLiteral("STATE"), STATE },       { QStringLiteral("SIG"), SIG },
-            { QStringLiteral("SIG_INFO"), SIG_INFO }, { QStringLiteral("QSL_RCVD"), QSL_RCVD },
-            { QStringLiteral("COMMENT"), COMMENT },   { QStringLiteral("NOTES"), NOTES },
-            { QStringLiteral("QTH"), QTH },
-        };
         // A record holds each name once (the reader sees to it).
         for (const ChampAdif& c : r.champs) {
-            const auto it = cles.constFind(c.nom);
-            if (it != cles.constEnd())
-                v[*it] = c.valeur;
+            const int k = cle(c.nom);
+            if (k >= 0)
+                v[k] = c.valeur;
+        }
+    }
+    // The key of a name, by its length first: a few comparisons per field.
+    static int cle(const QString& nom)
+    {
+        auto est = [&nom](const char* t) { return nom == QLatin1String(t); };
+        switch (nom.size()) {
+        case 3:
+            return est("SIG") ? SIG : est("QTH") ? QTH : -1;
+        case 4:
+            return est("CALL") ? CALL
+                : est("BAND")  ? BAND
+                : est("MODE")  ? MODE
+                : est("FREQ")  ? FREQ
+                : est("NAME")  ? NAME
+                               : -1;
+        case 5:
+            return est("STATE") ? STATE : est("NOTES") ? NOTES : -1;
+        case 7:
+            return est("TIME_ON") ? TIME_ON : est("SUBMODE") ? SUBMODE : est("COMMENT") ? COMMENT : -1;
+        case 8:
+            return est("QSO_DATE") ? QSO_DATE
+                : est("RST_RCVD")  ? RST_RCVD
+                : est("RST_SENT")  ? RST_SENT
+                : est("SIG_INFO")  ? SIG_INFO
+                : est("QSL_RCVD")  ? QSL_RCVD
+                                   : -1;
+        default:
+            return -1;
         }
     }
     const QString& operator[](Cle k) const { return v[k]; }
@@ -140,7 +176,8 @@ QString dateDuJournal(const QString& adif, Issue* issue, QString* raison)
         *raison = QStringLiteral("année %1 que le journal ne peut pas écrire (1950 à 2049)").arg(date.year());
         return {};
     }
-    const QChar jjmmaa[8] = { d.at(6), d.at(7), QLatin1Char('/'), d.at(4), d.at(5), QLatin1Char('/'), d.at(2), d.at(3) };
+    const QChar jjmmaa[8]
+        = { d.at(6), d.at(7), QLatin1Char('/'), d.at(4), d.at(5), QLatin1Char('/'), d.at(2), d.at(3) };
     return QString(jjmmaa, 8);
 }
 
@@ -249,15 +286,22 @@ Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* 
     return c;
 }
 
+// Keys of the log's QSOs and abbeys, made with one allocation each.
 QString cleQso(const QString& ind, const QString& ref, const QString& bande, const QString& date, const QString& heure)
 {
-    return ind + QLatin1Char('\t') + ref + QLatin1Char('\t') + bande + QLatin1Char('\t') + date + QLatin1Char('\t')
-        + heure;
+    QString cle;
+    cle.reserve(ind.size() + ref.size() + bande.size() + date.size() + heure.size() + 4);
+    cle.append(ind).append(QLatin1Char('\t')).append(ref).append(QLatin1Char('\t')).append(bande);
+    cle.append(QLatin1Char('\t')).append(date).append(QLatin1Char('\t')).append(heure);
+    return cle;
 }
 
 QString cleAbbaye(const QString& ref, const QString& bande)
 {
-    return ref + QLatin1Char('\t') + bande;
+    QString cle;
+    cle.reserve(ref.size() + bande.size() + 1);
+    cle.append(ref).append(QLatin1Char('\t')).append(bande);
+    return cle;
 }
 
 } // namespace
@@ -469,7 +513,7 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const 
             ++a.importes;
         else
             ++a.ignores;
-        a.entrees.append(e);
+        a.entrees.append(std::move(e));
     }
     for (auto it = nonGardes.cbegin(); it != nonGardes.cend(); ++it)
         a.champsNonGardes.append({ it.key(), it.value() });

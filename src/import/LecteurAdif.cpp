@@ -2,9 +2,10 @@
 
 #include "logstore/Cp1252.h"
 
-#include <QHash>
+#include <QList>
 
 #include <cstring>
+#include <utility>
 
 namespace vyr {
 
@@ -200,14 +201,21 @@ private:
         return m_ligne;
     }
 
-    // The name in capitals; the few names of a file are made once and then shared.
+    // The name in capitals. A file uses a few names again and again: each is made once and
+    // then shared (a short list searched from the name last found is quicker than a hash here).
     QString nom(QByteArrayView brut)
     {
-        const auto it = m_noms.constFind(QByteArray::fromRawData(brut.data(), brut.size()));
-        if (it != m_noms.constEnd())
-            return *it;
+        const qsizetype k = m_noms.size();
+        for (qsizetype i = 0; i < k; ++i) {
+            const auto& [octets, texte] = m_noms.at((m_dernier + i) % k);
+            if (octets == brut) {
+                m_dernier = (m_dernier + i + 1) % k;
+                return texte;
+            }
+        }
         const QString n = QString::fromLatin1(brut.toByteArray().toUpper());
-        m_noms.insert(brut.toByteArray(), n);
+        if (k < kNomsRetenus)
+            m_noms.append({ brut.toByteArray(), n });
         return n;
     }
 
@@ -221,7 +229,9 @@ private:
     bool m_utf8 = false;
     qsizetype m_lignePos = 0;
     int m_ligne = 1;
-    QHash<QByteArray, QString> m_noms;
+    static constexpr qsizetype kNomsRetenus = 64;
+    QList<std::pair<QByteArray, QString>> m_noms;
+    qsizetype m_dernier = 0;
 };
 
 bool contientSansCasse(const char* d, qsizetype n, const char* motif)
@@ -253,7 +263,7 @@ LectureAdif Lecteur::lire()
     bool ouvert = false; // a record has begun
     bool sauter = false; // the record is damaged: its fields are passed over up to its <eor>
     auto fermer = [&] {
-        r.records.append(courant);
+        r.records.append(std::move(courant));
         courant = RecordAdif();
         ouvert = false;
         sauter = false;
@@ -288,7 +298,8 @@ LectureAdif Lecteur::lire()
         if (longueur < 0 || t.fin + longueur > n) {
             if (!enTete) {
                 courant.erreur = longueur < 0
-                    ? QStringLiteral("longueur « %1 » du champ %2 illisible").arg(Cp1252::decode(t.longueur.data(), t.longueur.size()), nom)
+                    ? QStringLiteral("longueur « %1 » du champ %2 illisible")
+                          .arg(Cp1252::decode(t.longueur.data(), t.longueur.size()), nom)
                     : QStringLiteral("le champ %1 annonce %2 octets, au-delà de la fin du fichier")
                           .arg(nom)
                           .arg(longueur);
@@ -304,13 +315,13 @@ LectureAdif Lecteur::lire()
         }
         ChampAdif champ { nom, texte(t.fin, fin) };
         if (enTete) {
-            r.entete.append(champ);
+            r.entete.append(std::move(champ));
         } else if (courant.contient(nom)) {
             // Most often two records run together after a broken <eor> or tag: neither can be trusted.
             courant.erreur = QStringLiteral("champ %1 présent deux fois (enregistrement mal séparé ?)").arg(nom);
             sauter = true;
         } else {
-            courant.champs.append(champ);
+            courant.champs.append(std::move(champ));
         }
         pos = fin;
     }

@@ -25,6 +25,7 @@ bool separateur(QChar c)
 QString referenceA(const QString& t, qsizetype i, qsizetype* fin)
 {
     QString ref;
+    ref.reserve(6);
     qsizetype p = i;
     while (ref.size() < 6 && p < t.size()) {
         const QChar c = t.at(p);

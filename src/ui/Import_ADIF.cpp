@@ -41,7 +41,7 @@ Import_ADIF::Import_ADIF(Session& session, LogStore& log, const QString& nomFich
     m_liste->setObjectName(QStringLiteral("Liste_Import"));
     m_liste->setAccessibleName(QStringLiteral("Enregistrements du fichier ADIF"));
     m_liste->setFont(ui::policeFixe());
-    m_liste->setMinimumSize(760, 320);
+    m_liste->setMinimumSize(1000, 320);
     m_liste->setUniformItemSizes(true); // a file of many thousand records is laid out at once
     m_liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The values come from outside: shown as plain text, never interpreted.

@@ -15,13 +15,11 @@
 #include "ui/Main.h"
 #include "ui/OutilsOuvrages.h"
 #include "ui/Recherche_Indicatif.h"
+#include "webviews/ProcessusWeb.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#ifdef VYR_HAVE_WEB
-#include "ui/web/Cluster.h"
-#include "ui/web/Reglement.h"
-#endif
 
 namespace vyr {
 
@@ -57,13 +55,11 @@ Branchements::Branchements(Main& main, Session& session, LogStore& log, IDownloa
         AdressesServeurs dialogue(m_session, &m_main);
         dialogue.exec();
     });
-#ifdef VYR_HAVE_WEB
-    main.brancher(QStringLiteral("Mnu_Cluster"),
-                  [this] { montrerUnique(cluster, [this]() -> QWidget* { return new Cluster(m_session, &m_main); }); });
-    main.brancher(QStringLiteral("Mnu_Reglement"), [this] {
-        montrerUnique(reglement, [this]() -> QWidget* { return new Reglement(m_session, &m_main); });
-    });
-#endif
+    const QString programmeWeb = ProcessusWeb::trouverProgramme(QCoreApplication::applicationDirPath());
+    cluster = new ProcessusWeb(m_session, ProtocoleWeb::Fenetre::Cluster, programmeWeb, this);
+    reglement = new ProcessusWeb(m_session, ProtocoleWeb::Fenetre::Reglement, programmeWeb, this);
+    main.brancher(QStringLiteral("Mnu_Cluster"), [this] { cluster->ouvrir(); });
+    main.brancher(QStringLiteral("Mnu_Reglement"), [this] { reglement->ouvrir(); });
 }
 
 void Branchements::ouvrirDiplomes()

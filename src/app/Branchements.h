@@ -17,6 +17,7 @@ class Import_ADIF;
 class Liste_HF;
 class LogStore;
 class Main;
+class ProcessusWeb;
 class Recherche_Indicatif;
 class Session;
 
@@ -33,8 +34,9 @@ public:
     QPointer<Carte_Acti_DID> carte;
     QPointer<Diplomes_Mixtes> diplomes;
     QPointer<Liste_HF> listeHF;
-    QPointer<QWidget> cluster;
-    QPointer<QWidget> reglement;
+    // The two web windows, each shown by VYR_DID_web in a process of its own.
+    ProcessusWeb* cluster;
+    ProcessusWeb* reglement;
     QPointer<Import_ADIF> importAdif;
 
     // Asks for the ADIF file to import; an empty text when the operator gives up. The file dialog

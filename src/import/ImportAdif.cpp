@@ -602,7 +602,7 @@ bool importerAdif(Session& session, LogStore& journal, const LectureAdif& lectur
                     apercu = ImportAdif::preparer(lecture, lignes, avecListe ? &liste : nullptr);
                 return Regles::Inserer_QSO_Dates(lignes, apercu.lignesImportees());
             },
-            kTemporaireDate);
+            kTemporaireDate, LogStore::descriptionImport(apercu.importes));
         if (!ecrit)
             return false;
         QStringList prenoms;

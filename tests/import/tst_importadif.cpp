@@ -68,6 +68,7 @@ private slots:
     void ligneDuRecord();
     void exportDUnCarnetGeneral();
     void allerRetourParLExport();
+    void annulerLImport();
     void ecritureImpossibleNeChangeRien();
 };
 
@@ -279,6 +280,26 @@ void TestImportAdif::allerRetourParLExport()
     for (const QString& l : log)
         sansQsl << l.left(Ligne_QSO::QSL.debut - 1) + QLatin1Char(' ');
     QCOMPARE(TextFile::splitLines(p.dossier.read(QStringLiteral("F4XYZ_DID.log"))), sansQsl);
+}
+
+// The import is one change of the log: one undo puts the log back as it was, naming the import.
+void TestImportAdif::annulerLImport()
+{
+    const QByteArray avant = dataFile(QStringLiteral("import/F4IMP_DID.log"));
+    Poste p(QStringLiteral("F4IMP"), avant);
+    p.dossier.write(QStringLiteral("Liste_Ouvrages.csv"), dataFile(QStringLiteral("import/Liste_Ouvrages.csv")));
+    LectureAdif lecture;
+    QVERIFY(lireFichierAdif(p.session, QStringLiteral(VYR_TESTDATA "/import/Carnet_export.adi"), &lecture));
+    QVERIFY(importerAdif(p.session, p.log, lecture));
+    QCOMPARE(p.dossier.read(QStringLiteral("F4IMP_DID.log")), dataFile(QStringLiteral("import/F4IMP_DID_attendu.log")));
+    p.messages.clear();
+    p.messages.answerNext(true);
+    QVERIFY(p.log.annulerDerniereModification());
+    QCOMPARE(p.messages.questions.size(), 1);
+    QVERIFY2(p.messages.questions.first().contains(LogStore::descriptionImport(6)),
+             qPrintable(p.messages.questions.first()));
+    QCOMPARE(p.dossier.read(QStringLiteral("F4IMP_DID.log")), avant);
+    QCOMPARE(p.log.lignes(), TextFile::splitLines(avant));
 }
 
 // The log cannot be replaced (its scratch file is taken by a folder): the log, the list and the

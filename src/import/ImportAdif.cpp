@@ -277,9 +277,8 @@ Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* 
     }
 
     // The abbey name: what the record gives beside its reference, else the reference list.
-    const bool sigEstReference = !referenceDidEntiere(f[SIG]).isEmpty()
-        && f[SIG].trimmed().compare(QLatin1String("DID"), Qt::CaseInsensitive) != 0;
-    if (sigEstReference && v.ref == referenceDidEntiere(f[SIG]))
+    const QString referenceSig = referenceDidEntiere(f[SIG]);
+    if (!referenceSig.isEmpty() && v.ref == referenceSig)
         v.rem = texteDuJournal(f[SIG_INFO]).trimmed().left(Ligne_QSO::Rem.largeur);
     else if (liste)
         v.rem = MajNoms::nouveauNom(Ligne_QSO::formater(v), *liste);

@@ -177,6 +177,15 @@ private:
         return d[p] == '<' && lireTag(d, n, p, &t);
     }
 
+    bool ascii(qsizetype debut, qsizetype fin) const
+    {
+        for (qsizetype i = debut; i < fin; ++i) {
+            if (static_cast<unsigned char>(d[i]) >= 0x80)
+                return false;
+        }
+        return true;
+    }
+
     // The position after k UTF-8 characters from p, or -1 past the end.
     qsizetype apresCaracteres(qsizetype p, qsizetype k) const
     {
@@ -308,7 +317,9 @@ LectureAdif Lecteur::lire()
             continue;
         }
         qsizetype fin = t.fin + longueur;
-        if (m_utf8 && !frontiere(fin)) {
+        // A value of ASCII bytes has as many characters as bytes: only one with other bytes can
+        // have been counted in characters.
+        if (m_utf8 && !ascii(t.fin, fin) && !frontiere(fin)) {
             const qsizetype enCaracteres = apresCaracteres(t.fin, longueur);
             if (enCaracteres >= 0 && enCaracteres != fin && frontiere(enCaracteres))
                 fin = enCaracteres;

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (s->frequenceHz <= 0 || s->bande < -1 || s->bande > 11)
                 __builtin_trap();
         }
-        const QString ref = vyr::trouverReferenceDid(l);
+        const QString ref = vyr::spots::trouverReferenceDid(l);
         if (!ref.isEmpty() && ref.size() != 5 && ref.size() != 6)
             __builtin_trap();
     }

@@ -1,6 +1,6 @@
 #include "ReferenceDid.h"
 
-namespace vyr {
+namespace vyr::spots {
 
 namespace {
 
@@ -103,4 +103,4 @@ QString trouverReferenceDid(const QString& texte)
     return QString();
 }
 
-} // namespace vyr
+} // namespace vyr::spots

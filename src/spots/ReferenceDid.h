@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace vyr {
+namespace vyr::spots {
 
 // The DID reference named in a free text (a spot comment, an ADIF field): two department
 // characters (two digits, or 2A / 2B for Corsica), three digits and a letter. Blanks and dashes
@@ -11,7 +11,8 @@ namespace vyr {
 // reference; after DID, a reference given without its letter comes back with five characters
 // ("93001"). Anything
 // else (six digits, a letter glued to another letter, two digits too few) gives an empty text.
-// The result is in capitals.
+// The result is in capitals. (The ADIF import has its own finder, vyr::trouverReferenceDid,
+// which knows no DID keyword and no five-character reference.)
 QString trouverReferenceDid(const QString& texte);
 
-} // namespace vyr
+} // namespace vyr::spots

@@ -126,7 +126,7 @@ std::optional<Spot> completer(Spot s, QStringView frequence)
     if (s.frequenceHz <= 0 || !indicatifValide(s.indicatif) || !s.heure.isValid() || s.spotteur.isEmpty()
         || s.spotteur.size() > kLongueurIndicatif)
         return std::nullopt;
-    s.reference = trouverReferenceDid(s.commentaire);
+    s.reference = spots::trouverReferenceDid(s.commentaire);
     s.bande = bandeDeFrequence(s.frequenceHz);
     s.mode = modeDuCommentaire(s.commentaire);
     return s;

@@ -176,7 +176,7 @@ void TestSpots::reference()
 {
     QFETCH(QString, texte);
     QFETCH(QString, reference);
-    QCOMPARE(trouverReferenceDid(texte), reference);
+    QCOMPARE(spots::trouverReferenceDid(texte), reference);
 }
 
 void TestSpots::bandes_data()

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -40,12 +42,16 @@ double medianeMs(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-std::vector<double> chronometrer(const Mesure& m, const std::function<void()>& f)
+std::vector<double> chronometrer(const Mesure& m, const std::function<void()>& f, const std::function<double()>& valeur)
 {
     std::vector<double> temps;
     for (int i = 0; i < m.repetitions; ++i) {
         if (m.preparer)
             m.preparer();
+        if (valeur) {
+            temps.push_back(valeur());
+            continue;
+        }
         QElapsedTimer t;
         t.start();
         f();
@@ -54,11 +60,22 @@ std::vector<double> chronometrer(const Mesure& m, const std::function<void()>& f
     return temps;
 }
 
+QHash<QString, double>& medianes()
+{
+    static QHash<QString, double> m;
+    return m;
+}
+
 } // namespace
+
+double mediane(const QString& nomComplet)
+{
+    return medianes().value(nomComplet);
+}
 
 Inscription::Inscription(const char* groupe, Fabrique fabrique)
 {
-    groupes().push_back({groupe, std::move(fabrique)});
+    groupes().push_back({ groupe, std::move(fabrique) });
 }
 
 QStringList genererLog(int n, const QString& chemin, unsigned graine)
@@ -70,11 +87,11 @@ QStringList genererLog(int n, const QString& chemin, unsigned graine)
             depts << QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0'));
     }
     depts << QStringLiteral("2a") << QStringLiteral("2b");
-    const QStringList prefixes = {QStringLiteral("F"),  QStringLiteral("F4"), QStringLiteral("F5"),
-                                  QStringLiteral("F6"), QStringLiteral("F8"), QStringLiteral("ON4"),
-                                  QStringLiteral("HB9"), QStringLiteral("DL1"), QStringLiteral("9A2")};
-    const QStringList prenoms = {QStringLiteral("JEAN"), QStringLiteral("MARIE"), QStringLiteral("FRANÇOIS"),
-                                 QStringLiteral(""), QStringLiteral("ANDRÉ"), QStringLiteral("PAUL")};
+    const QStringList prefixes = { QStringLiteral("F"),   QStringLiteral("F4"),  QStringLiteral("F5"),
+                                   QStringLiteral("F6"),  QStringLiteral("F8"),  QStringLiteral("ON4"),
+                                   QStringLiteral("HB9"), QStringLiteral("DL1"), QStringLiteral("9A2") };
+    const QStringList prenoms = { QStringLiteral("JEAN"), QStringLiteral("MARIE"), QStringLiteral("FRANÇOIS"),
+                                  QStringLiteral(""),     QStringLiteral("ANDRÉ"), QStringLiteral("PAUL") };
     QStringList lignes;
     lignes.reserve(n);
     // Dates over 20 years, in order, as a log entered in real time would hold them.
@@ -90,8 +107,8 @@ QStringList genererLog(int n, const QString& chemin, unsigned graine)
         v.ind = ind;
         v.dpt = dpt;
         v.prenom = prenoms.at(rng.bounded(prenoms.size()));
-        v.ref = dpt.toUpper() + QStringLiteral("%1").arg(rng.bounded(1, 200), 3, 10, QLatin1Char('0')) +
-                QChar(u'A' + rng.bounded(3));
+        v.ref = dpt.toUpper() + QStringLiteral("%1").arg(rng.bounded(1, 200), 3, 10, QLatin1Char('0'))
+            + QChar(u'A' + rng.bounded(3));
         v.date = t.toString(QStringLiteral("dd/MM/yy"));
         v.heure = t.toString(QStringLiteral("HH:mm"));
         v.mode = modes().at(rng.bounded(modes().size()));
@@ -128,12 +145,15 @@ void plancherFichier(const QString& dossier, const QByteArray& octets)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // On a desktop (or under xvfb-run) the windows are shown on the real display; elsewhere offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString filtre = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
-    std::printf("%-58s %10s %10s %7s\n", "operation", "median ms", "floor ms", "ratio");
+    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("%-84s %10s %10s %7s\n", "operation", "median", "floor", "ratio");
     for (const auto& g : vyr::bench::groupes()) {
         QTemporaryDir dossier;
         const std::vector<vyr::bench::Mesure> mesures = g.fabrique(dossier.path());
@@ -141,12 +161,13 @@ int main(int argc, char* argv[])
             const QString nom = QString::fromLatin1(g.nom) + QStringLiteral(": ") + m.nom;
             if (!filtre.isEmpty() && !nom.contains(filtre))
                 continue;
-            const double op = vyr::bench::medianeMs(vyr::bench::chronometrer(m, m.operation));
-            if (m.plancher) {
-                const double pl = vyr::bench::medianeMs(vyr::bench::chronometrer(m, m.plancher));
-                std::printf("%-58s %10.2f %10.2f %7.2f\n", qPrintable(nom), op, pl, pl > 0 ? op / pl : 0.0);
+            const double op = vyr::bench::medianeMs(vyr::bench::chronometrer(m, m.operation, m.valeur));
+            vyr::bench::medianes().insert(nom, op);
+            if (m.plancher || m.valeurPlancher) {
+                const double pl = vyr::bench::medianeMs(vyr::bench::chronometrer(m, m.plancher, m.valeurPlancher));
+                std::printf("%-84s %10.2f %10.2f %7.2f\n", qPrintable(nom), op, pl, pl > 0 ? op / pl : 0.0);
             } else {
-                std::printf("%-58s %10.2f %10s %7s\n", qPrintable(nom), op, "-", "-");
+                std::printf("%-84s %10.2f %10s %7s\n", qPrintable(nom), op, "-", "-");
             }
             std::fflush(stdout);
         }

@@ -13,10 +13,14 @@ namespace vyr::bench {
 struct Mesure
 {
     QString nom;
-    std::function<void()> preparer;  // before each run, not timed (may be empty)
+    std::function<void()> preparer; // before each run, not timed (may be empty)
     std::function<void()> operation; // timed
-    std::function<void()> plancher;  // timed separately, the floor (may be empty)
+    std::function<void()> plancher; // timed separately, the floor (may be empty)
     int repetitions = 15;
+    // For figures measured outside this process (a new process's start-up, its peak memory):
+    // each run returns its figure itself instead of being timed here; used when set.
+    std::function<double()> valeur {};
+    std::function<double()> valeurPlancher {};
 };
 
 // A group of measures, registered at start by a static Inscription in each bench file.
@@ -26,6 +30,9 @@ struct Inscription
 {
     Inscription(const char* groupe, Fabrique fabrique);
 };
+
+// The median of a measure already reported in this run, by its full name ("group: name").
+double mediane(const QString& nomComplet);
 
 // Writes a generated log of n QSOs (call signs, the 96 departments, dates over 20 years) to the
 // file and returns its lines.

@@ -54,29 +54,36 @@ struct Contexte
 std::vector<Mesure> mesures(const QString& racine)
 {
     std::vector<Mesure> out;
-    for (int n : {1000, 9999, 99999}) {
+    for (int n : { 1000, 9999, 99999 }) {
         auto c = std::make_shared<Contexte>(racine, n);
         const QString taille = QStringLiteral("%1 QSO").arg(n);
         auto plancher = [c] { plancherFichier(c->dossier, c->octets); };
-        out.push_back({QStringLiteral("Charger_Log ") + taille, {}, [c] { c->log->Charger_Log(); }, plancher});
+        out.push_back({ QStringLiteral("Charger_Log ") + taille, {}, [c] { c->log->Charger_Log(); }, plancher });
         const QString nouveau = c->lignes.at(c->lignes.size() / 2);
-        out.push_back({QStringLiteral("Ajouter_QSO + reload ") + taille, {},
-                       [c, nouveau] { c->log->Ajouter_QSO(nouveau); }, plancher});
-        out.push_back({QStringLiteral("Inserer_QSO_Date + reload ") + taille, {},
-                       [c, nouveau] { c->log->Inserer_QSO_Date(nouveau); }, plancher});
+        out.push_back({ QStringLiteral("Ajouter_QSO + reload ") + taille,
+                        {},
+                        [c, nouveau] { c->log->Ajouter_QSO(nouveau); },
+                        plancher });
+        out.push_back({ QStringLiteral("Inserer_QSO_Date + reload ") + taille,
+                        {},
+                        [c, nouveau] { c->log->Inserer_QSO_Date(nouveau); },
+                        plancher });
         auto bascule = std::make_shared<bool>(false);
         const QString autre = QString(nouveau).replace(0, 5, QStringLiteral("ZZ9ZZ"));
-        out.push_back({QStringLiteral("Modifier_QSO + reload ") + taille, {},
-                       [c, nouveau, autre, bascule] {
-                           *bascule = !*bascule;
-                           if (*bascule)
-                               c->log->Modifier_QSO(autre, nouveau);
-                           else
-                               c->log->Modifier_QSO(nouveau, autre);
-                       },
-                       plancher});
-        out.push_back({QStringLiteral("Supprimer_QSO + reload ") + taille, {},
-                       [c] { c->log->Supprimer_QSO(c->log->lignes().at(c->log->lignes().size() / 3)); }, plancher});
+        out.push_back({ QStringLiteral("Modifier_QSO + reload ") + taille,
+                        {},
+                        [c, nouveau, autre, bascule] {
+                            *bascule = !*bascule;
+                            if (*bascule)
+                                c->log->Modifier_QSO(autre, nouveau);
+                            else
+                                c->log->Modifier_QSO(nouveau, autre);
+                        },
+                        plancher });
+        out.push_back({ QStringLiteral("Supprimer_QSO + reload ") + taille,
+                        {},
+                        [c] { c->log->Supprimer_QSO(c->log->lignes().at(c->log->lignes().size() / 3)); },
+                        plancher });
     }
 
     // First names: a 5,000-record list, the lookup of the last one.
@@ -88,9 +95,10 @@ std::vector<Mesure> mesures(const QString& racine)
                                                    QStringLiteral("75"), QStringLiteral("JEAN"));
     const QByteArray octets = TextFile::joinLines(enregistrements);
     TextFile::remplacer(QDir(dossier).filePath(Prenoms::kNomFichier), octets, QString());
-    out.push_back({QStringLiteral("Lire_Prenom, 5000 records"), {},
-                   [dossier] { Prenoms::Lire_Prenom_Fichier(dossier, QStringLiteral("F04999")); },
-                   [dossier, octets] { plancherFichier(dossier, octets); }});
+    out.push_back({ QStringLiteral("Lire_Prenom, 5000 records"),
+                    {},
+                    [dossier] { Prenoms::Lire_Prenom_Fichier(dossier, QStringLiteral("F04999")); },
+                    [dossier, octets] { plancherFichier(dossier, octets); } });
     return out;
 }
 

@@ -1,8 +1,9 @@
-#include "Branchements.h"
 #include "ui/Main.h"
+#include "Branchements.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
+#include "mesure/MesureDemarrage.h"
 #include "platform/Clock.h"
 #include "platform/qt/QtDownloader.h"
 #include "platform/qt/QtMessages.h"
@@ -40,6 +41,9 @@ int main(int argc, char* argv[])
         QApplication::closeAllWindows();
         std::exit(numero);
     });
+    // The benchmark's start option: leaves once the window has painted and the program is idle.
+    if (vyr::MesureDemarrage::demandee(QCoreApplication::arguments()))
+        new vyr::MesureDemarrage(&fenetre);
     fenetre.demarrer();
     const int code = QApplication::exec();
     reglages.synchroniser();

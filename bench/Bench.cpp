@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -66,7 +67,39 @@ QHash<QString, double>& medianes()
     return m;
 }
 
+// Notes the first paint event of the watched window.
+class GuetPeinture : public QObject
+{
+public:
+    bool peinte = false;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Paint)
+            peinte = true;
+        return QObject::eventFilter(objet, evenement);
+    }
+};
+
 } // namespace
+
+void montrerEtPeindre(QWidget* fenetre)
+{
+    GuetPeinture guet;
+    fenetre->installEventFilter(&guet);
+    fenetre->show();
+    QElapsedTimer limite;
+    limite.start();
+    // The paint of a window and its children is one event: when the loop that delivered it
+    // returns, the whole window has been drawn.
+    while (!guet.peinte) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        if (limite.elapsed() > 10000)
+            qFatal("%s was never painted", qPrintable(fenetre->objectName()));
+    }
+    fenetre->removeEventFilter(&guet);
+}
 
 double mediane(const QString& nomComplet)
 {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <functional>
 #include <vector>
 
@@ -30,6 +32,10 @@ struct Inscription
 {
     Inscription(const char* groupe, Fabrique fabrique);
 };
+
+// Shows the window and returns once it has painted (its first paint event handled); a window
+// that does not paint within ten seconds stops the benchmark.
+void montrerEtPeindre(QWidget* fenetre);
 
 // The median of a measure already reported in this run, by its full name ("group: name").
 double mediane(const QString& nomComplet);

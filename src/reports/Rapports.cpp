@@ -5,6 +5,7 @@
 #include "logstore/TextFile.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace vyr::Rapports {
 
@@ -28,9 +29,37 @@ int numeroDepartement(const QString& dpt)
 
 void trier(QStringList& lignes)
 {
-    std::stable_sort(lignes.begin(), lignes.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    // Each line is folded once, not at every comparison: a case-insensitive compare folds every
+    // character of both texts each time, and a list of 100,000 lines takes some 1.7 million
+    // comparisons. Folding each character (each code point for a surrogate pair) orders them
+    // exactly as QString::compare with Qt::CaseInsensitive does.
+    struct Cle
+    {
+        QString pliee;
+        qsizetype rang;
+    };
+    std::vector<Cle> cles;
+    cles.reserve(static_cast<size_t>(lignes.size()));
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        QString pliee = lignes.at(i);
+        for (qsizetype k = 0; k < pliee.size(); ++k) {
+            const QChar c = pliee.at(k);
+            if (c.isHighSurrogate() && k + 1 < pliee.size() && pliee.at(k + 1).isLowSurrogate()) {
+                const char32_t p = QChar::toCaseFolded(QChar::surrogateToUcs4(c, pliee.at(k + 1)));
+                pliee[k] = QChar(QChar::highSurrogate(p));
+                pliee[++k] = QChar(QChar::lowSurrogate(p));
+            } else {
+                pliee[k] = c.toCaseFolded();
+            }
+        }
+        cles.push_back({ std::move(pliee), i });
+    }
+    std::stable_sort(cles.begin(), cles.end(), [](const Cle& a, const Cle& b) { return a.pliee < b.pliee; });
+    QStringList triees;
+    triees.reserve(lignes.size());
+    for (const Cle& c : cles)
+        triees.append(lignes.at(c.rang));
+    lignes = std::move(triees);
 }
 
 QString numeroter(int k, const QString& ligne)

@@ -8,7 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,13 +26,15 @@ Aff_Contacte::Aff_Contacte(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("Aff_Contacte"));
     setWindowTitle(QStringLiteral("Abbayes et Monastères contactés et confirmés"));
 
-    auto* entete = etiquette(ListeContactes::entete(), QStringLiteral("Label_Entete"), this);
-    entete->setFont(ui::policeFixe());
-    m_liste = new QListWidget(this);
-    m_liste->setObjectName(QStringLiteral("Liste_DID_Contacte"));
-    m_liste->setAccessibleName(QStringLiteral("Abbayes et Monastères contactés"));
-    m_liste->setFont(ui::policeFixe());
+    // The log is read first: the list is built on its lines.
+    QStringList lignesLog;
+    const bool lu = Rapports::lireJournal(m_session, &lignesLog);
+    if (lu)
+        m_contactes = ListeContactes::calculer(lignesLog);
+
+    m_liste = ui::listeLignes(m_contactes.lignes, QStringLiteral("Abbayes et Monastères contactés"), this);
     m_liste->setMinimumSize(620, 360);
+    auto* entete = ui::enteteColonnes(ListeContactes::entete(), m_liste, this);
 
     auto* texteC
         = etiquette(QStringLiteral("Abbayes et Monastères contactés"), QStringLiteral("Label_Contactes"), this);
@@ -72,10 +74,7 @@ Aff_Contacte::Aff_Contacte(Session& session, QWidget* parent)
     connect(imprimer, &QPushButton::clicked, this, &Aff_Contacte::imprimer);
     connect(quitter, &QPushButton::clicked, this, &QWidget::close);
 
-    QStringList lignesLog;
-    if (Rapports::lireJournal(m_session, &lignesLog)) {
-        m_contactes = ListeContactes::calculer(lignesLog);
-        m_liste->addItems(m_contactes.lignes);
+    if (lu) {
         comptC->setText(QString::number(m_contactes.qso));
         comptV->setText(QString::number(m_contactes.confirmes));
         enregistrer->setEnabled(true);

@@ -1,7 +1,10 @@
 #include "FenetresListes.h"
 
+#include "ModeleLignes.h"
+
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -45,6 +48,28 @@ QPushButton* bouton(const QString& texte, const QString& nom, QWidget* parent)
     b->setObjectName(nom);
     b->setAccessibleName(texte);
     return b;
+}
+
+QListView* listeLignes(const QStringList& lignes, const QString& nomAccessible, QWidget* parent)
+{
+    auto* liste = new QListView(parent);
+    liste->setObjectName(QStringLiteral("Liste_DID_Contacte"));
+    liste->setAccessibleName(nomAccessible);
+    liste->setFont(policeFixe());
+    liste->setUniformItemSizes(true);
+    liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    liste->setModel(new ModeleLignes(lignes, liste));
+    return liste;
+}
+
+QLabel* enteteColonnes(const QString& texte, QListView* liste, QWidget* parent)
+{
+    auto* entete = etiquette(texte, QStringLiteral("Label_Entete"), parent);
+    entete->setTextFormat(Qt::PlainText);
+    entete->setContentsMargins(liste->frameWidth() + 2, 0, 0, 0);
+    entete->setBuddy(liste);
+    return entete;
 }
 
 } // namespace vyr::ui

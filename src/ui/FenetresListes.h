@@ -2,8 +2,10 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
+class QListView;
 class QPushButton;
 class QWidget;
 
@@ -17,5 +19,13 @@ void centrer(QWidget* fenetre);
 // accessible name).
 QLabel* etiquette(const QString& texte, const QString& nom, QWidget* parent, bool gras = false);
 QPushButton* bouton(const QString& texte, const QString& nom, QWidget* parent);
+
+// The list box of a report ("Liste_DID_Contacte"): a view of the given lines in the fixed-pitch
+// font, one line selectable at a time, read-only, every row of the same height so that a long
+// list opens without measuring each line.
+QListView* listeLignes(const QStringList& lignes, const QString& nomAccessible, QWidget* parent);
+// The column header above such a list: its texts are written for the window's normal
+// (proportional) font; indented like the list's text.
+QLabel* enteteColonnes(const QString& texte, QListView* liste, QWidget* parent);
 
 } // namespace vyr::ui

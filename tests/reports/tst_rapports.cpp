@@ -53,6 +53,7 @@ private slots:
     void numeroDepartement_data();
     void numeroDepartement();
     void tri();
+    void trierCommeComparer();
     void numeroter();
     void ligneContactee();
     void contactes();
@@ -102,6 +103,30 @@ void TestRapports::tri()
     Rapports::trier(l);
     QCOMPARE(l, (QStringList { "a", "Ab", "ABC", "abc", "b", "B1" }));
 }
+
+void TestRapports::trierCommeComparer()
+{
+    // Every pair of characters of the code page (and a few outside it, a surrogate pair among
+    // them), in an order of their own: the sort gives exactly the stable sort by
+    // QString::compare without regard to case.
+    QString jeu;
+    for (int b = 0x20; b < 0x100; ++b)
+        jeu += QChar(b);
+    jeu += QStringLiteral("ŒœŠšŸŽž€ßẞİı");
+    QStringList l;
+    for (QChar a : jeu) {
+        for (QChar b : QStringLiteral("aAéÉ1 ÿŸ"))
+            l << QString(b) + a << QString(a) + b;
+    }
+    l << QString::fromUcs4(U"\U00010400x") << QString::fromUcs4(U"\U00010428X") << QStringLiteral("\xd801");
+    QStringList attendu = l;
+    std::stable_sort(attendu.begin(), attendu.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    Rapports::trier(l);
+    QCOMPARE(l, attendu);
+}
+
 
 void TestRapports::numeroter()
 {

@@ -18,7 +18,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QtTest>
 
@@ -76,9 +76,9 @@ QString texte(QWidget* w, const QString& nom)
 QStringList elements(QWidget* w)
 {
     QStringList l;
-    auto* liste = enfant<QListWidget>(w, "Liste_DID_Contacte");
-    for (int i = 0; i < liste->count(); ++i)
-        l << liste->item(i)->text();
+    const QAbstractItemModel* modele = enfant<QListView>(w, "Liste_DID_Contacte")->model();
+    for (int i = 0; i < modele->rowCount(); ++i)
+        l << modele->index(i, 0).data().toString();
     return l;
 }
 
@@ -122,6 +122,8 @@ private slots:
     void imprimer_data();
     void imprimer();
     void affContacte();
+    void listeEtEntete_data();
+    void listeEtEntete();
     void carte();
     void ouverteUneFois();
     void journalIllisible_data();
@@ -314,6 +316,49 @@ void TestFenetres::affContacte()
     const QString nom = "F6ABC_Liste_Abbayes_05_12_26.txt";
     QCOMPARE(b.messages.shown, QStringList { "Fichier enregistré sous le nom : " + nom });
     QCOMPARE(b.dossier.read(nom), test::dataFile("awards-reports/" + nom));
+}
+
+void TestFenetres::listeEtEntete_data()
+{
+    QTest::addColumn<QString>("fenetre");
+    QTest::newRow("Aff_Contacte") << "Aff_Contacte";
+    QTest::newRow("Liste_HF") << "Liste_HF";
+}
+
+void TestFenetres::listeEtEntete()
+{
+    // The lists hand their lines to a view of rows of one height; the header is in the
+    // window's own font, the lines in the fixed-pitch font; one line is selected at a time.
+    QFETCH(QString, fenetre);
+    Banc b;
+    b.journalFixture();
+    std::unique_ptr<QWidget> w;
+    if (fenetre == "Aff_Contacte")
+        w = std::make_unique<Aff_Contacte>(b.session);
+    else
+        w = std::make_unique<Liste_HF>(b.session, "Diplome Chasseur Mixte 250 Abbayes");
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+
+    auto* liste = enfant<QListView>(w.get(), "Liste_DID_Contacte");
+    QVERIFY(liste->uniformItemSizes());
+    QCOMPARE(liste->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(liste->font().family(), QStringLiteral("Courier New"));
+    QLabel* entete = enfant<QLabel>(w.get(), "Label_Entete");
+    QCOMPARE(entete->font(), w->font());
+    QVERIFY(entete->font().family() != liste->font().family());
+    QCOMPARE(entete->buddy(), liste);
+
+    const QAbstractItemModel* modele = liste->model();
+    QVERIFY(modele->rowCount() > 3);
+    for (int row : { 2, 0 }) {
+        const QRect ligne = liste->visualRect(modele->index(row, 0));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ligne.center());
+        QCOMPARE(liste->selectionModel()->selectedRows(), QModelIndexList { modele->index(row, 0) });
+    }
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      liste->visualRect(modele->index(1, 0)).center());
+    QCOMPARE(liste->selectionModel()->selectedRows(), QModelIndexList { modele->index(1, 0) });
 }
 
 void TestFenetres::carte()

@@ -27,9 +27,7 @@ QString ligne(const QString& l)
         if (!premier)
             out += QLatin1String("  ");
         premier = false;
-        const QStringView valeur = c.debut - 1 < l.size() ? QStringView(l).mid(c.debut - 1, c.largeur) : QStringView();
-        out += valeur;
-        out.resize(out.size() + (c.largeur - valeur.size()), QLatin1Char(' '));
+        Rapports::ajouterChampPlein(out, l, c.debut, c.largeur);
     }
     return out;
 }

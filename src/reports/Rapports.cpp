@@ -87,6 +87,13 @@ QString champPlein(const QString& ligne, int debut, int largeur)
     return lireChamp(ligne, Champ { debut, largeur }).leftJustified(largeur, QLatin1Char(' '));
 }
 
+void ajouterChampPlein(QString& out, const QString& ligne, int debut, int largeur)
+{
+    const QStringView valeur = debut - 1 < ligne.size() ? QStringView(ligne).mid(debut - 1, largeur) : QStringView();
+    out += valeur;
+    out.resize(out.size() + (largeur - valeur.size()), QLatin1Char(' '));
+}
+
 bool lireJournal(Session& session, QStringList* lignes)
 {
     lignes->clear();

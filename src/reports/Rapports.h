@@ -39,6 +39,8 @@ QString dateTitre(const QDate& date);
 // A field of a log line at its full width: a short (damaged) line is filled with blanks so the
 // columns of the list stay in place.
 QString champPlein(const QString& ligne, int debut, int largeur);
+// The same, appended to out without a copy of its own (the list lines of a large log).
+void ajouterChampPlein(QString& out, const QString& ligne, int debut, int largeur);
 
 // Reads the current station's log for a window that opens. On failure the operator is told in
 // French, *lignes is left empty and false comes back.

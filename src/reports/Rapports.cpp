@@ -9,7 +9,7 @@
 
 namespace vyr::Rapports {
 
-int numeroDepartement(const QString& dpt)
+int numeroDepartement(const QString& dpt, int plusGrand)
 {
     const QString d = dpt.trimmed();
     if (d == QLatin1String("2a") || d == QLatin1String("2A"))
@@ -24,7 +24,7 @@ int numeroDepartement(const QString& dpt)
             return -1;
         valeur = valeur * 10 + (c.unicode() - '0');
     }
-    return valeur <= DernierDepartement ? valeur : -1;
+    return valeur <= plusGrand ? valeur : -1;
 }
 
 void trier(QStringList& lignes)

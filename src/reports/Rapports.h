@@ -19,7 +19,8 @@ inline constexpr int DernierDepartement = 97;
 // Number of a department as the tables index it: "2a"/"2A" give 96, "2b"/"2B" 97, a text of
 // digits its value ("01" and "1" give 1). Anything else (blank, letters, a value above 97 such
 // as the overseas 971) gives -1: such a line belongs to no department. Blanks are trimmed.
-int numeroDepartement(const QString& dpt);
+// The map, which has boxes up to 99, passes its own highest number.
+int numeroDepartement(const QString& dpt, int plusGrand = DernierDepartement);
 
 // Sorts as the list boxes keep their lines: ascending by the whole text, letters compared
 // without regard to case (QString::compare with Qt::CaseInsensitive), equal lines keeping

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -125,6 +126,8 @@ private slots:
     void listeEtEntete_data();
     void listeEtEntete();
     void carte();
+    void carteToutesLesCases();
+    void carteEcranPortable();
     void ouverteUneFois();
     void journalIllisible_data();
     void journalIllisible();
@@ -398,7 +401,13 @@ void TestFenetres::carte()
     for (int i = 0; i < 100; ++i) {
         for (int j = i + 1; j < 100; ++j) {
             QVERIFY2(!w.boite(i)->geometry().intersects(w.boite(j)->geometry()),
-                     qPrintable(QStringLiteral("Dep_%1 / Dep_%2").arg(i).arg(j)));
+                     qPrintable(QStringLiteral("Dep_%1 / Dep_%2 %3,%4 %5,%6")
+                                    .arg(i)
+                                    .arg(j)
+                                    .arg(w.boite(i)->x())
+                                    .arg(w.boite(i)->y())
+                                    .arg(w.boite(j)->x())
+                                    .arg(w.boite(j)->y())));
         }
     }
     const QPoint finistere = enfant<QLineEdit>(&w, "Dep_29")->geometry().center();
@@ -413,6 +422,57 @@ void TestFenetres::carte()
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.grab().save(qEnvironmentVariable("VYR_CAPTURES") + "/map.png");
+    }
+}
+
+void TestFenetres::carteToutesLesCases()
+{
+    // Every department value from 01 to 99: boxes 98 and 99 colour and count like 20.
+    Banc b;
+    QStringList log;
+    for (int d = 1; d <= 99; ++d)
+        log << qso(d, QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')), "SSB", d % 2 == 0);
+    b.journal(log);
+    Carte_Acti_DID w(b.session);
+    QStringList nonVertes;
+    for (int i = 1; i < 100; ++i) {
+        if (w.boite(i)->palette().color(QPalette::Base) != QColor(128, 255, 128))
+            nonVertes << w.boite(i)->objectName();
+    }
+    QCOMPARE(nonVertes, QStringList());
+    QCOMPARE(enfant<QLabel>(&w, "NB_Dep")->text(), QStringLiteral("99"));
+    QCOMPARE(enfant<QLineEdit>(&w, "Nb_Nconf")->text(), QStringLiteral(" 99 Dpt contactés"));
+    QCOMPARE(enfant<QLineEdit>(&w, "Nb_Ncont")->text(), QStringLiteral("-3 Dpt non contactés"));
+}
+
+void TestFenetres::carteEcranPortable()
+{
+    // Run by ctest a second time on a 1366 x 768 screen (tests/data/ecran_1366x768.json).
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    if (ecran->geometry() != QRect(0, 0, 1366, 768))
+        QSKIP("needs the 1366 x 768 screen of the second run");
+    Banc b;
+    b.journalFixture();
+    Carte_Acti_DID w(b.session);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // With a title bar of 30 pixels above it, the window stays on the screen.
+    QVERIFY2(w.frameGeometry().height() + 30 <= ecran->availableGeometry().height(),
+             qPrintable(QString::number(w.frameGeometry().height())));
+    QVERIFY(w.frameGeometry().top() >= 0);
+    // The picture takes the room there is: larger than the map file's own size.
+    QVERIFY(enfant<QWidget>(&w, "Picture1")->height() > 585);
+    for (int i = 0; i < 100; ++i) {
+        for (int j = i + 1; j < 100; ++j) {
+            QVERIFY2(!w.boite(i)->geometry().intersects(w.boite(j)->geometry()),
+                     qPrintable(QStringLiteral("Dep_%1 / Dep_%2 %3,%4 %5,%6")
+                                    .arg(i)
+                                    .arg(j)
+                                    .arg(w.boite(i)->x())
+                                    .arg(w.boite(i)->y())
+                                    .arg(w.boite(j)->x())
+                                    .arg(w.boite(j)->y())));
+        }
     }
 }
 

@@ -25,6 +25,7 @@ Aff_Contacte::Aff_Contacte(Session& session, QWidget* parent)
 {
     setObjectName(QStringLiteral("Aff_Contacte"));
     setWindowTitle(QStringLiteral("Abbayes et Monastères contactés et confirmés"));
+    ui::roleFenetre(this);
 
     // The log is read first: the list is built on its lines.
     QStringList lignesLog;
@@ -39,12 +40,13 @@ Aff_Contacte::Aff_Contacte(Session& session, QWidget* parent)
     auto* texteC
         = etiquette(QStringLiteral("Abbayes et Monastères contactés"), QStringLiteral("Label_Contactes"), this);
     auto* comptC = etiquette(QString(), QStringLiteral("Compt_C"), this);
-    comptC->setAccessibleName(texteC->text());
+    // The count is read as its value; the caption reaches it as buddy and description.
+    comptC->setAccessibleDescription(texteC->text());
     texteC->setBuddy(comptC);
     auto* texteV
         = etiquette(QStringLiteral("Abbayes et Monastères confirmés"), QStringLiteral("Label_Confirmes"), this);
     auto* comptV = etiquette(QString(), QStringLiteral("Compt_V"), this);
-    comptV->setAccessibleName(texteV->text());
+    comptV->setAccessibleDescription(texteV->text());
     texteV->setBuddy(comptV);
 
     auto* enregistrer = bouton(QStringLiteral("Enregistrer"), QStringLiteral("Enregistrer"), this);

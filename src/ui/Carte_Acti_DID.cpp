@@ -174,6 +174,7 @@ Carte_Acti_DID::Carte_Acti_DID(Session& session, QWidget* parent)
     initialiserRessources();
     setObjectName(QStringLiteral("Carte_Acti_DID"));
     setWindowTitle(QStringLiteral("Carte des départements contactés"));
+    ui::roleFenetre(this);
 
     QStringList lignesLog;
     Rapports::lireJournal(session, &lignesLog);
@@ -188,14 +189,17 @@ Carte_Acti_DID::Carte_Acti_DID(Session& session, QWidget* parent)
     // The counters first: the picture takes the height of the screen that they leave.
     auto* nbDep = new QLabel(CarteDepartements::texteNbDep(m_carte.n), this);
     nbDep->setObjectName(QStringLiteral("NB_Dep"));
-    nbDep->setAccessibleName(QStringLiteral("départements contactés"));
+    // The count is read as its value; its caption is the label after it, its buddy.
+    nbDep->setAccessibleDescription(QStringLiteral("départements contactés"));
     auto* nbNconf = champ(QStringLiteral("Nb_Nconf"), QStringLiteral("Dpt contactés"), this);
     nbNconf->setText(CarteDepartements::texteNconf(m_carte.n));
     auto* nbNcont = champ(QStringLiteral("Nb_Ncont"), QStringLiteral("Dpt non contactés"), this);
     nbNcont->setText(CarteDepartements::texteNcont(m_carte.n));
     auto* comptes = new QHBoxLayout;
     comptes->addWidget(nbDep);
-    comptes->addWidget(new QLabel(QStringLiteral("départements contactés"), this));
+    auto* legendeNbDep = new QLabel(QStringLiteral("départements contactés"), this);
+    legendeNbDep->setBuddy(nbDep);
+    comptes->addWidget(legendeNbDep);
     comptes->addSpacing(20);
     comptes->addWidget(nbNconf);
     comptes->addWidget(nbNcont);

@@ -2,14 +2,45 @@
 
 #include "ModeleLignes.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QWidget>
 
 namespace vyr::ui {
+
+namespace {
+
+QSet<QString>& classesFenetres()
+{
+    static QSet<QString> classes;
+    return classes;
+}
+
+QAccessibleInterface* interfaceFenetre(const QString& classe, QObject* objet)
+{
+    if (!objet || !objet->isWidgetType() || !classesFenetres().contains(classe))
+        return nullptr;
+    auto* w = static_cast<QWidget*>(objet);
+    return w->isWindow() ? new QAccessibleWidget(w, QAccessible::Window) : nullptr;
+}
+
+} // namespace
+
+void roleFenetre(QWidget* fenetre)
+{
+    static const bool installee = [] {
+        QAccessible::installFactory(interfaceFenetre);
+        return true;
+    }();
+    Q_UNUSED(installee);
+    classesFenetres().insert(QString::fromLatin1(fenetre->metaObject()->className()));
+}
 
 QFont policeFixe()
 {

@@ -13,6 +13,9 @@ namespace vyr::ui {
 
 // The fixed-pitch font of the list boxes, so that the columns line up under their header.
 QFont policeFixe();
+// Gives this window (a QWidget with Qt::Window) the window role for screen readers, as a
+// dialog or a main window has; a plain widget is announced as a mere filler.
+void roleFenetre(QWidget* fenetre);
 // Places a window in the middle of its screen.
 void centrer(QWidget* fenetre);
 // A label and a button that carry their documented name (the button's caption is its

@@ -26,9 +26,11 @@ Liste_HF::Liste_HF(Session& session, const QString& titreListe, QWidget* parent)
 {
     setObjectName(QStringLiteral("Liste_HF"));
     setWindowTitle(QStringLiteral("Diplôme RIDU bande"));
+    ui::roleFenetre(this);
 
     auto* titre = etiquette(m_titre, QStringLiteral("Label_Titre"), this, true);
     auto* compte = etiquette(QString(), QStringLiteral("Label_Compte"), this, true);
+    compte->setAccessibleDescription(m_titre);
     // The log is read first: the list is built on its entries.
     QStringList lignesLog;
     const bool lu = Rapports::lireJournal(m_session, &lignesLog);

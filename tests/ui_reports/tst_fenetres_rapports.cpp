@@ -15,6 +15,7 @@
 #include "ScriptedMessages.h"
 #include "TestFolder.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +130,8 @@ private slots:
     void carteToutesLesCases();
     void carteEcranPortable();
     void ouverteUneFois();
+    void lecteurEcran_data();
+    void lecteurEcran();
     void journalIllisible_data();
     void journalIllisible();
 };
@@ -500,6 +503,81 @@ void TestFenetres::ouverteUneFois()
     QCOMPARE(creees, 2);
     QCOMPARE(texte(seconde, "Compt_C"), QStringLiteral("16"));
     delete seconde;
+}
+
+void TestFenetres::lecteurEcran_data()
+{
+    // What a screen reader reads: the window role, then each value label by its value, with
+    // its caption as description.
+    QTest::addColumn<QString>("fenetre");
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("contactes") << "Aff_Contacte"
+                               << "Compt_C"
+                               << "15"
+                               << "Abbayes et Monastères contactés";
+    QTest::newRow("confirmes") << "Aff_Contacte"
+                               << "Compt_V"
+                               << "14"
+                               << "Abbayes et Monastères confirmés";
+    QTest::newRow("liste, compte") << "Liste_HF"
+                                   << "Label_Compte"
+                                   << "11 Abbayes confirmées"
+                                   << "Diplome Chasseur Phone 15 Abbayes";
+    QTest::newRow("diplome, references") << "Diplomes_Mixtes"
+                                         << "Nombre_Ref_15"
+                                         << "4"
+                                         << "références à confirmer et";
+    QTest::newRow("diplome, departements") << "Diplomes_Mixtes"
+                                           << "Nombre_Dep_50"
+                                           << "0"
+                                           << "départements à confirmer";
+    QTest::newRow("carte, compte") << "Carte_Acti_DID"
+                                   << "NB_Dep"
+                                   << "12"
+                                   << "départements contactés";
+}
+
+void TestFenetres::lecteurEcran()
+{
+    QFETCH(QString, fenetre);
+    QFETCH(QString, controle);
+    QFETCH(QString, nom);
+    QFETCH(QString, description);
+    Banc b;
+    b.journalFixture();
+    std::unique_ptr<QWidget> w;
+    if (fenetre == "Aff_Contacte")
+        w = std::make_unique<Aff_Contacte>(b.session);
+    else if (fenetre == "Liste_HF")
+        w = std::make_unique<Liste_HF>(b.session, "Diplome Chasseur Phone 15 Abbayes");
+    else if (fenetre == "Diplomes_Mixtes")
+        w = std::make_unique<Diplomes_Mixtes>(b.session, "Diplome Chasseur Phone", nullptr);
+    else
+        w = std::make_unique<Carte_Acti_DID>(b.session);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+
+    QAccessibleInterface* f = QAccessible::queryAccessibleInterface(w.get());
+    QCOMPARE(f->role(), QAccessible::Window);
+    QCOMPARE(f->text(QAccessible::Name), w->windowTitle());
+    QAccessibleInterface* valeur = QAccessible::queryAccessibleInterface(enfant<QLabel>(w.get(), controle));
+    QCOMPARE(valeur->text(QAccessible::Name), nom);
+    QCOMPARE(valeur->text(QAccessible::Description), description);
+
+    // A list reads its lines, a map counter its value.
+    if (auto* liste = w->findChild<QListView*>("Liste_DID_Contacte")) {
+        QAccessibleInterface* l = QAccessible::queryAccessibleInterface(liste);
+        QCOMPARE(l->role(), QAccessible::List);
+        QCOMPARE(l->childCount(), liste->model()->rowCount());
+        QCOMPARE(l->child(0)->text(QAccessible::Name), liste->model()->index(0, 0).data().toString());
+    }
+    if (auto* ncont = w->findChild<QLineEdit*>("Nb_Ncont")) {
+        QAccessibleInterface* e = QAccessible::queryAccessibleInterface(ncont);
+        QCOMPARE(e->text(QAccessible::Name), QStringLiteral("Dpt non contactés"));
+        QCOMPARE(e->text(QAccessible::Value), QStringLiteral(" 84 Dpt non contactés"));
+    }
 }
 
 void TestFenetres::journalIllisible_data()

@@ -84,11 +84,11 @@ protected:
 
 } // namespace
 
-void montrerEtPeindre(QWidget* fenetre)
+void peindreApres(QWidget* widget, const std::function<void()>& declencher)
 {
     GuetPeinture guet;
-    fenetre->installEventFilter(&guet);
-    fenetre->show();
+    widget->installEventFilter(&guet);
+    declencher();
     QElapsedTimer limite;
     limite.start();
     // The paint of a window and its children is one event: when the loop that delivered it
@@ -96,9 +96,19 @@ void montrerEtPeindre(QWidget* fenetre)
     while (!guet.peinte) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
         if (limite.elapsed() > 10000)
-            qFatal("%s was never painted", qPrintable(fenetre->objectName()));
+            qFatal("%s was never painted", qPrintable(widget->objectName()));
     }
-    fenetre->removeEventFilter(&guet);
+    widget->removeEventFilter(&guet);
+}
+
+void montrerEtPeindre(QWidget* fenetre)
+{
+    peindreApres(fenetre, [fenetre] { fenetre->show(); });
+}
+
+void attendrePeinture(QWidget* widget)
+{
+    peindreApres(widget, [] {});
 }
 
 double mediane(const QString& nomComplet)

@@ -36,6 +36,10 @@ struct Inscription
 // Shows the window and returns once it has painted (its first paint event handled); a window
 // that does not paint within ten seconds stops the benchmark.
 void montrerEtPeindre(QWidget* fenetre);
+// Returns once the widget has painted again (after a change that asked for a repaint).
+void attendrePeinture(QWidget* widget);
+// Runs declencher, then returns once the widget has painted.
+void peindreApres(QWidget* widget, const std::function<void()>& declencher);
 
 // The median of a measure already reported in this run, by its full name ("group: name").
 double mediane(const QString& nomComplet);

@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QThread>
 
 #include <chrono>
@@ -39,6 +40,14 @@ void MesureDemarrage::inactif()
         = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
               .count();
     std::printf("peint_et_inactif_ns %lld\n", static_cast<long long>(ns));
+    // The peak resident memory so far, as the system counts it (Linux).
+    QFile etat(QStringLiteral("/proc/self/status"));
+    if (etat.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& ligne : etat.readAll().split('\n')) {
+            if (ligne.startsWith("VmHWM:"))
+                std::printf("pointe_kio %lld\n", ligne.mid(6).trimmed().split(' ').first().toLongLong());
+        }
+    }
     std::fflush(stdout);
     // Leaves at once: the time of tearing the windows down is not part of the start-up.
     std::_Exit(0);

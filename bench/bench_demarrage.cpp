@@ -2,7 +2,7 @@
 // the launch until its main window has painted and the event loop is idle (its start option
 // "--bench-demarrage" prints that instant and leaves). Beside it, the same measure of a plain
 // Qt Widgets program (bench/fenetre_qt) on the same log: the floor of any Qt window. Peak memory
-// is the resident peak of each process (getrusage of the child), up to that instant.
+// is the resident peak (VmHWM) each process reports at that instant.
 #include "Bench.h"
 
 #include "logstore/SettingsStore.h"
@@ -15,7 +15,6 @@
 #include <chrono>
 #include <memory>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,10 +82,7 @@ Lancement lancer(const QString& programme, const QStringList& arguments, const Q
     }
     ::close(tube[0]);
     int statut = 0;
-    struct rusage usage
-    {
-    };
-    ::wait4(pid, &statut, 0, &usage);
+    ::waitpid(pid, &statut, 0);
 
     const QByteArray cle("peint_et_inactif_ns ");
     const qsizetype pos = sortie.indexOf(cle);
@@ -95,7 +91,22 @@ Lancement lancer(const QString& programme, const QStringList& arguments, const Q
                sortie.constData());
     const qint64 fin = sortie.mid(pos + cle.size()).trimmed().split('\n').first().toLongLong();
     const qint64 depart = std::chrono::duration_cast<std::chrono::nanoseconds>(debut.time_since_epoch()).count();
-    return { (fin - depart) / 1e6, usage.ru_maxrss / 1024.0 };
+    // The child's own count: the rusage of a spawned child also holds the spawning process's
+    // memory at the exec.
+    const QByteArray clePointe("pointe_kio ");
+    const qsizetype posPointe = sortie.indexOf(clePointe);
+    if (posPointe < 0)
+        qFatal("%s did not print its peak memory", argv[0]);
+    const qint64 pointe = sortie.mid(posPointe + clePointe.size()).trimmed().split('\n').first().toLongLong();
+    return { (fin - depart) / 1e6, pointe / 1024.0 };
+}
+
+// The program built with the benchmark, or another build of it named by VYR_BENCH_PROGRAMME (to
+// measure an earlier version in the same run conditions).
+QString programmeMesure()
+{
+    const QString autre = qEnvironmentVariable("VYR_BENCH_PROGRAMME");
+    return autre.isEmpty() ? QStringLiteral(VYR_PROGRAMME) : autre;
 }
 
 // One log size: its own folders, the log generated once, the settings of station F1ABC.
@@ -144,7 +155,7 @@ std::shared_ptr<Poste> preparerPoste(const QString& dossierTravail, int n)
     }
     // One start not measured: the program writes its settings of a first start, and the files
     // come into the system's cache. Every measured start then begins from these same bytes.
-    lancer(QStringLiteral(VYR_PROGRAMME), {}, p->racine);
+    lancer(programmeMesure(), {}, p->racine);
     for (const auto& [chemin, octets] : { std::pair { p->cheminLog, &p->log }, std::pair { p->cheminIni, &p->ini } }) {
         QFile f(chemin);
         if (!f.open(QIODevice::ReadOnly))
@@ -164,7 +175,7 @@ std::vector<vyr::bench::Mesure> mesures(const QString& dossierTravail, int n)
     const std::shared_ptr<Poste> p = preparerPoste(dossierTravail, n);
     const QString taille = QStringLiteral(", %1 QSO").arg(n);
     const int repetitions = n > 50000 ? 7 : 11;
-    auto programme = [p] { return lancer(QStringLiteral(VYR_PROGRAMME), {}, p->racine); };
+    auto programme = [p] { return lancer(programmeMesure(), {}, p->racine); };
     auto plancher = [p] { return lancer(QStringLiteral(VYR_FENETRE_QT), { p->cheminLog }, p->racine); };
 
     vyr::bench::Mesure temps;

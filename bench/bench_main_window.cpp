@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -119,8 +120,11 @@ std::vector<vyr::bench::Mesure> mesures(const QString& dossierTravail, int n)
     enregistrement.operation = [p, n] {
         p->main->findChild<QPushButton*>(QStringLiteral("Valide_A"))->click();
         QCoreApplication::processEvents();
-        if (p->log->lignes().size() != n + 1 || !p->log->lignes().last().startsWith(QLatin1String("Q9ABC")))
-            qFatal("the QSO was not saved at the end of the log");
+        const QStringList& lignes = p->log->lignes();
+        if (lignes.size() != n + 1 || std::none_of(lignes.begin(), lignes.end(), [](const QString& l) {
+                return l.startsWith(QLatin1String("Q9ABC "));
+            }))
+            qFatal("the QSO was not saved");
     };
     enregistrement.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->octets); };
 

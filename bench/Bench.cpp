@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -43,20 +44,39 @@ double medianeMs(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-std::vector<double> chronometrer(const Mesure& m, const std::function<void()>& f, const std::function<double()>& valeur)
+double cpuMs()
 {
-    std::vector<double> temps;
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The wall-clock time of each run (what the operator waits), and beside it the processor time
+// of this process (all its threads) in that run: on a machine shared with other work, the
+// second shows what the program itself spent when the first is stretched by waiting for a
+// processor. A figure given by the run itself (valeur) has no processor time here.
+struct Temps
+{
+    std::vector<double> mur;
+    std::vector<double> cpu;
+};
+
+Temps chronometrer(const Mesure& m, const std::function<void()>& f, const std::function<double()>& valeur)
+{
+    Temps temps;
     for (int i = 0; i < m.repetitions; ++i) {
         if (m.preparer)
             m.preparer();
         if (valeur) {
-            temps.push_back(valeur());
+            temps.mur.push_back(valeur());
             continue;
         }
+        const double cpu = cpuMs();
         QElapsedTimer t;
         t.start();
         f();
-        temps.push_back(t.nsecsElapsed() / 1e6);
+        temps.mur.push_back(t.nsecsElapsed() / 1e6);
+        temps.cpu.push_back(cpuMs() - cpu);
     }
     return temps;
 }
@@ -196,7 +216,7 @@ int main(int argc, char* argv[])
     const QString filtre = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("%-84s %10s %10s %7s\n", "operation", "median", "floor", "ratio");
+    std::printf("%-84s %10s %10s %7s %10s\n", "operation", "median", "floor", "ratio", "cpu ms");
     for (const auto& g : vyr::bench::groupes()) {
         QTemporaryDir dossier;
         const std::vector<vyr::bench::Mesure> mesures = g.fabrique(dossier.path());
@@ -204,13 +224,17 @@ int main(int argc, char* argv[])
             const QString nom = QString::fromLatin1(g.nom) + QStringLiteral(": ") + m.nom;
             if (!filtre.isEmpty() && !nom.contains(filtre))
                 continue;
-            const double op = vyr::bench::medianeMs(vyr::bench::chronometrer(m, m.operation, m.valeur));
+            const vyr::bench::Temps t = vyr::bench::chronometrer(m, m.operation, m.valeur);
+            const double op = vyr::bench::medianeMs(t.mur);
             vyr::bench::medianes().insert(nom, op);
+            const QByteArray cpu
+                = t.cpu.empty() ? QByteArray("-") : QByteArray::number(vyr::bench::medianeMs(t.cpu), 'f', 2);
             if (m.plancher || m.valeurPlancher) {
-                const double pl = vyr::bench::medianeMs(vyr::bench::chronometrer(m, m.plancher, m.valeurPlancher));
-                std::printf("%-84s %10.2f %10.2f %7.2f\n", qPrintable(nom), op, pl, pl > 0 ? op / pl : 0.0);
+                const double pl = vyr::bench::medianeMs(vyr::bench::chronometrer(m, m.plancher, m.valeurPlancher).mur);
+                std::printf("%-84s %10.2f %10.2f %7.2f %10s\n", qPrintable(nom), op, pl, pl > 0 ? op / pl : 0.0,
+                            cpu.constData());
             } else {
-                std::printf("%-84s %10.2f %10s %7s\n", qPrintable(nom), op, "-", "-");
+                std::printf("%-84s %10.2f %10s %7s %10s\n", qPrintable(nom), op, "-", "-", cpu.constData());
             }
             std::fflush(stdout);
         }

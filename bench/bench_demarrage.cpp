@@ -15,6 +15,7 @@
 #include <chrono>
 #include <memory>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@ struct Lancement
 {
     double ms = 0;
     double pointeMio = 0;
+    double cpuMs = 0; // processor time of the started process, all its threads, to its end
 };
 
 // Starts the program with the data and settings folders of the benchmark, reads the instant it
@@ -82,7 +84,8 @@ Lancement lancer(const QString& programme, const QStringList& arguments, const Q
     }
     ::close(tube[0]);
     int statut = 0;
-    ::waitpid(pid, &statut, 0);
+    struct rusage usage = {};
+    ::wait4(pid, &statut, 0, &usage);
 
     const QByteArray cle("peint_et_inactif_ns ");
     const qsizetype pos = sortie.indexOf(cle);
@@ -98,7 +101,9 @@ Lancement lancer(const QString& programme, const QStringList& arguments, const Q
     if (posPointe < 0)
         qFatal("%s did not print its peak memory", argv[0]);
     const qint64 pointe = sortie.mid(posPointe + clePointe.size()).trimmed().split('\n').first().toLongLong();
-    return { (fin - depart) / 1e6, pointe / 1024.0 };
+    const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    return { (fin - depart) / 1e6, pointe / 1024.0, cpu };
 }
 
 // The program built with the benchmark, or another build of it named by VYR_BENCH_PROGRAMME (to
@@ -191,7 +196,13 @@ std::vector<vyr::bench::Mesure> mesures(const QString& dossierTravail, int n)
     memoire.preparer = temps.preparer;
     memoire.valeur = [programme] { return programme().pointeMio; };
     memoire.valeurPlancher = [plancher] { return plancher().pointeMio; };
-    return { temps, memoire };
+    vyr::bench::Mesure processeur;
+    processeur.nom = QStringLiteral("démarrage, temps processeur du processus (ms; plancher: Qt nu)") + taille;
+    processeur.repetitions = 5;
+    processeur.preparer = temps.preparer;
+    processeur.valeur = [programme] { return programme().cpuMs; };
+    processeur.valeurPlancher = [plancher] { return plancher().cpuMs; };
+    return { temps, memoire, processeur };
 }
 
 const vyr::bench::Inscription inscription("demarrage", [](const QString& dossierTravail) {

@@ -224,6 +224,23 @@ int main(int argc, char* argv[])
             const QString nom = QString::fromLatin1(g.nom) + QStringLiteral(": ") + m.nom;
             if (!filtre.isEmpty() && !nom.contains(filtre))
                 continue;
+            if (m.alterner && m.plancher) {
+                std::vector<double> op, pl, cpu;
+                vyr::bench::Mesure une = m;
+                une.repetitions = 1;
+                for (int i = 0; i < m.repetitions; ++i) {
+                    const vyr::bench::Temps t = vyr::bench::chronometrer(une, m.operation, {});
+                    op.push_back(t.mur.front());
+                    cpu.push_back(t.cpu.front());
+                    pl.push_back(vyr::bench::chronometrer(une, m.plancher, {}).mur.front());
+                }
+                const double mo = vyr::bench::medianeMs(op), mp = vyr::bench::medianeMs(pl);
+                vyr::bench::medianes().insert(nom, mo);
+                std::printf("%-84s %10.2f %10.2f %7.2f %10.2f\n", qPrintable(nom), mo, mp, mp > 0 ? mo / mp : 0.0,
+                            vyr::bench::medianeMs(cpu));
+                std::fflush(stdout);
+                continue;
+            }
             const vyr::bench::Temps t = vyr::bench::chronometrer(m, m.operation, m.valeur);
             const double op = vyr::bench::medianeMs(t.mur);
             vyr::bench::medianes().insert(nom, op);

@@ -23,6 +23,9 @@ struct Mesure
     // each run returns its figure itself instead of being timed here; used when set.
     std::function<double()> valeur {};
     std::function<double()> valeurPlancher {};
+    // The operation and its floor timed in turn, run after run, so that both meet the same load
+    // of the machine (for a floor that is itself an operation, such as the same save done another way).
+    bool alterner = false;
 };
 
 // A group of measures, registered at start by a static Inscription in each bench file.

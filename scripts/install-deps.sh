@@ -13,6 +13,7 @@ PACKAGES=(
     xvfb xauth x11-apps imagemagick
     libbenchmark-dev
     python3
+    dpkg-dev file lintian appstream librsvg2-bin desktop-file-utils
 )
 
 SUDO=""

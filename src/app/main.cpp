@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 #include "Branchements.h"
+#include "PremierMessage.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
@@ -16,8 +17,6 @@
 
 int main(int argc, char* argv[])
 {
-    // The browser engine of the cluster and rules windows shares its drawing context.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VYR_DID"));
 
@@ -27,13 +26,16 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&qtFrench);
 
     vyr::SettingsStore reglages(vyr::SettingsStore::cheminParDefaut());
-    vyr::QtMessages messages;
+    vyr::QtMessages boites;
+    vyr::PremierMessage essai; // --premier-message: the first text on stdout, then leave
+    const bool modeEssai = QApplication::arguments().contains(QLatin1String(vyr::PremierMessage::kOption));
+    vyr::IMessages& messages = modeEssai ? static_cast<vyr::IMessages&>(essai) : boites;
     vyr::SystemClock horloge;
     vyr::Session session(vyr::Session::dossierDonneesParDefaut(), reglages, messages, horloge);
     vyr::LogStore log(session);
 
     vyr::Main fenetre(session, log);
-    messages.setParent(&fenetre);
+    boites.setParent(&fenetre);
     vyr::QtDownloader telechargeur(&fenetre);
     new vyr::Branchements(fenetre, session, log, telechargeur); // owned by the main window
     // A log that cannot be read ends the program once its message ("Erreur N° ...") is shown.
@@ -45,6 +47,10 @@ int main(int argc, char* argv[])
     if (vyr::MesureDemarrage::demandee(QCoreApplication::arguments()))
         new vyr::MesureDemarrage(&fenetre);
     fenetre.demarrer();
+    if (modeEssai) {
+        reglages.synchroniser();
+        return essai.fin();
+    }
     const int code = QApplication::exec();
     reglages.synchroniser();
     return code;

@@ -127,7 +127,6 @@ void TestRapports::trierCommeComparer()
     QCOMPARE(l, attendu);
 }
 
-
 void TestRapports::numeroter()
 {
     QCOMPARE(Rapports::numeroter(1, "x"), QStringLiteral("    1 x"));

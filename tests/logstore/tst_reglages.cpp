@@ -19,6 +19,8 @@ private slots:
     void positions_data();
     void positions();
     void sectionsAndKeysAsOtherToolsSeeThem();
+    void radioKeys_data();
+    void radioKeys();
 };
 
 void TestReglages::emptyStoreGivesDefaults()
@@ -116,6 +118,40 @@ void TestReglages::sectionsAndKeysAsOtherToolsSeeThem()
     QCOMPARE(raw.childGroups(), (QStringList{"Setup ", "Setup Q1ABC_P"}));
     QCOMPARE(raw.value("Setup /Indicatif Station").toString(), QStringLiteral("Q1ABC_P"));
     QCOMPARE(raw.value("Setup Q1ABC_P/Mode Utilise").toString(), QStringLiteral("1"));
+}
+
+void TestReglages::radioKeys_data()
+{
+    QTest::addColumn<int>("reglage");
+    QTest::addColumn<QString>("cle");
+    QTest::addColumn<QString>("defaut");
+    QTest::addColumn<QString>("valeur");
+    QTest::newRow("on or off") << int(Reglage::RadioActive) << "Radio Active" << "Non" << "Oui";
+    QTest::newRow("model") << int(Reglage::RadioModele) << "Radio Modele" << "" << "1035";
+    QTest::newRow("port") << int(Reglage::RadioPort) << "Radio Port" << "" << "/dev/ttyUSB0";
+    QTest::newRow("speed") << int(Reglage::RadioVitesse) << "Radio Vitesse" << "0" << "38400";
+}
+
+// One radio per computer: its settings are in the common section, whatever the station.
+void TestReglages::radioKeys()
+{
+    QFETCH(int, reglage);
+    QFETCH(QString, cle);
+    QFETCH(QString, defaut);
+    QFETCH(QString, valeur);
+    const Reglage r = Reglage(reglage);
+    TestFolder dir;
+    {
+        SettingsStore s(dir.file("DID.ini"));
+        QCOMPARE(s.lire(r), defaut);
+        s.ecrire(Reglage::IndicatifStation, "F1ABC");
+        s.ecrire(r, valeur);
+    }
+    QSettings raw(dir.file("DID.ini"), QSettings::IniFormat);
+    QCOMPARE(raw.childGroups(), QStringList{"Setup "});
+    QCOMPARE(raw.value("Setup /" + cle).toString(), valeur);
+    SettingsStore s(dir.file("DID.ini"));
+    QCOMPARE(s.lire(r), valeur);
 }
 
 QTEST_GUILESS_MAIN(TestReglages)

@@ -1,6 +1,7 @@
 #include "Aff_Contacte.h"
 
 #include "FenetresListes.h"
+#include "FermerParEchap.h"
 #include "logstore/Session.h"
 #include "platform/qt/Impression.h"
 #include "reports/Rapports.h"
@@ -26,6 +27,7 @@ Aff_Contacte::Aff_Contacte(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("Aff_Contacte"));
     setWindowTitle(QStringLiteral("Abbayes et Monastères contactés et confirmés"));
     ui::roleFenetre(this);
+    fermerParEchap(this);
 
     // The log is read first: the list is built on its lines.
     QStringList lignesLog;

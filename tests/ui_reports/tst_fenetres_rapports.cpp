@@ -16,10 +16,12 @@
 #include "TestFolder.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -120,6 +122,7 @@ private slots:
     void boutonVoirLaListe();
     void listeHF();
     void listeHFEnregistrer();
+    void listeHFEchap();
     void enregistrerEchoue();
     void imprimer_data();
     void imprimer();
@@ -200,6 +203,21 @@ void TestFenetres::boutonVoirLaListe()
         QTest::mouseClick(enfant<QPushButton>(&w, n), Qt::LeftButton);
     // 60 in 4 departments: 15 and 50 reached; the disabled buttons of 100 and 250 do nothing.
     QCOMPARE(demandes, (QStringList { "Diplome Chasseur CW 50 Abbayes", "Diplome Chasseur CW 15 Abbayes" }));
+}
+
+// Escape closes the award list, as its "Quitter" button does.
+void TestFenetres::listeHFEchap()
+{
+    Banc b;
+    b.journalFixture();
+    QPointer<Liste_HF> w = new Liste_HF(b.session, "Diplome Chasseur Phone 15 Abbayes");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w.data());
+    QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.data(), Qt::Key_Escape);
+    QTRY_VERIFY(!w);
+    QVERIFY(b.messages.shown.isEmpty());
 }
 
 void TestFenetres::listeHF()

@@ -5,8 +5,8 @@
 #include <QtTest>
 
 using namespace vyr;
-using vyr::test::TestFolder;
 using vyr::test::crlf;
+using vyr::test::TestFolder;
 
 class TestPrenoms : public QObject
 {
@@ -16,6 +16,8 @@ private slots:
     void record();
     void lookup_data();
     void lookup();
+    void updateMany_data();
+    void updateMany();
     void updateFile();
     void missingFileFindsNothingAndIsCreated();
 };
@@ -26,9 +28,18 @@ void TestPrenoms::record_data()
     QTest::addColumn<QString>("dpt");
     QTest::addColumn<QString>("prenom");
     QTest::addColumn<QString>("record");
-    QTest::newRow("Q9ABC 93 JEAN") << "Q9ABC" << "93" << "JEAN" << "Q9ABC        93 JEAN";
-    QTest::newRow("971") << "FG5XY" << "971" << "MARIE" << "FG5XY        971MARIE";
-    QTest::newRow("no first name") << "F5ABC" << "2a" << "" << "F5ABC        2a ";
+    QTest::newRow("Q9ABC 93 JEAN") << "Q9ABC"
+                                   << "93"
+                                   << "JEAN"
+                                   << "Q9ABC        93 JEAN";
+    QTest::newRow("971") << "FG5XY"
+                         << "971"
+                         << "MARIE"
+                         << "FG5XY        971MARIE";
+    QTest::newRow("no first name") << "F5ABC"
+                                   << "2a"
+                                   << ""
+                                   << "F5ABC        2a ";
 }
 
 void TestPrenoms::record()
@@ -59,8 +70,8 @@ void TestPrenoms::lookup()
     QFETCH(bool, trouve);
     QFETCH(QString, prenom);
     QFETCH(bool, viderDpt);
-    const QStringList lignes = {"Q9ABC        93 JEAN", "F5XYZ        75 PAUL", "F5XYZ" + QString(11, ' ') + "paulo",
-                                "F6SHORT      33"};
+    const QStringList lignes
+        = { "Q9ABC        93 JEAN", "F5XYZ        75 PAUL", "F5XYZ" + QString(11, ' ') + "paulo", "F6SHORT      33" };
     const Prenoms::Resultat r = Prenoms::Lire_Prenom(lignes, ind);
     QCOMPARE(r.trouve, trouve);
     QCOMPARE(r.prenom, prenom);
@@ -70,15 +81,15 @@ void TestPrenoms::lookup()
 void TestPrenoms::updateFile()
 {
     TestFolder dir;
-    dir.write("Liste_Prenom.txt", crlf({"F1AAA        75 ANNE", "Q9ABC        93 JEAN", "F2BBB        01 "}));
+    dir.write("Liste_Prenom.txt", crlf({ "F1AAA        75 ANNE", "Q9ABC        93 JEAN", "F2BBB        01 " }));
     QString message;
     QVERIFY(Prenoms::Maj_Prenom_Fichier(dir.path(), "Q9ABC        93 PAUL", &message));
     QCOMPARE(dir.read("Liste_Prenom.txt"),
-             crlf({"F1AAA        75 ANNE", "Q9ABC        93 PAUL", "F2BBB        01 "}));
+             crlf({ "F1AAA        75 ANNE", "Q9ABC        93 PAUL", "F2BBB        01 " }));
     QVERIFY(Prenoms::Maj_Prenom_Fichier(dir.path(), "F3NEW        2a ", &message));
     QCOMPARE(dir.read("Liste_Prenom.txt"),
-             crlf({"F1AAA        75 ANNE", "Q9ABC        93 PAUL", "F2BBB        01 ", "F3NEW        2a "}));
-    QCOMPARE(dir.entries(), QStringList{"Liste_Prenom.txt"});
+             crlf({ "F1AAA        75 ANNE", "Q9ABC        93 PAUL", "F2BBB        01 ", "F3NEW        2a " }));
+    QCOMPARE(dir.entries(), QStringList { "Liste_Prenom.txt" });
     // Found again by the lookup on the file.
     QCOMPARE(Prenoms::Lire_Prenom_Fichier(dir.path(), "Q9ABC").prenom, QStringLiteral("PAUL"));
 }
@@ -89,12 +100,39 @@ void TestPrenoms::missingFileFindsNothingAndIsCreated()
     QVERIFY(!Prenoms::Lire_Prenom_Fichier(dir.path(), "Q9ABC").trouve);
     QString message;
     QVERIFY(Prenoms::Maj_Prenom_Fichier(dir.path(), "Q9ABC        93 JEAN", &message));
-    QCOMPARE(dir.read("Liste_Prenom.txt"), crlf({"Q9ABC        93 JEAN"}));
+    QCOMPARE(dir.read("Liste_Prenom.txt"), crlf({ "Q9ABC        93 JEAN" }));
     // A folder where the list goes: nothing written, the reason given.
     TestFolder other;
     QVERIFY(QDir(other.path()).mkdir("Liste_Prenom.txt"));
     QVERIFY(!Prenoms::Maj_Prenom_Fichier(other.path(), "Q9ABC        93 JEAN", &message));
     QVERIFY(message.contains("Liste_Prenom.txt"));
+}
+
+void TestPrenoms::updateMany_data()
+{
+    QTest::addColumn<QStringList>("liste");
+    QTest::addColumn<QStringList>("enregistrements");
+    const QString jean = Prenoms::enregistrement("Q9ABC", "93", "JEAN");
+    const QString paul = Prenoms::enregistrement("Q9ABC", "93", "PAUL");
+    const QString anne = Prenoms::enregistrement("F5XY", "75", "ANNE");
+    const QString marc = Prenoms::enregistrement("F5XY", "", "MARC");
+    const QString luc = Prenoms::enregistrement("ON4ZZ", "2a", "LUC");
+    QTest::newRow("empty list, a new call sign twice") << QStringList {} << QStringList { anne, marc, luc };
+    QTest::newRow("replaced in place") << QStringList { jean, luc } << QStringList { paul };
+    QTest::newRow("a key twice in the file: both replaced")
+        << QStringList { jean, anne, jean, "short" } << QStringList { paul, marc, luc, anne };
+    QTest::newRow("no record") << QStringList { jean, anne } << QStringList {};
+}
+
+// Many records in one pass give what that many updates one after the other give.
+void TestPrenoms::updateMany()
+{
+    QFETCH(QStringList, liste);
+    QFETCH(QStringList, enregistrements);
+    QStringList uneAUne = liste;
+    for (const QString& e : enregistrements)
+        uneAUne = Prenoms::Maj_Prenom(uneAUne, e);
+    QCOMPARE(Prenoms::Maj_Prenoms(liste, enregistrements), uneAUne);
 }
 
 QTEST_GUILESS_MAIN(TestPrenoms)

@@ -4,6 +4,7 @@
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
 #include "platform/Downloader.h"
+#include "platform/qt/QtNoeudCluster.h"
 #include "reflist/MajOuvrages.h"
 #include "ui/AdressesServeurs.h"
 #include "ui/Aff_Contacte.h"
@@ -15,6 +16,7 @@
 #include "ui/Main.h"
 #include "ui/OutilsOuvrages.h"
 #include "ui/Recherche_Indicatif.h"
+#include "ui/Spots_DID.h"
 #include "webviews/ProcessusWeb.h"
 
 #include <QCoreApplication>
@@ -55,6 +57,7 @@ Branchements::Branchements(Main& main, Session& session, LogStore& log, IDownloa
         AdressesServeurs dialogue(m_session, &m_main);
         dialogue.exec();
     });
+    main.brancher(QStringLiteral("Mnu_Spots"), [this] { ouvrirSpots(); });
     const QString programmeWeb = ProcessusWeb::trouverProgramme(QCoreApplication::applicationDirPath());
     cluster = new ProcessusWeb(m_session, ProtocoleWeb::Fenetre::Cluster, programmeWeb, this);
     reglement = new ProcessusWeb(m_session, ProtocoleWeb::Fenetre::Reglement, programmeWeb, this);
@@ -95,6 +98,17 @@ void Branchements::importerFichierAdif()
 void Branchements::ouvrirListe(const QString& titre)
 {
     montrerUnique(listeHF, [this, titre] { return new Liste_HF(m_session, titre, &m_main); });
+}
+
+void Branchements::ouvrirSpots()
+{
+    montrerUnique(spots, [this] {
+        auto* w = new Spots_DID(m_session, m_log, std::make_unique<QtNoeudCluster>(), DelaisSpots(), &m_main);
+        connect(w, &Spots_DID::spotChoisi, &m_main,
+                [this](const QString& indicatif, const QString& bande, qint64, const QString& reference,
+                       const QString& mode) { m_main.qsoDepuisSpot(indicatif, bande, reference, mode); });
+        return w;
+    });
 }
 
 } // namespace vyr

@@ -20,6 +20,7 @@ class Main;
 class ProcessusWeb;
 class Recherche_Indicatif;
 class Session;
+class Spots_DID;
 
 // Plugs every window and tool into the main window's menus and buttons. Each window exists
 // once: asking for it again while it is open brings it forward without computing it again.
@@ -37,6 +38,7 @@ public:
     // The two web windows, each shown by VYR_DID_web in a process of its own.
     ProcessusWeb* cluster;
     ProcessusWeb* reglement;
+    QPointer<Spots_DID> spots;
     QPointer<Import_ADIF> importAdif;
 
     // Asks for the ADIF file to import; an empty text when the operator gives up. The file dialog
@@ -46,6 +48,7 @@ public:
 private:
     void ouvrirDiplomes();
     void ouvrirListe(const QString& titre);
+    void ouvrirSpots();
     void importerFichierAdif();
 
     Main& m_main;

@@ -23,6 +23,7 @@ constexpr Definition kTable[] = {
     {Reglage::ServeurListe, false, "Serveur Liste", ""},
     {Reglage::ServeurCluster, false, "Serveur Cluster", ""},
     {Reglage::ServeurReglement, false, "Serveur Reglement", ""},
+    {Reglage::ServeurSpots, false, "Serveur Spots", ""},
     {Reglage::RadioActive, false, "Radio Active", "Non"},
     {Reglage::RadioModele, false, "Radio Modele", ""},
     {Reglage::RadioPort, false, "Radio Port", ""},
@@ -34,6 +35,8 @@ constexpr Definition kTable[] = {
     {Reglage::Revision, true, "Revision", "V1.0.0"},
     {Reglage::RevisionListe, true, "Revision_Liste", "Rev 000 01/01/12"},
     {Reglage::BandeCluster, true, "bande Cluster", "0"},
+    {Reglage::FiltreSpots, true, "Filtre Spots", "0"},
+    {Reglage::SonSpots, true, "Son Spots", "Non"},
 };
 
 const Definition& definition(Reglage r)

@@ -16,6 +16,7 @@ enum class Reglage {
     ServeurListe,     // common: base address of the reference-list server
     ServeurCluster,   // common: base address of the cluster statistics server
     ServeurReglement, // common: base address of the award's web site
+    ServeurSpots,     // common: host:port of the DX-cluster node followed by the spots window
     RadioActive,      // common: "Oui" when the radio is read (one radio per computer)
     RadioModele,      // common: Hamlib model number, empty when none was chosen
     RadioPort,        // common: serial device, or host:port of a running rigctld
@@ -27,6 +28,8 @@ enum class Reglage {
     Revision,         // station
     RevisionListe,    // station
     BandeCluster,     // station
+    FiltreSpots,      // station: the filter of the spots window, 0 to 2
+    SonSpots,         // station: "Oui" when a needed spot rings
 };
 
 class SettingsStore

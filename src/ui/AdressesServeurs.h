@@ -9,8 +9,9 @@ namespace vyr {
 class Session;
 
 // "Adresses des serveurs…": the base addresses of the reference-list server, the cluster
-// statistics server and the award's web site (common to every station). An empty field leaves
-// the address unset; anything else must be a plain http:// address, else nothing is saved.
+// statistics server and the award's web site, and the host:port of the DX-cluster node of the
+// spots window (common to every station). An empty field leaves the address unset; anything
+// else must be a plain http:// address (host:port for the node), else nothing is saved.
 class AdressesServeurs : public QDialog
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ private:
     QLineEdit* m_liste;
     QLineEdit* m_cluster;
     QLineEdit* m_reglement;
+    QLineEdit* m_spots;
 };
 
 } // namespace vyr

@@ -40,7 +40,7 @@ public:
 
     // Connects the menu entry or button of that objectName to f (Mnu_ADIF, Mnu_Import_ADIF, Rechercher,
     // Mnu_O_Contacte, Mnu_Carte_HB, Mnu_Dip_Mixte, Mnu_Dip_Phone, Mnu_Dip_CW, Mnu_Cluster,
-    // Mnu_Reglement, Mnu_Maj_Ouvrages, Mnu_MAJ_Nom_Ouvrage, Mnu_Serveurs). Unplugged entries
+    // Mnu_Spots, Mnu_Reglement, Mnu_Maj_Ouvrages, Mnu_MAJ_Nom_Ouvrage, Mnu_Serveurs). Unplugged entries
     // do nothing.
     void brancher(const QString& objectName, std::function<void()> f);
 
@@ -58,6 +58,12 @@ public:
 
     // The reset of the entry panel.
     void Init_Saisie();
+
+    // Starts a new QSO from a spot: the call sign in Ind_A, the band in Bande_A (remembered as
+    // if chosen there), the mode in Mode_A when the spot names one; the reference is offered in
+    // Ref_A when the chain reaches it. Every entry rule still applies. Refused, with a message,
+    // while a QSO is being modified.
+    bool qsoDepuisSpot(const QString& indicatif, const QString& bande, const QString& reference, const QString& mode);
 
     // How long the line just written stays marked in the list (2 s); tests shorten it.
     void setDureeMarque(int ms) { m_dureeMarque = ms; }
@@ -140,6 +146,7 @@ private:
     QString m_ligneChoisie; // the list line of the QSO last chosen; never cleared by a reset
     QString m_qsoChoisi; // the stored log line of that row, as it stands in the file
     bool m_selectionParProgramme = false;
+    QString m_referenceProposee; // from a spot, put in Ref_A when the chain reaches it
     // The panel shows a QSO chosen in the list, for looking: the first key typed into it starts
     // a new QSO from a reset panel, so nothing of the shown QSO passes into the next one.
     bool m_qsoAffiche = false;

@@ -134,6 +134,12 @@ void Main::construireMenus()
     cluster->setObjectName(QStringLiteral("Mnu_Cluster"));
     brancheA(cluster);
 
+    // Every letter of "Spots DID" is already the mnemonic of a menu or a button of this window:
+    // the entry is reached with F10 and the arrows.
+    QAction* spots = barre->addAction(QStringLiteral("Spots DID"));
+    spots->setObjectName(QStringLiteral("Mnu_Spots"));
+    brancheA(spots);
+
     QMenu* aide = menu("Mnu_Aide", QStringLiteral("&Aide"), nullptr);
     connect(action(aide, "Mnu_APropos", QStringLiteral("&A_Propos")), &QAction::triggered, this,
             [this] { m_session.messages().inform(QStringLiteral("VYR_DID  Révision ") + kVersion); });

@@ -90,6 +90,11 @@ void Main::passerA(QWidget* depuis, QWidget* vers)
     vers->setEnabled(true);
     marquer(vers, vertClair());
     vers->setFocus();
+    if (vers == m_ref && !m_referenceProposee.isEmpty()) {
+        if (m_ref->text().isEmpty())
+            m_ref->setText(m_referenceProposee);
+        m_referenceProposee.clear();
+    }
     // What the field already holds (a default report, the clock's date, the band) is replaced
     // by what is typed, not added to.
     if (QLineEdit* saisie = saisieDe(vers))
@@ -377,6 +382,7 @@ void Main::Init_Saisie()
     m_modif = false;
     m_edition = false;
     m_insert = false;
+    m_referenceProposee.clear();
     m_annuleSaisie->setEnabled(false);
     m_valide->setEnabled(false);
     marquer(m_valide, jauneClair());

@@ -26,6 +26,8 @@ private slots:
     void dialogue_data();
     void dialogue();
     void dialogueAnnule();
+    void dialogueNoeud_data();
+    void dialogueNoeud();
 };
 
 void TstAdresses::valide_data()
@@ -186,6 +188,60 @@ void TstAdresses::dialogueAnnule()
     QVERIFY(!dialogue.isVisible());
     QCOMPARE(reglages.existe(Reglage::ServeurListe), false);
     QCOMPARE(boites.shown, QStringList());
+}
+
+void TstAdresses::dialogueNoeud_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("enregistre");
+    QTest::addColumn<QString>("stockee");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("host:port, blanks removed") << " dxc.example:7300 " << true << "dxc.example:7300" << QStringList();
+    QTest::newRow("empty unsets it") << "" << true << "" << QStringList();
+    QTest::newRow("a web address is refused")
+        << "http://dxc.example" << false << "ancien:7300"
+        << QStringList { "L'adresse « Serveur de spots (DX-cluster) » n'est pas de la forme serveur:port : "
+                         "« http://dxc.example ».\n"
+                         "Écrivez-la sous la forme serveur:7300 (un nom ou une adresse IP, puis le port).\n"
+                         "Rien n'a été enregistré." };
+    QTest::newRow("no port") << "dxc.example" << false << "ancien:7300"
+                             << QStringList { "L'adresse « Serveur de spots (DX-cluster) » n'est pas de la forme "
+                                              "serveur:port : « dxc.example ».\n"
+                                              "Écrivez-la sous la forme serveur:7300 (un nom ou une adresse IP, "
+                                              "puis le port).\nRien n'a été enregistré." };
+}
+
+// The node of the spots window is set in the same dialog, checked before anything is saved.
+void TstAdresses::dialogueNoeud()
+{
+    QFETCH(QString, texte);
+    QFETCH(bool, enregistre);
+    QFETCH(QString, stockee);
+    QFETCH(QStringList, messages);
+    vyr::test::TestFolder dossier;
+    SettingsStore reglages(dossier.file("DID.ini"));
+    reglages.ecrire(Reglage::ServeurSpots, "ancien:7300");
+    reglages.ecrire(Reglage::ServeurListe, "http://ancien-liste");
+    vyr::test::ScriptedMessages boites;
+    vyr::test::FixedClock horloge;
+    Session session(dossier.path(), reglages, boites, horloge);
+    AdressesServeurs dialogue(session);
+    dialogue.show();
+    auto* edit = dialogue.findChild<QLineEdit*>("Serveur_Spots");
+    QVERIFY(edit);
+    QCOMPARE(edit->text(), QStringLiteral("ancien:7300"));
+    auto* liste = dialogue.findChild<QLineEdit*>("Serveur_Liste");
+    liste->selectAll();
+    QTest::keyClicks(liste, "http://liste");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, texte);
+    QTest::mouseClick(dialogue.findChild<QPushButton*>("Enregistrer"), Qt::LeftButton);
+    QCOMPARE(dialogue.result(), enregistre ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    QCOMPARE(boites.shown, messages);
+    SettingsStore relu(dossier.file("DID.ini"));
+    QCOMPARE(relu.lire(Reglage::ServeurSpots), stockee);
+    QCOMPARE(relu.lire(Reglage::ServeurListe), enregistre ? "http://liste" : "http://ancien-liste");
 }
 
 QTEST_MAIN(TstAdresses)

@@ -1,0 +1,96 @@
+#include "IndexDid.h"
+
+#include "logstore/LigneQso.h"
+
+namespace vyr {
+
+QString texteBesoin(Besoin b)
+{
+    switch (b) {
+    case Besoin::NouvelleAbbaye:
+        return QStringLiteral("Nouvelle abbaye");
+    case Besoin::NouvelleBande:
+        return QStringLiteral("Nouvelle bande");
+    case Besoin::AConfirmer:
+        return QStringLiteral("À confirmer");
+    case Besoin::DejaConfirmee:
+        return QStringLiteral("Déjà confirmée");
+    case Besoin::SansReference:
+        break;
+    }
+    return QString();
+}
+
+bool estRecherchee(Besoin b)
+{
+    return b == Besoin::NouvelleAbbaye || b == Besoin::NouvelleBande || b == Besoin::AConfirmer;
+}
+
+quint64 IndexDid::cle(QStringView reference)
+{
+    if (reference.size() < 5 || reference.size() > 6)
+        return 0;
+    quint64 k = 0;
+    for (QChar c : reference) {
+        char16_t u = c.unicode();
+        if (u >= u'a' && u <= u'z')
+            u -= 32;
+        if (!((u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')))
+            return 0;
+        k = (k << 8) | u;
+    }
+    return k;
+}
+
+void IndexDid::recharger(const QStringList& lignesQso)
+{
+    m_parReference.clear();
+    m_parCinq.clear();
+    m_parReference.reserve(lignesQso.size() / 4);
+    m_parCinq.reserve(lignesQso.size() / 4);
+    const QStringList& bandesConnues = bandes();
+    for (const QString& ligne : lignesQso) {
+        // Read in place: a rebuild after each save must cost little next to the save itself.
+        const QStringView l(ligne);
+        const QStringView ref = l.mid(Ligne_QSO::Ref.debut - 1, Ligne_QSO::Ref.largeur).trimmed();
+        const quint64 k6 = cle(ref);
+        if (k6 == 0)
+            continue; // no reference a spot could name
+        const QStringView texteBande = l.mid(Ligne_QSO::Bande.debut - 1, Ligne_QSO::Bande.largeur).trimmed();
+        int bande = -1;
+        for (int i = 0; i < bandesConnues.size(); ++i) {
+            if (texteBande == bandesConnues.at(i)) {
+                bande = i;
+                break;
+            }
+        }
+        const bool qsl = l.size() >= Ligne_QSO::QSL.debut && l.at(Ligne_QSO::QSL.debut - 1) == QLatin1Char('*');
+        for (Traces* t : { &m_parReference[k6], &m_parCinq[cle(ref.left(5))] }) {
+            t->contactee = true;
+            t->confirmee = t->confirmee || qsl;
+            if (bande >= 0) {
+                t->bandesContactees |= 1u << bande;
+                if (qsl)
+                    t->bandesConfirmees |= 1u << bande;
+            }
+        }
+    }
+}
+
+Besoin IndexDid::besoin(const QString& reference, int bande) const
+{
+    if (reference.isEmpty())
+        return Besoin::SansReference;
+    const QHash<quint64, Traces>& index = reference.size() == 5 ? m_parCinq : m_parReference;
+    const auto it = index.constFind(cle(reference));
+    if (it == index.constEnd() || !it->contactee)
+        return Besoin::NouvelleAbbaye;
+    if (bande < 0)
+        return it->confirmee ? Besoin::DejaConfirmee : Besoin::AConfirmer;
+    const quint32 bit = 1u << bande;
+    if (!(it->bandesContactees & bit))
+        return Besoin::NouvelleBande;
+    return (it->bandesConfirmees & bit) ? Besoin::DejaConfirmee : Besoin::AConfirmer;
+}
+
+} // namespace vyr

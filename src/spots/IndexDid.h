@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace vyr {
+
+// What the log says of an abbey spotted on a band.
+enum class Besoin {
+    SansReference, // the spot names no DID reference
+    NouvelleAbbaye, // never contacted
+    NouvelleBande, // contacted, never on this band
+    AConfirmer, // contacted on this band, no QSO of it confirmed
+    DejaConfirmee, // contacted and confirmed on this band
+};
+
+// "Nouvelle abbaye", "Nouvelle bande", "À confirmer", "Déjà confirmée"; empty without reference.
+QString texteBesoin(Besoin b);
+// The first three: the hunter still needs the abbey.
+bool estRecherchee(Besoin b);
+
+// The log by reference and band, so that each spot costs one look-up whatever the size of the
+// log. It is rebuilt from the log's lines after every rewrite of the log.
+class IndexDid
+{
+public:
+    void recharger(const QStringList& lignesQso);
+
+    // The status of the reference on the band (its position in the band list). A reference of
+    // five characters stands for every abbey whose reference begins with them. A spot outside
+    // the bands (-1) is judged on all bands together.
+    Besoin besoin(const QString& reference, int bande) const;
+
+private:
+    struct Traces
+    {
+        quint32 bandesContactees = 0;
+        quint32 bandesConfirmees = 0;
+        bool contactee = false;
+        bool confirmee = false;
+    };
+    // A reference is at most six characters of A-Z and 0-9: packed one byte each, it makes a
+    // key that costs no allocation to build or to hash.
+    static quint64 cle(QStringView reference);
+
+    QHash<quint64, Traces> m_parReference;
+    QHash<quint64, Traces> m_parCinq;
+};
+
+} // namespace vyr

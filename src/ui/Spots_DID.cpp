@@ -1,0 +1,261 @@
+#include "Spots_DID.h"
+
+#include "ModeleSpots.h"
+#include "logstore/LigneQso.h"
+#include "logstore/LogStore.h"
+#include "logstore/Session.h"
+#include "platform/NoeudCluster.h"
+#include "spots/AdresseNoeud.h"
+#include "spots/SuiviIndex.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace vyr {
+
+namespace {
+
+// Needed abbeys that come together (a listing, a burst) ring once.
+constexpr int kSonnerieEspacementS = 3;
+
+} // namespace
+
+Spots_DID::Spots_DID(Session& session, LogStore& log, std::unique_ptr<INoeudCluster> noeud, const DelaisSpots& delais,
+                     QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_session(session)
+    , m_delais(delais)
+    , m_noeud(std::move(noeud))
+    , m_client(std::make_unique<ClientSpots>(*m_noeud, delais))
+    , m_suivi(std::make_unique<SuiviIndex>(*log.modele()))
+    , m_sonnerie([] { QApplication::beep(); })
+{
+    setObjectName(QStringLiteral("Spots_DID"));
+    setWindowTitle(QStringLiteral("Spots DID"));
+
+    m_etat = new QLabel(this);
+    m_etat->setObjectName(QStringLiteral("Etat_Connexion"));
+    m_etat->setTextFormat(Qt::PlainText);
+    m_etat->setAccessibleDescription(QStringLiteral("État de la connexion au nœud DX-cluster"));
+    m_etat->setWordWrap(true);
+
+    auto* legendeFiltre = new QLabel(QStringLiteral("&Afficher :"), this);
+    m_filtre = new QComboBox(this);
+    m_filtre->setObjectName(QStringLiteral("Filtre_Spots"));
+    m_filtre->setAccessibleName(QStringLiteral("Afficher"));
+    m_filtre->addItems({ QStringLiteral("Abbayes recherchées"), QStringLiteral("Tous les spots DID"),
+                         QStringLiteral("Tous les spots") });
+    legendeFiltre->setBuddy(m_filtre);
+    m_son = new QCheckBox(QStringLiteral("&Son"), this);
+    m_son->setObjectName(QStringLiteral("Son"));
+    m_son->setAccessibleName(QStringLiteral("Son"));
+    m_son->setToolTip(QStringLiteral("Un bip quand une abbaye recherchée apparaît"));
+
+    m_modele = new ModeleSpots(this);
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("Liste_Spots"));
+    m_table->setAccessibleName(QStringLiteral("Spots"));
+    m_table->setToolTip(QStringLiteral("Double click ou Entrée : commencer le QSO dans la fenêtre principale"));
+    m_table->setModel(m_modele);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    // Widths from the longest texts each column can hold: measuring the rows themselves would
+    // cost a pass over thousands of spots at each update.
+    const QStringList gabarits = { QStringLiteral("00:00"),
+                                   QStringLiteral("144300.0"),
+                                   QStringLiteral("Q1XYZ/PPPP"),
+                                   QStringLiteral("144 Mhz"),
+                                   QStringLiteral("Mode"),
+                                   QStringLiteral("Référence"),
+                                   texteBesoin(Besoin::NouvelleAbbaye),
+                                   QString(),
+                                   QStringLiteral("DL1ABC-12") };
+    for (int c = 0; c < gabarits.size(); ++c) {
+        if (!gabarits.at(c).isEmpty())
+            m_table->setColumnWidth(c, m_table->fontMetrics().horizontalAdvance(gabarits.at(c)) + 24);
+    }
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->horizontalHeader()->setSectionResizeMode(ModeleSpots::Commentaire, QHeaderView::Stretch);
+
+    auto* legende = new QHBoxLayout;
+    for (Besoin b : { Besoin::NouvelleAbbaye, Besoin::NouvelleBande, Besoin::AConfirmer, Besoin::DejaConfirmee }) {
+        auto* l = new QLabel(texteBesoin(b), this);
+        l->setTextFormat(Qt::PlainText);
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, ModeleSpots::couleur(b));
+        p.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(p);
+        l->setContentsMargins(6, 2, 6, 2);
+        legende->addWidget(l);
+    }
+    legende->addStretch(1);
+
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(legendeFiltre);
+    haut->addWidget(m_filtre);
+    haut->addWidget(m_son);
+    haut->addStretch(1);
+    auto* vertical = new QVBoxLayout(this);
+    vertical->addWidget(m_etat);
+    vertical->addLayout(haut);
+    vertical->addWidget(m_table, 1);
+    vertical->addLayout(legende);
+
+    // The filter and the bell are kept for the station, as the operator left them.
+    m_filtre->setCurrentIndex(std::max(0, m_session.lirePositionStation(Reglage::FiltreSpots, m_filtre->count())));
+    m_son->setChecked(m_session.lireStation(Reglage::SonSpots) == QLatin1String("Oui"));
+    connect(m_filtre, &QComboBox::currentIndexChanged, this, [this](int i) {
+        m_session.ecrireStation(Reglage::FiltreSpots, QString::number(i));
+        rafraichir();
+    });
+    connect(m_son, &QCheckBox::toggled, this, [this](bool oui) {
+        m_session.ecrireStation(Reglage::SonSpots, oui ? QStringLiteral("Oui") : QStringLiteral("Non"));
+    });
+    connect(m_table, &QAbstractItemView::activated, this, &Spots_DID::choisir);
+    connect(m_client.get(), &ClientSpots::etatChange, this, &Spots_DID::montrerEtat);
+    connect(m_client.get(), &ClientSpots::spotsRecus, this, &Spots_DID::recevoir);
+    connect(m_suivi.get(), &SuiviIndex::indexChange, this, &Spots_DID::reclasser);
+    connect(&m_session, &Session::indicatifChange, this, &Spots_DID::demarrer);
+    m_tic.setInterval(m_delais.ticMs);
+    connect(&m_tic, &QTimer::timeout, this, &Spots_DID::tic);
+    m_tic.start();
+
+    resize(980, 520);
+    demarrer();
+}
+
+Spots_DID::~Spots_DID()
+{
+    m_client.reset(); // before the node it talks through
+}
+
+void Spots_DID::closeEvent(QCloseEvent* e)
+{
+    m_client->arreter();
+    QWidget::closeEvent(e);
+}
+
+void Spots_DID::demarrer()
+{
+    m_client->arreter();
+    m_adresse.clear();
+    m_etatSansNoeud.clear();
+    const QString texte = m_session.reglages().lire(Reglage::ServeurSpots).trimmed();
+    const std::optional<AdresseNoeud> adresse = AdresseNoeud::lire(texte);
+    const QString ou = QStringLiteral("Indiquez-la dans le menu Options, « Adresses des serveurs… », sous la forme "
+                                      "serveur:port.");
+    if (texte.isEmpty())
+        m_etatSansNoeud = QStringLiteral("L'adresse « %1 » n'est pas réglée.\n%2").arg(kLibelleServeurSpots, ou);
+    else if (!adresse)
+        m_etatSansNoeud = QStringLiteral("L'adresse « %1 » n'est pas de la forme serveur:port : « %2 ».\n%3")
+                              .arg(kLibelleServeurSpots, texte, ou);
+    else if (!m_session.stationChoisie())
+        m_etatSansNoeud = QStringLiteral("Aucun indicatif de station : le nœud en demande un pour la connexion.\n"
+                                         "Choisissez-le dans le menu Station, « Nouvel Indicatif ».");
+    if (!m_etatSansNoeud.isEmpty()) {
+        montrerEtat();
+        m_session.messages().inform(m_etatSansNoeud);
+        return;
+    }
+    m_adresse = adresse->texte();
+    m_client->demarrer(adresse->hote, adresse->port, m_session.indicatif());
+}
+
+void Spots_DID::montrerEtat()
+{
+    if (!m_etatSansNoeud.isEmpty()) {
+        m_etat->setText(m_etatSansNoeud);
+        return;
+    }
+    switch (m_client->etat()) {
+    case ClientSpots::Etat::Arrete:
+        m_etat->setText(QStringLiteral("Déconnecté"));
+        break;
+    case ClientSpots::Etat::Connexion:
+        m_etat->setText(QStringLiteral("Connexion à %1…").arg(m_adresse));
+        break;
+    case ClientSpots::Etat::Connecte:
+        m_etat->setText(QStringLiteral("Connecté à %1").arg(m_adresse));
+        break;
+    case ClientSpots::Etat::Perdu:
+        m_etat->setText(QStringLiteral("Connexion perdue avec %1 (%2) — nouvel essai dans %3 s")
+                            .arg(m_adresse, m_client->raisonPerte())
+                            .arg(m_client->secondesAvantEssai()));
+        break;
+    }
+}
+
+void Spots_DID::tic()
+{
+    if (m_client->etat() == ClientSpots::Etat::Perdu)
+        montrerEtat();
+    if (m_liste.purger(m_session.horloge().nowUtc()))
+        rafraichir();
+}
+
+void Spots_DID::recevoir(const QList<Spot>& spots)
+{
+    const QDateTime maintenant = m_session.horloge().nowUtc();
+    const bool nouvelle = m_liste.ajouter(spots, m_suivi->index(), maintenant);
+    rafraichir();
+    if (!nouvelle || !m_son->isChecked() || !m_sonnerie)
+        return;
+    if (m_derniereSonnerie.isValid() && m_derniereSonnerie.secsTo(maintenant) < kSonnerieEspacementS)
+        return;
+    m_derniereSonnerie = maintenant;
+    m_sonnerie();
+}
+
+void Spots_DID::reclasser()
+{
+    m_liste.reclasser(m_suivi->index());
+    rafraichir();
+}
+
+FiltreSpots Spots_DID::filtre() const
+{
+    switch (m_filtre->currentIndex()) {
+    case 1:
+        return FiltreSpots::TousDid;
+    case 2:
+        return FiltreSpots::Tous;
+    default:
+        return FiltreSpots::Recherchees;
+    }
+}
+
+void Spots_DID::rafraichir()
+{
+    // The line the operator stands on stays chosen while the list moves under it.
+    const QModelIndex courant = m_table->currentIndex();
+    const QString cle = courant.isValid() ? m_modele->entree(courant.row()).cle : QString();
+    const int colonne = courant.isValid() ? courant.column() : 0;
+    m_modele->montrer(m_liste.visibles(filtre()));
+    const int ligne = cle.isEmpty() ? -1 : m_modele->ligneDe(cle);
+    if (ligne >= 0)
+        m_table->setCurrentIndex(m_modele->index(ligne, colonne));
+}
+
+void Spots_DID::choisir(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const Spot& s = m_modele->entree(index.row()).spot;
+    emit spotChoisi(s.indicatif, s.bande >= 0 ? bandes().at(s.bande) : QString(), s.frequenceHz, s.reference, s.mode);
+}
+
+} // namespace vyr

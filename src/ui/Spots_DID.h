@@ -1,0 +1,79 @@
+#pragma once
+
+#include "spots/ClientSpots.h"
+#include "spots/ListeSpots.h"
+
+#include <QDateTime>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QModelIndex;
+class QTableView;
+
+namespace vyr {
+
+class INoeudCluster;
+class LogStore;
+class ModeleSpots;
+class Session;
+class SuiviIndex;
+
+// "Spots DID": follows a DX-cluster node and shows, for each abbey spotted in the last 30
+// minutes, whether the current station's log still needs it. A double click or Enter on a spot
+// hands it to the main window's entry panel. Closing the window ends the connection.
+class Spots_DID : public QWidget
+{
+    Q_OBJECT
+public:
+    Spots_DID(Session& session, LogStore& log, std::unique_ptr<INoeudCluster> noeud, const DelaisSpots& delais,
+              QWidget* parent = nullptr);
+    ~Spots_DID() override;
+
+    // What rings for a needed abbey; the system bell unless a test puts its own.
+    void setSonnerie(std::function<void()> sonnerie) { m_sonnerie = std::move(sonnerie); }
+
+signals:
+    // The spot the operator chose: the call, the band text of the band list (empty outside the
+    // bands), the frequency, the reference ("" when none) and the mode ("" when unknown).
+    void spotChoisi(const QString& indicatif, const QString& bande, qint64 frequenceHz, const QString& reference,
+                    const QString& mode);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void demarrer();
+    void montrerEtat();
+    void tic();
+    void recevoir(const QList<Spot>& spots);
+    void reclasser();
+    void rafraichir();
+    void choisir(const QModelIndex& index);
+    FiltreSpots filtre() const;
+
+    Session& m_session;
+    DelaisSpots m_delais;
+    std::unique_ptr<INoeudCluster> m_noeud; // before the client, which uses it to its end
+    std::unique_ptr<ClientSpots> m_client;
+    std::unique_ptr<SuiviIndex> m_suivi;
+    ListeSpots m_liste;
+    QString m_adresse; // "host:port" while it is usable
+    QString m_etatSansNoeud; // why no connection is tried, else empty
+    std::function<void()> m_sonnerie;
+    QDateTime m_derniereSonnerie; // a flood of needed spots rings once, not once per batch
+    QTimer m_tic;
+
+    ModeleSpots* m_modele = nullptr;
+    QTableView* m_table = nullptr;
+    QComboBox* m_filtre = nullptr;
+    QCheckBox* m_son = nullptr;
+    QLabel* m_etat = nullptr;
+};
+
+} // namespace vyr

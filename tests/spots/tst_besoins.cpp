@@ -1,0 +1,234 @@
+// What the log says of each abbey spotted: new abbey, new band, to confirm, confirmed; the
+// list of spots that shows it.
+
+#include "FixedClock.h"
+#include "ScriptedMessages.h"
+#include "TestFolder.h"
+#include "logstore/LigneQso.h"
+#include "logstore/LogStore.h"
+#include "logstore/Session.h"
+#include "spots/IndexDid.h"
+#include "spots/ListeSpots.h"
+#include "spots/SuiviIndex.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace vyr;
+using namespace vyr::test;
+
+Q_DECLARE_METATYPE(vyr::Besoin)
+
+namespace {
+
+// The fixture log: 93001A 14 Mhz confirmed; 75002B 7.0 Mhz not confirmed; 2A001B 14 Mhz
+// confirmed; 56003C 10 Mhz twice, the second confirmed; 29004D 21 Mhz not confirmed.
+QStringList lignesFixture()
+{
+    QStringList lignes;
+    for (const QByteArray& l : dataFile(QStringLiteral("spots/Q1HUN_DID.log")).split('\n')) {
+        if (!l.isEmpty())
+            lignes << QString::fromLatin1(l.chopped(1));
+    }
+    return lignes;
+}
+
+Spot spot(const QString& indicatif, const QString& reference, int bande, QTime heure)
+{
+    Spot s;
+    s.spotteur = QStringLiteral("F5ABC");
+    s.indicatif = indicatif;
+    s.reference = reference;
+    s.bande = bande;
+    s.frequenceHz = 14'025'000;
+    s.heure = heure;
+    return s;
+}
+
+QStringList decrire(const QList<EntreeSpot>& entrees)
+{
+    QStringList d;
+    for (const EntreeSpot& e : entrees)
+        d << e.spot.indicatif + QLatin1Char(' ') + e.spot.reference + QLatin1Char(' ')
+                + e.spot.heure.toString(QStringLiteral("HH:mm")) + QLatin1Char(' ') + texteBesoin(e.besoin);
+    return d;
+}
+
+const QDateTime kMaintenant(QDate(2026, 12, 12), QTime(20, 30), Qt::UTC);
+
+} // namespace
+
+class TestBesoins : public QObject
+{
+    Q_OBJECT
+private slots:
+    void besoin_data();
+    void besoin();
+    void textes();
+    void changeDesQueLeQsoEstEnregistre();
+    void memeReferenceMetAJourSaLigne();
+    void filtresEtOrdre();
+    void vieillissement();
+    void sonnerieSeulementPourUneNouvelleRecherchee();
+};
+
+void TestBesoins::besoin_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<int>("bande");
+    QTest::addColumn<Besoin>("attendu");
+    QTest::newRow("new abbey") << "94001A" << 4 << Besoin::NouvelleAbbaye;
+    QTest::newRow("new band") << "93001A" << 2 << Besoin::NouvelleBande;
+    QTest::newRow("to confirm") << "75002B" << 2 << Besoin::AConfirmer;
+    QTest::newRow("confirmed") << "93001A" << 4 << Besoin::DejaConfirmee;
+    QTest::newRow("confirmed by the second QSO of the band") << "56003C" << 3 << Besoin::DejaConfirmee;
+    QTest::newRow("Corsica confirmed") << "2A001B" << 4 << Besoin::DejaConfirmee;
+    QTest::newRow("Corsica, another band") << "2A001B" << 6 << Besoin::NouvelleBande;
+    QTest::newRow("Corsica, the other department") << "2B001B" << 4 << Besoin::NouvelleAbbaye;
+    QTest::newRow("lower case") << "2a001b" << 4 << Besoin::DejaConfirmee;
+    QTest::newRow("five characters, confirmed") << "93001" << 4 << Besoin::DejaConfirmee;
+    QTest::newRow("five characters, new band") << "93001" << 6 << Besoin::NouvelleBande;
+    QTest::newRow("five characters, new abbey") << "93002" << 4 << Besoin::NouvelleAbbaye;
+    QTest::newRow("same five, another letter") << "93001B" << 4 << Besoin::NouvelleAbbaye;
+    QTest::newRow("outside the bands, contacted") << "75002B" << -1 << Besoin::AConfirmer;
+    QTest::newRow("outside the bands, confirmed") << "93001A" << -1 << Besoin::DejaConfirmee;
+    QTest::newRow("outside the bands, new") << "94001A" << -1 << Besoin::NouvelleAbbaye;
+    QTest::newRow("no reference") << "" << 4 << Besoin::SansReference;
+}
+
+void TestBesoins::besoin()
+{
+    QFETCH(QString, reference);
+    QFETCH(int, bande);
+    QFETCH(Besoin, attendu);
+    IndexDid index;
+    index.recharger(lignesFixture());
+    QCOMPARE(index.besoin(reference, bande), attendu);
+}
+
+void TestBesoins::textes()
+{
+    const QStringList textes
+        = { texteBesoin(Besoin::NouvelleAbbaye), texteBesoin(Besoin::NouvelleBande), texteBesoin(Besoin::AConfirmer),
+            texteBesoin(Besoin::DejaConfirmee), texteBesoin(Besoin::SansReference) };
+    QCOMPARE(textes, QStringList({ "Nouvelle abbaye", "Nouvelle bande", "À confirmer", "Déjà confirmée", "" }));
+}
+
+// The index follows the log through its rewrites: the status changes as soon as the save has
+// rewritten the file, without anything else being asked.
+void TestBesoins::changeDesQueLeQsoEstEnregistre()
+{
+    TestFolder dossier;
+    dossier.write(QStringLiteral("Q1HUN_DID.log"), dataFile(QStringLiteral("spots/Q1HUN_DID.log")));
+    SettingsStore reglages(dossier.file(QStringLiteral("reglages.ini")));
+    ScriptedMessages messages;
+    FixedClock horloge;
+    Session session(dossier.path(), reglages, messages, horloge);
+    session.setIndicatif(QStringLiteral("Q1HUN"));
+    LogStore log(session);
+    SuiviIndex suivi(*log.modele());
+    QSignalSpy change(&suivi, &SuiviIndex::indexChange);
+    QCOMPARE(log.Charger_Log(), LogStore::Chargement::Ok);
+    QCOMPARE(suivi.index().besoin(QStringLiteral("29004D"), 4), Besoin::NouvelleBande);
+    QCOMPARE(suivi.index().besoin(QStringLiteral("94001A"), 4), Besoin::NouvelleAbbaye);
+
+    Ligne_QSO::Valeurs v;
+    v.ind = QStringLiteral("Q5JKL");
+    v.dpt = QStringLiteral("29");
+    v.ref = QStringLiteral("29004D");
+    v.date = QStringLiteral("12/12/26");
+    v.heure = QStringLiteral("20:30");
+    v.mode = QStringLiteral("SSB");
+    v.bande = QStringLiteral("14 Mhz");
+    v.rst = v.rste = QStringLiteral("59");
+    v.rem = QStringLiteral("D.");
+    const QString nouvelle = Ligne_QSO::formater(v);
+    change.clear();
+    QVERIFY(log.Ajouter_QSO(nouvelle));
+    QCOMPARE(change.count(), 1);
+    QCOMPARE(suivi.index().besoin(QStringLiteral("29004D"), 4), Besoin::AConfirmer);
+
+    v.qsl = true;
+    QVERIFY(log.Modifier_QSO(Ligne_QSO::formater(v), nouvelle));
+    QCOMPARE(suivi.index().besoin(QStringLiteral("29004D"), 4), Besoin::DejaConfirmee);
+    QVERIFY(log.Supprimer_QSO(Ligne_QSO::formater(v)));
+    QCOMPARE(suivi.index().besoin(QStringLiteral("29004D"), 4), Besoin::NouvelleBande);
+    QVERIFY(messages.shown.isEmpty());
+}
+
+void TestBesoins::memeReferenceMetAJourSaLigne()
+{
+    IndexDid index;
+    index.recharger(lignesFixture());
+    ListeSpots liste;
+    liste.ajouter({ spot("Q1XYZ", "94001A", 2, QTime(20, 10)), spot("Q2AB", "75002B", 2, QTime(20, 12)) }, index,
+                  kMaintenant);
+    // The same abbey spotted again, now on 20 m; then a listing brings an older spot of it.
+    liste.ajouter({ spot("Q1XYZ", "94001A", 4, QTime(20, 20)) }, index, kMaintenant);
+    liste.ajouter({ spot("Q1XYZ", "94001A", 6, QTime(20, 5)) }, index, kMaintenant);
+    const QList<EntreeSpot> v = liste.visibles(FiltreSpots::Tous);
+    QCOMPARE(decrire(v), QStringList({ "Q1XYZ 94001A 20:20 Nouvelle abbaye", "Q2AB 75002B 20:12 À confirmer" }));
+    QCOMPARE(v.first().spot.bande, 4);
+}
+
+void TestBesoins::filtresEtOrdre()
+{
+    IndexDid index;
+    index.recharger(lignesFixture());
+    ListeSpots liste;
+    // Two spots of the same minute: the later arrival is on top.
+    liste.ajouter({ spot("Q1XYZ", "94001A", 4, QTime(20, 10)), spot("Q2AB", "93001A", 4, QTime(20, 25)),
+                    spot("K1ABC", "", 4, QTime(20, 20)), spot("K1ABC", "", 6, QTime(20, 21)),
+                    spot("Q3CD", "93001A", 2, QTime(20, 15)), spot("Q4EF", "75002B", 2, QTime(20, 15)) },
+                  index, kMaintenant);
+    QCOMPARE(decrire(liste.visibles(FiltreSpots::Recherchees)),
+             QStringList({ "Q4EF 75002B 20:15 À confirmer", "Q1XYZ 94001A 20:10 Nouvelle abbaye" }));
+    // 93001A spotted twice: one line, the newer (20 m, confirmed).
+    QCOMPARE(decrire(liste.visibles(FiltreSpots::TousDid)),
+             QStringList({ "Q2AB 93001A 20:25 Déjà confirmée", "Q4EF 75002B 20:15 À confirmer",
+                           "Q1XYZ 94001A 20:10 Nouvelle abbaye" }));
+    QCOMPARE(decrire(liste.visibles(FiltreSpots::Tous)),
+             QStringList({ "Q2AB 93001A 20:25 Déjà confirmée", "K1ABC  20:21 ", "K1ABC  20:20 ",
+                           "Q4EF 75002B 20:15 À confirmer", "Q1XYZ 94001A 20:10 Nouvelle abbaye" }));
+
+    // The log changes: the statuses follow.
+    QStringList lignes = lignesFixture();
+    lignes << lignes.first().left(34) + QStringLiteral("94001A") + lignes.first().mid(40);
+    index.recharger(lignes);
+    liste.reclasser(index);
+    QCOMPARE(decrire(liste.visibles(FiltreSpots::Recherchees)), QStringList({ "Q4EF 75002B 20:15 À confirmer" }));
+}
+
+void TestBesoins::vieillissement()
+{
+    IndexDid index;
+    ListeSpots liste;
+    liste.ajouter({ spot("Q1XYZ", "94001A", 4, QTime(20, 0)), spot("Q2AB", "94002A", 4, QTime(19, 59)),
+                    spot("Q3CD", "94003A", 4, QTime(20, 10)) },
+                  index, kMaintenant);
+    // 19:59 is 31 minutes old at 20:30: it never enters; 20:00 is 30 minutes old: it stays.
+    QCOMPARE(decrire(liste.visibles(FiltreSpots::Tous)),
+             QStringList({ "Q3CD 94003A 20:10 Nouvelle abbaye", "Q1XYZ 94001A 20:00 Nouvelle abbaye" }));
+    QVERIFY(!liste.purger(kMaintenant));
+    QVERIFY(liste.purger(kMaintenant.addSecs(60)));
+    QCOMPARE(decrire(liste.visibles(FiltreSpots::Tous)), QStringList({ "Q3CD 94003A 20:10 Nouvelle abbaye" }));
+    QVERIFY(liste.purger(kMaintenant.addSecs(11 * 60)));
+    QCOMPARE(liste.nombre(), 0);
+}
+
+void TestBesoins::sonnerieSeulementPourUneNouvelleRecherchee()
+{
+    IndexDid index;
+    index.recharger(lignesFixture());
+    ListeSpots liste;
+    QVERIFY(!liste.ajouter({ spot("Q1XYZ", "93001A", 4, QTime(20, 10)), spot("K1ABC", "", 4, QTime(20, 10)) }, index,
+                           kMaintenant));
+    QVERIFY(liste.ajouter({ spot("Q2AB", "94001A", 4, QTime(20, 11)) }, index, kMaintenant));
+    // Spotted again: already on the list as needed.
+    QVERIFY(!liste.ajouter({ spot("Q2AB", "94001A", 4, QTime(20, 12)) }, index, kMaintenant));
+    // The confirmed abbey moves to a band it was never worked on: needed now.
+    QVERIFY(liste.ajouter({ spot("Q1XYZ", "93001A", 6, QTime(20, 13)) }, index, kMaintenant));
+}
+
+QTEST_GUILESS_MAIN(TestBesoins)
+#include "tst_besoins.moc"

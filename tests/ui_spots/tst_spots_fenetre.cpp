@@ -1,0 +1,485 @@
+// The "Spots DID" window against a local node: the login, the spots and their statuses, the
+// filter, a lost connection and the retry, a flood, and a spot taken into the entry panel.
+
+#include "Banc.h"
+#include "NoeudTest.h"
+
+#include "app/Branchements.h"
+#include "platform/Downloader.h"
+#include "platform/qt/QtNoeudCluster.h"
+#include "ui/ModeleSpots.h"
+#include "ui/Spots_DID.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTableView>
+
+using namespace vyr;
+using namespace vyr::test;
+
+namespace {
+
+class SansReseau : public IDownloader
+{
+public:
+    Reponse get(const QUrl&) override { return Reponse(); }
+};
+
+const QDateTime kMaintenant(QDate(2026, 12, 12), QTime(20, 30), Qt::UTC);
+
+struct BancSpots : Banc
+{
+    NoeudTest noeud;
+    SansReseau reseau;
+    Branchements* branchements = nullptr;
+    QPointer<Spots_DID> fenetre;
+    int sonneries = 0;
+
+    // The station's log is the fixture; the node's address is set.
+    void lancer(const QString& indicatif = QStringLiteral("Q1HUN"))
+    {
+        horloge.set(kMaintenant);
+        reglages.ecrire(Reglage::IndicatifStation, indicatif);
+        reglages.ecrire(Reglage::ServeurSpots, noeud.adresse());
+        dossier.write(indicatif + QStringLiteral("_DID.log"), dataFile(QStringLiteral("spots/Q1HUN_DID.log")));
+        session = std::make_unique<Session>(dossier.path(), reglages, messages, horloge);
+        log = std::make_unique<LogStore>(*session);
+        main = std::make_unique<Main>(*session, *log);
+        branchements = new Branchements(*main, *session, *log, reseau);
+        main->demarrer();
+    }
+    // The window on its own, with short waits.
+    void ouvrir(DelaisSpots d = delais())
+    {
+        fenetre = new Spots_DID(*session, *log, std::make_unique<QtNoeudCluster>(), d, main.get());
+        fenetre->setAttribute(Qt::WA_DeleteOnClose);
+        fenetre->setSonnerie([this] { ++sonneries; });
+        fenetre->show();
+    }
+    static DelaisSpots delais()
+    {
+        DelaisSpots d;
+        d.premierEssaiMs = 1000;
+        d.dernierEssaiMs = 4000;
+        d.connexionMs = 5000;
+        d.listeApresLoginMs = 60000;
+        d.ticMs = 50;
+        return d;
+    }
+    template <class T = QWidget> T* f(const char* nom) const
+    {
+        T* t = fenetre->findChild<T*>(QLatin1String(nom));
+        if (!t)
+            qFatal("no control %s", nom);
+        return t;
+    }
+    QTableView* table() const { return f<QTableView>("Liste_Spots"); }
+    QString etat() const { return f<QLabel>("Etat_Connexion")->text(); }
+
+    // Every row as the operator reads it, one text per row.
+    QStringList lignes(int role = Qt::DisplayRole) const
+    {
+        QAbstractItemModel* m = table()->model();
+        QStringList rows;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < m->columnCount(); ++c) {
+                const QVariant v = m->data(m->index(r, c), role);
+                cells << (role == Qt::BackgroundRole ? v.value<QColor>().name() : v.toString());
+            }
+            rows << (role == Qt::BackgroundRole ? cells.first() : cells.join(QLatin1Char('|')));
+        }
+        return rows;
+    }
+    // The login done and the node's prompt sent: the window asks for the listing.
+    void connecterAvecInvite()
+    {
+        QTRY_COMPARE(noeud.recus.value(0), QByteArray("Q1HUN\r\n"));
+        noeud.envoyer("Q1HUN de NODE 12-Dec-2026 2030Z dxspider >");
+        QTRY_COMPARE(noeud.recus.value(0), QByteArray("Q1HUN\r\nsh/dx 30\r\n"));
+    }
+    // A real double click: a click, then the second press that comes as a double click.
+    void doubleCliquerSpot(int row) const
+    {
+        QTableView* t = table();
+        const QPoint p = t->visualRect(t->model()->index(row, ModeleSpots::Indicatif)).center();
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(t->viewport(), Qt::LeftButton, {}, p);
+    }
+    void choisirFiltre(int position)
+    {
+        auto* filtre = f<QComboBox>("Filtre_Spots");
+        while (filtre->currentIndex() < position)
+            QTest::keyClick(filtre, Qt::Key_Down);
+        while (filtre->currentIndex() > position)
+            QTest::keyClick(filtre, Qt::Key_Up);
+    }
+};
+
+const QByteArray kListing = "  14020.0  Q2OLD       12-Dec-2026 1900Z DID 94009A                   <F6OLD>\r\n"
+                            "   7012.0  Q2AB        12-Dec-2026 2020Z DID 75002B CW                <F6DEF>\r\n";
+
+// Live spots: a new abbey, a confirmed one, no reference, Corsica on a new band with colour
+// codes and the bell, a reference without letter inside markup that must stay text.
+const QByteArray kDirect = "\r\nDX de F5ABC:     14025.0  Q1XYZ/P      DID 94001A CW                  2025Z JN18\r\n"
+                           "DX de F5ABC:     14250.0  Q3CD         DID 93001A ssb                 2026Z\r\n"
+                           "DX de W1AW:      28400.0  K1ABC        CQ CQ                          2027Z FN31\r\n"
+                           "DX de F5ABC:     21300.0  Q4EF         \x1b[31mDID 2a-001-b\x1b[0m\x07 USB     2028Z\r\n"
+                           "DX de F6GHI:     14026.0  Q5GH         <b>DID 93-002</b>              2029Z\r\n";
+
+const QString kQ5GH = "20:29|14026.0|Q5GH|14 Mhz||93002|Nouvelle abbaye|<b>DID 93-002</b>|F6GHI";
+const QString kQ4EF = "20:28|21300.0|Q4EF|21 Mhz|SSB|2A001B|Nouvelle bande|DID 2a-001-b USB|F5ABC";
+const QString kK1ABC = "20:27|28400.0|K1ABC|28 Mhz||||CQ CQ|W1AW";
+const QString kQ3CD = "20:26|14250.0|Q3CD|14 Mhz|SSB|93001A|Déjà confirmée|DID 93001A ssb|F5ABC";
+const QString kQ1XYZ = "20:25|14025.0|Q1XYZ/P|14 Mhz|CW|94001A|Nouvelle abbaye|DID 94001A CW|F5ABC";
+const QString kQ2AB = "20:20|7012.0|Q2AB|7.0 Mhz|CW|75002B|À confirmer|DID 75002B CW|F6DEF";
+
+} // namespace
+
+class TestSpotsFenetre : public QObject
+{
+    Q_OBJECT
+private slots:
+    void loginSpotsEtFermeture();
+    void filtre();
+    void connexionPerdueEtReprise();
+    void flot();
+    void sonnerie();
+    void vieillissement();
+    void sansNoeud_data();
+    void sansNoeud();
+    void spotVersQso_data();
+    void spotVersQso();
+    void spotRefuseEnModification();
+    void fenetreUniqueDepuisLeMenu();
+    void filtreEtSonRetenus();
+};
+
+void TestSpotsFenetre::loginSpotsEtFermeture()
+{
+    BancSpots b;
+    b.lancer(QStringLiteral("Q1HUN_P"));
+    b.noeud.listing = kListing;
+    b.ouvrir();
+    QCOMPARE(b.fenetre->windowTitle(), QStringLiteral("Spots DID"));
+    // The stored Q1HUN_P logs in as it is spelt on the air.
+    QTRY_COMPARE(b.noeud.recus.value(0), QByteArray("Q1HUN/P\r\n"));
+    QCOMPARE(b.etat(), QStringLiteral("Connecté à %1").arg(b.noeud.adresse()));
+    b.noeud.envoyer("Q1HUN/P de NODE 12-Dec-2026 2030Z dxspider >");
+    QTRY_COMPARE(b.noeud.recus.value(0), QByteArray("Q1HUN/P\r\nsh/dx 30\r\n"));
+    // The listing (its 19:00 spot is too old), then the live spots in packets of 7 bytes.
+    QTRY_COMPARE(b.lignes(), QStringList({ kQ2AB }));
+    b.noeud.envoyer(kDirect, 7);
+    QTRY_COMPARE(b.lignes(), QStringList({ kQ5GH, kQ4EF, kQ1XYZ, kQ2AB }));
+    const QStringList couleurs
+        = { ModeleSpots::couleur(Besoin::NouvelleAbbaye).name(), ModeleSpots::couleur(Besoin::NouvelleBande).name(),
+            ModeleSpots::couleur(Besoin::NouvelleAbbaye).name(), ModeleSpots::couleur(Besoin::AConfirmer).name() };
+    QCOMPARE(b.lignes(Qt::BackgroundRole), couleurs);
+    QVERIFY(b.messages.shown.isEmpty());
+
+    b.fenetre->close();
+    QTRY_VERIFY(!b.noeud.connecte());
+    QVERIFY(!b.fenetre);
+}
+
+void TestSpotsFenetre::filtre()
+{
+    BancSpots b;
+    b.lancer();
+    b.noeud.listing = kListing;
+    b.ouvrir();
+    b.connecterAvecInvite();
+    b.noeud.envoyer(kDirect);
+    QTRY_COMPARE(b.lignes(), QStringList({ kQ5GH, kQ4EF, kQ1XYZ, kQ2AB }));
+    QCOMPARE(b.f<QComboBox>("Filtre_Spots")->currentText(), QStringLiteral("Abbayes recherchées"));
+    b.choisirFiltre(1);
+    QCOMPARE(b.f<QComboBox>("Filtre_Spots")->currentText(), QStringLiteral("Tous les spots DID"));
+    QCOMPARE(b.lignes(), QStringList({ kQ5GH, kQ4EF, kQ3CD, kQ1XYZ, kQ2AB }));
+    b.choisirFiltre(2);
+    QCOMPARE(b.f<QComboBox>("Filtre_Spots")->currentText(), QStringLiteral("Tous les spots"));
+    QCOMPARE(b.lignes(), QStringList({ kQ5GH, kQ4EF, kK1ABC, kQ3CD, kQ1XYZ, kQ2AB }));
+    // The line the operator stands on stays chosen while spots come.
+    b.table()->setCurrentIndex(b.table()->model()->index(3, 0));
+    b.noeud.envoyer("DX de F5ABC:     14027.0  Q6IJ         DID 95001A                     2030Z\r\n");
+    QTRY_COMPARE(b.table()->model()->rowCount(), 7);
+    QCOMPARE(b.table()->currentIndex().row(), 4);
+    QCOMPARE(b.table()->model()->index(4, ModeleSpots::Indicatif).data().toString(), QStringLiteral("Q3CD"));
+    b.choisirFiltre(0);
+    QCOMPARE(b.table()->model()->rowCount(), 5);
+}
+
+void TestSpotsFenetre::connexionPerdueEtReprise()
+{
+    BancSpots b;
+    b.lancer();
+    b.noeud.listing = kListing;
+    b.ouvrir();
+    b.connecterAvecInvite();
+    QTRY_COMPARE(b.lignes(), QStringList({ kQ2AB }));
+    b.noeud.couper();
+    const QString debut = QStringLiteral("Connexion perdue avec %1 (").arg(b.noeud.adresse());
+    QTRY_VERIFY2(b.etat().startsWith(debut), qPrintable(b.etat()));
+    QVERIFY2(b.etat().endsWith(QStringLiteral(") — nouvel essai dans 1 s")), qPrintable(b.etat()));
+    // The spots already seen stay; the window logs in again and asks for the listing again.
+    QCOMPARE(b.lignes(), QStringList({ kQ2AB }));
+    QTRY_COMPARE(b.noeud.connexions(), 2);
+    QTRY_COMPARE(b.noeud.recus.value(1), QByteArray("Q1HUN\r\n"));
+    QCOMPARE(b.etat(), QStringLiteral("Connecté à %1").arg(b.noeud.adresse()));
+    b.noeud.envoyer("Q1HUN de NODE 12-Dec-2026 2031Z dxspider >");
+    QTRY_COMPARE(b.noeud.recus.value(1), QByteArray("Q1HUN\r\nsh/dx 30\r\n"));
+    b.noeud.envoyer(kDirect);
+    QTRY_COMPARE(b.lignes(), QStringList({ kQ5GH, kQ4EF, kQ1XYZ, kQ2AB }));
+    QVERIFY(b.messages.shown.isEmpty());
+}
+
+// 10,000 spots and 1,000 other lines in one burst cut in packets of 997 bytes: every spot gets
+// its own line, in order, and the window answers events while it reads them.
+void TestSpotsFenetre::flot()
+{
+    BancSpots b;
+    b.lancer();
+    b.ouvrir();
+    b.connecterAvecInvite();
+    QByteArray flot;
+    QStringList attendu;
+    for (int i = 0; i < 10000; ++i) {
+        const QString ref = QStringLiteral("%1%2A").arg(10 + i / 1000).arg(i % 1000, 3, 10, QLatin1Char('0'));
+        const QString call = QStringLiteral("Q%1X").arg(i);
+        flot += QStringLiteral("DX de F5ABC:     14025.0  %1 DID %2   2025Z\r\n")
+                    .arg(call.leftJustified(12), ref)
+                    .toLatin1();
+        if (i % 10 == 0)
+            flot += "WWV de W0MU <18>:   SFI=140, A=5, K=1, No Storms -> No Storms\r\n";
+        attendu.prepend(QStringLiteral("20:25|14025.0|%1|14 Mhz||%2|Nouvelle abbaye|DID %2|F5ABC").arg(call, ref));
+    }
+    int vusEnCours = 0;
+    QTimer sonde;
+    sonde.setInterval(0);
+    QObject::connect(&sonde, &QTimer::timeout, [&] {
+        const int n = b.table()->model()->rowCount();
+        if (n > 0 && n < 10000)
+            ++vusEnCours;
+    });
+    sonde.start();
+    b.noeud.envoyer(flot, 997);
+    QTRY_COMPARE_WITH_TIMEOUT(b.table()->model()->rowCount(), 10000, 60000);
+    sonde.stop();
+    QCOMPARE(b.lignes(), attendu);
+    QVERIFY(vusEnCours > 0);
+}
+
+void TestSpotsFenetre::sonnerie()
+{
+    BancSpots b;
+    b.lancer();
+    b.ouvrir();
+    b.connecterAvecInvite();
+    auto* son = b.f<QCheckBox>("Son");
+    QVERIFY(!son->isChecked());
+    b.noeud.envoyer("DX de F5ABC:     14025.0  Q1XYZ        DID 94001A   2025Z\r\n");
+    QTRY_COMPARE(b.table()->model()->rowCount(), 1);
+    QCOMPARE(b.sonneries, 0);
+    son->setFocus();
+    QTest::keyClick(son, Qt::Key_Space);
+    QVERIFY(son->isChecked());
+    b.noeud.envoyer("DX de F5ABC:     14026.0  Q2AB         DID 94002A   2026Z\r\n");
+    QTRY_COMPARE(b.table()->model()->rowCount(), 2);
+    QCOMPARE(b.sonneries, 1);
+    // A confirmed abbey, then a needed one in the same seconds: no more ringing.
+    b.noeud.envoyer("DX de F5ABC:     14027.0  Q3CD         DID 93001A   2026Z\r\n"
+                    "DX de F5ABC:     14028.0  Q4EF         DID 94003A   2026Z\r\n");
+    QTRY_COMPARE(b.table()->model()->rowCount(), 3);
+    QCOMPARE(b.sonneries, 1);
+    b.horloge.advance(3);
+    b.noeud.envoyer("DX de F5ABC:     14029.0  Q5GH         DID 94004A   2027Z\r\n");
+    QTRY_COMPARE(b.table()->model()->rowCount(), 4);
+    QCOMPARE(b.sonneries, 2);
+    // Spotted again: it is on the list already.
+    b.horloge.advance(3);
+    b.noeud.envoyer("DX de F5ABC:     14029.0  Q5GH         DID 94004A   2028Z\r\n");
+    QTRY_COMPARE(b.table()->model()->index(0, 0).data().toString(), QStringLiteral("20:28"));
+    QCOMPARE(b.sonneries, 2);
+}
+
+void TestSpotsFenetre::vieillissement()
+{
+    BancSpots b;
+    b.lancer();
+    b.ouvrir();
+    b.connecterAvecInvite();
+    b.noeud.envoyer("DX de F5ABC:     14025.0  Q1XYZ        DID 94001A   2005Z\r\n"
+                    "DX de F5ABC:     14026.0  Q2AB         DID 94002A   2025Z\r\n");
+    QTRY_COMPARE(b.table()->model()->rowCount(), 2);
+    b.horloge.set(kMaintenant.addSecs(6 * 60));
+    QTRY_COMPARE(b.table()->model()->rowCount(), 1);
+    QCOMPARE(b.table()->model()->index(0, ModeleSpots::Indicatif).data().toString(), QStringLiteral("Q2AB"));
+    b.horloge.set(kMaintenant.addSecs(26 * 60));
+    QTRY_COMPARE(b.table()->model()->rowCount(), 0);
+}
+
+void TestSpotsFenetre::sansNoeud_data()
+{
+    QTest::addColumn<QString>("adresse");
+    QTest::addColumn<QString>("indicatif");
+    QTest::addColumn<QString>("message");
+    const QString ou = "Indiquez-la dans le menu Options, « Adresses des serveurs… », sous la forme serveur:port.";
+    QTest::newRow("address not set") << ""
+                                     << "Q1HUN"
+                                     << "L'adresse « Serveur de spots (DX-cluster) » n'est pas réglée.\n" + ou;
+    QTest::newRow("address of a web page") << "http://noeud.example"
+                                           << "Q1HUN"
+                                           << "L'adresse « Serveur de spots (DX-cluster) » n'est pas de la forme "
+                                              "serveur:port : « http://noeud.example ».\n"
+            + ou;
+    QTest::newRow("no station call sign") << "VALIDE"
+                                          << "FXXXX"
+                                          << "Aucun indicatif de station : le nœud en demande un pour la connexion.\n"
+                                             "Choisissez-le dans le menu Station, « Nouvel Indicatif ».";
+}
+
+void TestSpotsFenetre::sansNoeud()
+{
+    QFETCH(QString, adresse);
+    QFETCH(QString, indicatif);
+    QFETCH(QString, message);
+    BancSpots b;
+    b.lancer();
+    b.session->setIndicatif(indicatif);
+    b.reglages.ecrire(Reglage::ServeurSpots, adresse == "VALIDE" ? b.noeud.adresse() : adresse);
+    b.messages.clear();
+    b.ouvrir();
+    QCOMPARE(b.messages.shown, QStringList({ message }));
+    QCOMPARE(b.etat(), message);
+    QTest::qWait(100);
+    QCOMPARE(b.noeud.connexions(), 0);
+}
+
+void TestSpotsFenetre::spotVersQso_data()
+{
+    QTest::addColumn<bool>("doubleClic");
+    QTest::newRow("double click") << true;
+    QTest::newRow("Enter") << false;
+}
+
+// The menu entry opens the window; a spot chosen starts the QSO, Enter through the fields saves
+// it, and the spot's status follows at once.
+void TestSpotsFenetre::spotVersQso()
+{
+    QFETCH(bool, doubleClic);
+    BancSpots b;
+    b.lancer();
+    QAction* menu = b.w<QAction>("Mnu_Spots");
+    QCOMPARE(menu->text(), QStringLiteral("Spots DID"));
+    menu->trigger();
+    b.fenetre = b.branchements->spots;
+    QVERIFY(b.fenetre);
+    b.connecterAvecInvite();
+    b.noeud.envoyer(kDirect);
+    QTRY_COMPARE(b.lignes(), QStringList({ kQ5GH, kQ4EF, kQ1XYZ }));
+    QSignalSpy choisi(b.fenetre.data(), &Spots_DID::spotChoisi);
+
+    QTableView* t = b.table();
+    if (doubleClic) {
+        b.doubleCliquerSpot(2);
+    } else {
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                          t->visualRect(t->model()->index(2, ModeleSpots::Indicatif)).center());
+        QCOMPARE(choisi.count(), 0);
+        QTest::keyClick(t, Qt::Key_Return);
+    }
+    QCOMPARE(choisi.count(), 1);
+    QCOMPARE(choisi.first(), QVariantList({ "Q1XYZ/P", "14 Mhz", qint64(14025000), "94001A", "CW" }));
+    QCOMPARE(b.l("Ind_A")->text(), QStringLiteral("Q1XYZ/P"));
+    QCOMPARE(b.c("Bande_A")->currentText(), QStringLiteral("14 Mhz"));
+    QCOMPARE(b.c("Mode_A")->currentText(), QStringLiteral("CW"));
+    QCOMPARE(b.l("Ref_A")->text(), QString());
+    QCOMPARE(b.main->focusWidget(), b.w("Ind_A"));
+
+    b.entree("Ind_A");
+    b.entree("Prenom_A");
+    QCOMPARE(b.l("Ref_A")->text(), QStringLiteral("94001A"));
+    for (const char* champ : { "Ref_A", "Dpt_A", "Mode_A", "RST_A", "RSTE_A", "Rem_A", "QSL_A" })
+        b.entree(champ);
+    QCOMPARE(b.main->focusWidget(), b.w("Valide_A"));
+    b.entree("Valide_A");
+    QCOMPARE(b.messages.shown, QStringList({ "Voulez vous enregistrer ces données ?" }));
+    const QString saisie
+        = ligne("Q1XYZ/P", "94", "", "94001A", "12/12/26", "20:30", "CW", "14 Mhz", "599", "599", "A.", false);
+    QCOMPARE(b.fichierLog("Q1HUN"), dataFile("spots/Q1HUN_DID.log") + saisie.toLatin1() + "\r\n");
+    QCOMPARE(b.reglages.lire(Reglage::BandeUtilisee, "Q1HUN"), QStringLiteral("4"));
+    // The abbey is now worked on 20 m without QSL.
+    QCOMPARE(b.lignes(), QStringList({ kQ5GH, kQ4EF, QString(kQ1XYZ).replace("Nouvelle abbaye", "À confirmer") }));
+}
+
+void TestSpotsFenetre::spotRefuseEnModification()
+{
+    BancSpots b;
+    b.lancer();
+    b.ouvrir();
+    QObject::connect(b.fenetre.data(), &Spots_DID::spotChoisi, b.main.get(),
+                     [&](const QString& i, const QString& bd, qint64, const QString& ref, const QString& m) {
+                         b.main->qsoDepuisSpot(i, bd, ref, m);
+                     });
+    b.connecterAvecInvite();
+    b.noeud.envoyer(kDirect);
+    QTRY_COMPARE(b.table()->model()->rowCount(), 3);
+    b.cliquer(1, true);
+    QCOMPARE(b.l("Ind_A")->text(), QStringLiteral("Q8DEF"));
+    QVERIFY(b.main->modifQso());
+    b.doubleCliquerSpot(0);
+    QCOMPARE(b.messages.shown,
+             QStringList({ "Un QSO est en cours de modification.\n"
+                           "Validez-le ou annulez la saisie avant de reprendre un spot." }));
+    QCOMPARE(b.l("Ind_A")->text(), QStringLiteral("Q8DEF"));
+    QVERIFY(b.main->modifQso());
+    QCOMPARE(b.fichierLog("Q1HUN"), dataFile("spots/Q1HUN_DID.log"));
+}
+
+void TestSpotsFenetre::fenetreUniqueDepuisLeMenu()
+{
+    BancSpots b;
+    b.lancer();
+    b.w<QAction>("Mnu_Spots")->trigger();
+    QPointer<Spots_DID> premiere = b.branchements->spots;
+    QVERIFY(premiere);
+    QTRY_COMPARE(b.noeud.connexions(), 1);
+    b.w<QAction>("Mnu_Spots")->trigger();
+    QCOMPARE(b.branchements->spots, premiere);
+    QTest::qWait(50);
+    QCOMPARE(b.noeud.connexions(), 1);
+    // Just after "Afficher Cluster" in the menu bar.
+    const QList<QAction*> barre = b.main->menuBar()->actions();
+    const auto cluster = barre.indexOf(b.w<QAction>("Mnu_Cluster"));
+    QCOMPARE(barre.value(cluster + 1), b.w<QAction>("Mnu_Spots"));
+    QVERIFY(!premiere->isModal());
+}
+
+// The filter and the bell come back as the operator left them, for that station only.
+void TestSpotsFenetre::filtreEtSonRetenus()
+{
+    BancSpots b;
+    b.lancer();
+    b.ouvrir();
+    b.choisirFiltre(2);
+    auto* son = b.f<QCheckBox>("Son");
+    son->setFocus();
+    QTest::keyClick(son, Qt::Key_Space);
+    b.fenetre->close();
+    QTRY_VERIFY(!b.fenetre);
+    QCOMPARE(b.reglages.lire(Reglage::FiltreSpots, "Q1HUN"), QStringLiteral("2"));
+    QCOMPARE(b.reglages.lire(Reglage::SonSpots, "Q1HUN"), QStringLiteral("Oui"));
+    b.ouvrir();
+    QCOMPARE(b.f<QComboBox>("Filtre_Spots")->currentText(), QStringLiteral("Tous les spots"));
+    QVERIFY(b.f<QCheckBox>("Son")->isChecked());
+    b.fenetre->close();
+    QTRY_VERIFY(!b.fenetre);
+    b.session->setIndicatif(QStringLiteral("Q2NEW"));
+    b.ouvrir();
+    QCOMPARE(b.f<QComboBox>("Filtre_Spots")->currentText(), QStringLiteral("Abbayes recherchées"));
+    QVERIFY(!b.f<QCheckBox>("Son")->isChecked());
+}
+
+QTEST_MAIN(TestSpotsFenetre)
+#include "tst_spots_fenetre.moc"

@@ -5,6 +5,7 @@
 #include "logstore/Session.h"
 #include "platform/Downloader.h"
 #include "platform/qt/QtNoeudCluster.h"
+#include "radio/RadioBandeMode.h"
 #include "reflist/MajOuvrages.h"
 #include "ui/AdressesServeurs.h"
 #include "ui/Aff_Contacte.h"
@@ -105,8 +106,12 @@ void Branchements::ouvrirSpots()
     montrerUnique(spots, [this] {
         auto* w = new Spots_DID(m_session, m_log, std::make_unique<QtNoeudCluster>(), DelaisSpots(), &m_main);
         connect(w, &Spots_DID::spotChoisi, &m_main,
-                [this](const QString& indicatif, const QString& bande, qint64, const QString& reference,
-                       const QString& mode) { m_main.qsoDepuisSpot(indicatif, bande, reference, mode); });
+                [this](const QString& indicatif, const QString& bande, qint64 hz, const QString& reference,
+                       const QString& mode) {
+                    m_main.qsoDepuisSpot(indicatif, bande, reference, mode);
+                    if (accorderRadio && hz > 0)
+                        accorderRadio(hz, modeRadio(mode, hz));
+                });
         return w;
     });
 }

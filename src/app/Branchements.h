@@ -44,6 +44,9 @@ public:
     // Asks for the ADIF file to import; an empty text when the operator gives up. The file dialog
     // of the system unless a test puts its own answer here.
     std::function<QString(QWidget* parent)> choisirFichierAdif;
+    // Tunes the radio to a chosen spot (frequency in hertz, Hamlib mode or empty); nothing when
+    // the program has no radio.
+    std::function<void(qint64 hz, const QString& modeRadio)> accorderRadio;
 
 private:
     void ouvrirDiplomes();

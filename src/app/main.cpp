@@ -7,10 +7,10 @@
 #include "mesure/MesureDemarrage.h"
 #include "platform/Clock.h"
 #include "platform/hamlib/RadiosHamlib.h"
-#include "radio/RadioControleur.h"
-#include "ui/LiaisonRadio.h"
 #include "platform/qt/QtDownloader.h"
 #include "platform/qt/QtMessages.h"
+#include "radio/RadioControleur.h"
+#include "ui/LiaisonRadio.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -43,7 +43,9 @@ int main(int argc, char* argv[])
     vyr::Main fenetre(session, log);
     boites.setParent(&fenetre);
     vyr::QtDownloader telechargeur(&fenetre);
-    new vyr::Branchements(fenetre, session, log, telechargeur); // owned by the main window
+    auto* branchements = new vyr::Branchements(fenetre, session, log, telechargeur); // owned by the main window
+    // A spot chosen in "Spots DID" also tunes the radio, when it is on.
+    branchements->accorderRadio = [&radio](qint64 hz, const QString& mode) { radio.accorderMode(hz, mode); };
     new vyr::LiaisonRadio(fenetre, session, radios, radio); // owned by the main window
     // A log that cannot be read ends the program once its message ("Erreur N° ...") is shown.
     QObject::connect(&log, &vyr::LogStore::chargementImpossible, &app, [](int numero) {

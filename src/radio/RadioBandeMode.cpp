@@ -51,6 +51,15 @@ int bandeDeFrequence(qint64 hz)
     return -1;
 }
 
+QString modeRadio(const QString& modeLog, qint64 hz)
+{
+    if (modeLog == QLatin1String("CW"))
+        return QStringLiteral("CW");
+    if (modeLog == QLatin1String("SSB"))
+        return hz < 10'000'000 ? QStringLiteral("LSB") : QStringLiteral("USB");
+    return QString();
+}
+
 QString modeDuLog(const QString& modeHamlib)
 {
     for (const Mode& m : kModes) {

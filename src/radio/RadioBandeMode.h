@@ -16,6 +16,11 @@ int bandeDeFrequence(qint64 hz);
 // an empty text for a mode the log has no word for (AM, FM...).
 QString modeDuLog(const QString& modeHamlib);
 
+// The Hamlib mode to tune a radio to for a QSO in this log mode at this frequency: "CW" for
+// CW, the usual sideband for SSB (lower below 10 MHz, upper above), and an empty text (the
+// radio keeps its mode) for NUM, whose sub-mode the log does not say, or an unknown mode.
+QString modeRadio(const QString& modeLog, qint64 hz);
+
 // "14,250 MHz": the frequency in megahertz with three decimals and a French comma.
 QString texteFrequence(qint64 hz);
 

@@ -13,6 +13,8 @@ private slots:
     void bande();
     void mode_data();
     void mode();
+    void modeRadio_data();
+    void modeRadio();
     void frequence_data();
     void frequence();
 };
@@ -103,6 +105,28 @@ void TestRadioTables::mode()
     QFETCH(QString, hamlib);
     QFETCH(QString, log);
     QCOMPARE(modeDuLog(hamlib), log);
+}
+
+void TestRadioTables::modeRadio_data()
+{
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<qint64>("hz");
+    QTest::addColumn<QString>("radio");
+    QTest::newRow("CW on 40 m") << "CW" << qint64(7'020'000) << "CW";
+    QTest::newRow("SSB on 80 m, lower sideband") << "SSB" << qint64(3'700'000) << "LSB";
+    QTest::newRow("SSB on 40 m, lower sideband") << "SSB" << qint64(7'150'000) << "LSB";
+    QTest::newRow("SSB on 20 m, upper sideband") << "SSB" << qint64(14'250'000) << "USB";
+    QTest::newRow("SSB on 2 m, upper sideband") << "SSB" << qint64(144'300'000) << "USB";
+    QTest::newRow("NUM keeps the radio's mode") << "NUM" << qint64(14'074'000) << "";
+    QTest::newRow("no mode named") << "" << qint64(14'074'000) << "";
+}
+
+void TestRadioTables::modeRadio()
+{
+    QFETCH(QString, log);
+    QFETCH(qint64, hz);
+    QFETCH(QString, radio);
+    QCOMPARE(vyr::modeRadio(log, hz), radio);
 }
 
 void TestRadioTables::frequence_data()

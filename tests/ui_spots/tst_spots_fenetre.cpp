@@ -379,6 +379,9 @@ void TestSpotsFenetre::spotVersQso()
     b.noeud.envoyer(kDirect);
     QTRY_COMPARE(b.lignes(), QStringList({ kQ5GH, kQ4EF, kQ1XYZ }));
     QSignalSpy choisi(b.fenetre.data(), &Spots_DID::spotChoisi);
+    // The program's radio is played by a recorder: the spot tunes it to its frequency and mode.
+    QList<QPair<qint64, QString>> accords;
+    b.branchements->accorderRadio = [&](qint64 hz, const QString& mode) { accords.append({ hz, mode }); };
 
     QTableView* t = b.table();
     if (doubleClic) {
@@ -391,6 +394,7 @@ void TestSpotsFenetre::spotVersQso()
     }
     QCOMPARE(choisi.count(), 1);
     QCOMPARE(choisi.first(), QVariantList({ "Q1XYZ/P", "14 Mhz", qint64(14025000), "94001A", "CW" }));
+    QCOMPARE(accords, (QList<QPair<qint64, QString>> { { qint64(14025000), QStringLiteral("CW") } }));
     QCOMPARE(b.l("Ind_A")->text(), QStringLiteral("Q1XYZ/P"));
     QCOMPARE(b.c("Bande_A")->currentText(), QStringLiteral("14 Mhz"));
     QCOMPARE(b.c("Mode_A")->currentText(), QStringLiteral("CW"));

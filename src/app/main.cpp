@@ -1,5 +1,6 @@
-#include "Branchements.h"
 #include "ui/Main.h"
+#include "Branchements.h"
+#include "logstore/Demarrage.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
@@ -25,10 +26,19 @@ int main(int argc, char* argv[])
     if (qtFrench.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtFrench);
 
-    vyr::SettingsStore reglages(vyr::SettingsStore::cheminParDefaut());
     vyr::QtMessages messages;
+    const QString dossier = vyr::Session::dossierDonneesParDefaut();
+    // One copy per data folder, and what a crash left removed, before anything is read.
+    const vyr::Demarrage::Preparation preparation
+        = vyr::Demarrage::preparer(dossier, vyr::SettingsStore::cheminParDefaut());
+    if (!preparation.refus.isEmpty()) {
+        messages.inform(preparation.refus);
+        return 1;
+    }
+
+    vyr::SettingsStore reglages(vyr::SettingsStore::cheminParDefaut());
     vyr::SystemClock horloge;
-    vyr::Session session(vyr::Session::dossierDonneesParDefaut(), reglages, messages, horloge);
+    vyr::Session session(dossier, reglages, messages, horloge);
     vyr::LogStore log(session);
 
     vyr::Main fenetre(session, log);

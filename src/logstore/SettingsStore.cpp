@@ -18,18 +18,18 @@ struct Definition
 
 // The one table of keys and defaults.
 constexpr Definition kTable[] = {
-    {Reglage::IndicatifStation, false, "Indicatif Station", "FXXXX"},
-    {Reglage::CheminRepertoire, false, "Chemin Repertoire", ""},
-    {Reglage::ServeurListe, false, "Serveur Liste", ""},
-    {Reglage::ServeurCluster, false, "Serveur Cluster", ""},
-    {Reglage::ServeurReglement, false, "Serveur Reglement", ""},
-    {Reglage::BandeUtilisee, true, "bande Utilisee", "0"},
-    {Reglage::ModeUtilise, true, "Mode Utilise", "0"},
-    {Reglage::DateAuto, true, "Date Auto", "Oui"},
-    {Reglage::MajAuto, true, "MaJ Auto", "Non"},
-    {Reglage::Revision, true, "Revision", "V1.0.0"},
-    {Reglage::RevisionListe, true, "Revision_Liste", "Rev 000 01/01/12"},
-    {Reglage::BandeCluster, true, "bande Cluster", "0"},
+    { Reglage::IndicatifStation, false, "Indicatif Station", "FXXXX" },
+    { Reglage::CheminRepertoire, false, "Chemin Repertoire", "" },
+    { Reglage::ServeurListe, false, "Serveur Liste", "" },
+    { Reglage::ServeurCluster, false, "Serveur Cluster", "" },
+    { Reglage::ServeurReglement, false, "Serveur Reglement", "" },
+    { Reglage::BandeUtilisee, true, "bande Utilisee", "0" },
+    { Reglage::ModeUtilise, true, "Mode Utilise", "0" },
+    { Reglage::DateAuto, true, "Date Auto", "Oui" },
+    { Reglage::MajAuto, true, "MaJ Auto", "Non" },
+    { Reglage::Revision, true, "Revision", "V1.0.0" },
+    { Reglage::RevisionListe, true, "Revision_Liste", "Rev 000 01/01/12" },
+    { Reglage::BandeCluster, true, "bande Cluster", "0" },
 };
 
 const Definition& definition(Reglage r)
@@ -96,6 +96,28 @@ void SettingsStore::ecrire(Reglage r, const QString& valeur, const QString& indi
 {
     m_settings->setValue(cleComplete(r, indicatif), valeur);
     m_settings->sync();
+    verifierEcriture();
+}
+
+void SettingsStore::setSurEchec(std::function<void(const QString&)> surEchec)
+{
+    m_surEchec = std::move(surEchec);
+}
+
+void SettingsStore::verifierEcriture()
+{
+    if (m_settings->status() == QSettings::NoError) {
+        m_echecDit = false;
+        return;
+    }
+    if (m_echecDit)
+        return;
+    m_echecDit = true;
+    if (m_surEchec)
+        m_surEchec(QStringLiteral("Les réglages n'ont pas pu être enregistrés dans « %1 » (disque plein, dossier en "
+                                  "lecture seule ou introuvable).\nLes choix faits maintenant seront perdus à la "
+                                  "fermeture du programme.")
+                       .arg(QDir::toNativeSeparators(chemin())));
 }
 
 bool SettingsStore::existe(Reglage r, const QString& indicatif) const
@@ -132,6 +154,7 @@ QString SettingsStore::chemin() const
 bool SettingsStore::synchroniser(QString* raison)
 {
     m_settings->sync();
+    verifierEcriture();
     if (m_settings->status() == QSettings::NoError)
         return true;
     if (raison)

@@ -94,7 +94,7 @@ private:
     void valider();
     void remiseApresEnregistrement();
     void afficherLigne(int row);
-    void remplirDepuis(const QString& ligneListe);
+    void remplirDepuis(const QString& ligneQso);
     void editer();
     void supprimer();
     void inserer();

@@ -1,3 +1,4 @@
+#include "LimiteTaille.h"
 #include "TestFolder.h"
 
 #include "logstore/Prenoms.h"
@@ -5,8 +6,8 @@
 #include <QtTest>
 
 using namespace vyr;
-using vyr::test::TestFolder;
 using vyr::test::crlf;
+using vyr::test::TestFolder;
 
 class TestPrenoms : public QObject
 {
@@ -18,6 +19,7 @@ private slots:
     void lookup();
     void updateFile();
     void missingFileFindsNothingAndIsCreated();
+    void writerFailingHalfWayKeepsOldList();
 };
 
 void TestPrenoms::record_data()
@@ -26,9 +28,18 @@ void TestPrenoms::record_data()
     QTest::addColumn<QString>("dpt");
     QTest::addColumn<QString>("prenom");
     QTest::addColumn<QString>("record");
-    QTest::newRow("Q9ABC 93 JEAN") << "Q9ABC" << "93" << "JEAN" << "Q9ABC        93 JEAN";
-    QTest::newRow("971") << "FG5XY" << "971" << "MARIE" << "FG5XY        971MARIE";
-    QTest::newRow("no first name") << "F5ABC" << "2a" << "" << "F5ABC        2a ";
+    QTest::newRow("Q9ABC 93 JEAN") << "Q9ABC"
+                                   << "93"
+                                   << "JEAN"
+                                   << "Q9ABC        93 JEAN";
+    QTest::newRow("971") << "FG5XY"
+                         << "971"
+                         << "MARIE"
+                         << "FG5XY        971MARIE";
+    QTest::newRow("no first name") << "F5ABC"
+                                   << "2a"
+                                   << ""
+                                   << "F5ABC        2a ";
 }
 
 void TestPrenoms::record()
@@ -59,8 +70,8 @@ void TestPrenoms::lookup()
     QFETCH(bool, trouve);
     QFETCH(QString, prenom);
     QFETCH(bool, viderDpt);
-    const QStringList lignes = {"Q9ABC        93 JEAN", "F5XYZ        75 PAUL", "F5XYZ" + QString(11, ' ') + "paulo",
-                                "F6SHORT      33"};
+    const QStringList lignes
+        = { "Q9ABC        93 JEAN", "F5XYZ        75 PAUL", "F5XYZ" + QString(11, ' ') + "paulo", "F6SHORT      33" };
     const Prenoms::Resultat r = Prenoms::Lire_Prenom(lignes, ind);
     QCOMPARE(r.trouve, trouve);
     QCOMPARE(r.prenom, prenom);
@@ -70,15 +81,15 @@ void TestPrenoms::lookup()
 void TestPrenoms::updateFile()
 {
     TestFolder dir;
-    dir.write("Liste_Prenom.txt", crlf({"F1AAA        75 ANNE", "Q9ABC        93 JEAN", "F2BBB        01 "}));
+    dir.write("Liste_Prenom.txt", crlf({ "F1AAA        75 ANNE", "Q9ABC        93 JEAN", "F2BBB        01 " }));
     QString message;
     QVERIFY(Prenoms::Maj_Prenom_Fichier(dir.path(), "Q9ABC        93 PAUL", &message));
     QCOMPARE(dir.read("Liste_Prenom.txt"),
-             crlf({"F1AAA        75 ANNE", "Q9ABC        93 PAUL", "F2BBB        01 "}));
+             crlf({ "F1AAA        75 ANNE", "Q9ABC        93 PAUL", "F2BBB        01 " }));
     QVERIFY(Prenoms::Maj_Prenom_Fichier(dir.path(), "F3NEW        2a ", &message));
     QCOMPARE(dir.read("Liste_Prenom.txt"),
-             crlf({"F1AAA        75 ANNE", "Q9ABC        93 PAUL", "F2BBB        01 ", "F3NEW        2a "}));
-    QCOMPARE(dir.entries(), QStringList{"Liste_Prenom.txt"});
+             crlf({ "F1AAA        75 ANNE", "Q9ABC        93 PAUL", "F2BBB        01 ", "F3NEW        2a " }));
+    QCOMPARE(dir.entries(), QStringList { "Liste_Prenom.txt" });
     // Found again by the lookup on the file.
     QCOMPARE(Prenoms::Lire_Prenom_Fichier(dir.path(), "Q9ABC").prenom, QStringLiteral("PAUL"));
 }
@@ -89,12 +100,37 @@ void TestPrenoms::missingFileFindsNothingAndIsCreated()
     QVERIFY(!Prenoms::Lire_Prenom_Fichier(dir.path(), "Q9ABC").trouve);
     QString message;
     QVERIFY(Prenoms::Maj_Prenom_Fichier(dir.path(), "Q9ABC        93 JEAN", &message));
-    QCOMPARE(dir.read("Liste_Prenom.txt"), crlf({"Q9ABC        93 JEAN"}));
+    QCOMPARE(dir.read("Liste_Prenom.txt"), crlf({ "Q9ABC        93 JEAN" }));
     // A folder where the list goes: nothing written, the reason given.
     TestFolder other;
     QVERIFY(QDir(other.path()).mkdir("Liste_Prenom.txt"));
     QVERIFY(!Prenoms::Maj_Prenom_Fichier(other.path(), "Q9ABC        93 JEAN", &message));
     QVERIFY(message.contains("Liste_Prenom.txt"));
+}
+
+// The disk fills up in the middle of the rewrite: the list stays exactly as it was, no scratch
+// file is left, and the reason is given.
+void TestPrenoms::writerFailingHalfWayKeepsOldList()
+{
+    TestFolder dir;
+    QStringList lignes;
+    for (int i = 0; i < 150; ++i)
+        lignes << QStringLiteral("F%1       75 ").arg(i, 5, 10, QLatin1Char('0'));
+    const QByteArray avant = crlf(lignes);
+    dir.write("Liste_Prenom.txt", avant);
+    QString message;
+    bool ok = true;
+    {
+        vyr::test::LimiteTaille limite(avant.size() + 10);
+        QVERIFY(limite.ok());
+        ok = Prenoms::Maj_Prenom_Fichier(dir.path(), "Q9ABC        93 JEAN-CHRISTOPHE", &message);
+    }
+    QVERIFY(!ok);
+    QCOMPARE(dir.read("Liste_Prenom.txt"), avant);
+    QCOMPARE(dir.entries(), QStringList { "Liste_Prenom.txt" });
+    QCOMPARE(message,
+             QString::fromUtf8("Le fichier « Liste_Prenom.txt » n'a pas pu être enregistré : le fichier dépasse "
+                               "la taille permise.\nL'ancien fichier est conservé tel quel."));
 }
 
 QTEST_GUILESS_MAIN(TestPrenoms)

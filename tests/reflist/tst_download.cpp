@@ -309,8 +309,10 @@ void TstDownload::adresseInutilisable()
     Maj_Ouvrages(*st.session, st.reseau);
 
     QCOMPARE(serveur.requetes.size(), 0);
-    QCOMPARE(st.messages.shown, QStringList({ message, kMiseAJour }));
+    // No list on disk: said so, and the revision last received stays.
+    QCOMPARE(st.messages.shown, QStringList({ message, kPasDeListe }));
     QCOMPARE(st.dossier.entries(), QStringList());
+    QCOMPARE(st.revision(), QString("Rev 000 01/01/12"));
 }
 
 void TstDownload::ecritureImpossible()

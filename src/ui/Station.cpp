@@ -78,7 +78,8 @@ bool Station::eventFilter(QObject* objet, QEvent* evenement)
         QPalette p = m_champ->palette();
         p.setColor(QPalette::Base, Qt::white);
         m_champ->setPalette(p);
-        // As a keyboard move, so the button shows its focus.
+        // A keyboard move, as Tab would make it: the style then draws the button's focus.
+        setAttribute(Qt::WA_KeyboardFocusChange);
         m_validation->setFocus(Qt::TabFocusReason);
         return true;
     }

@@ -670,8 +670,9 @@ private slots:
         QCOMPARE(vue.mid(7), Ligne_Liste::depuis(cible, 1).mid(7));
         QCOMPARE(Ligne_Liste::versLigneQso(vue), cible);
 
-        // Shown: the start-up selected it, as a click would.
+        // Shown by a click: the start-up selected it and then reset the panel.
         QCOMPARE(b.liste()->currentIndex().row(), 100000);
+        b.cliquer(100000);
         const QStringList champs
             = { b.l("Ind_A")->text(),         b.l("Dpt_A")->text(),          b.l("Prenom_A")->text(),
                 b.l("Ref_A")->text(),         b.l("Date_A")->text(),         b.l("Heure_A")->text(),

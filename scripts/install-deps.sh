@@ -12,6 +12,7 @@ PACKAGES=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth x11-apps imagemagick
     libbenchmark-dev
+    libasan8 libubsan1
     python3
 )
 

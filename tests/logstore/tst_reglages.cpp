@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace vyr;
 using vyr::test::TestFolder;
 
@@ -24,6 +26,7 @@ private slots:
     void positions();
     void sectionsAndKeysAsOtherToolsSeeThem();
     void failedWriteToldOnce();
+    void writeKeepsPermissions();
 };
 
 void TestReglages::emptyStoreGivesDefaults()
@@ -151,6 +154,24 @@ void TestReglages::failedWriteToldOnce()
                                              "seront perdus à la fermeture du programme.")
                                .arg(QDir::toNativeSeparators(chemin)) });
     QCOMPARE(s.lire(Reglage::MajAuto, "F1AAA"), QStringLiteral("Oui"));
+}
+
+// The settings file is replaced at each write; the permissions the operator gave it stay.
+void TestReglages::writeKeepsPermissions()
+{
+    TestFolder dir;
+    {
+        SettingsStore s(dir.file("DID.ini"));
+        s.ecrire(Reglage::IndicatifStation, "F1AAA");
+    }
+    QCOMPARE(::chmod(QFile::encodeName(dir.file("DID.ini")).constData(), 0600), 0);
+    SettingsStore s(dir.file("DID.ini"));
+    s.ecrire(Reglage::IndicatifStation, "F2BBB");
+    QVERIFY(s.synchroniser());
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(dir.file("DID.ini")).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), 0600);
+    QCOMPARE(SettingsStore(dir.file("DID.ini")).indicatifStation(), QStringLiteral("F2BBB"));
 }
 
 QTEST_GUILESS_MAIN(TestReglages)

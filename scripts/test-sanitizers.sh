@@ -6,8 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 dossier=build-sanitizers
-cmake -S . -B "$dossier" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVYR_SANITIZERS=ON \
-    ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER="$CMAKE_CXX_COMPILER_LAUNCHER"}
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B "$dossier" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVYR_SANITIZERS=ON "${launcher[@]}"
 # Only the tests labelled "domaine" (those that link no widget) and what they need.
 mapfile -t cibles < <(ctest --test-dir "$dossier" -N -L domaine | awk '/Test +#[0-9]+:/ {print $3}')
 if [ "${#cibles[@]}" -eq 0 ]; then

@@ -113,9 +113,7 @@ QString depuis(const QString& q, int numero)
     const QLatin1Char blanc(' ');
     // From 100,000 on the number takes the blanks behind it, so that every field of the line
     // keeps its column: the number and its blanks always fill the first seven columns.
-    const QString n = QString::number(numero).rightJustified(Numero.largeur);
-    out += n;
-    out += QString(qMax<qsizetype>(0, ColonnesNumero - n.size()), QLatin1Char(' '));
+    poser(out, QString::number(numero).rightJustified(Numero.largeur), ColonnesNumero);
     poser(out, lireChamp(q, Ligne_QSO::Ind), Ind.largeur);
     out += deux;
     poser(out, lireChamp(q, Ligne_QSO::Dpt), Dpt.largeur);

@@ -14,6 +14,7 @@ PACKAGES=(
     libbenchmark-dev
     libasan8 libubsan1
     python3
+    dpkg-dev file lintian appstream librsvg2-bin desktop-file-utils
 )
 
 SUDO=""

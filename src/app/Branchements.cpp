@@ -14,10 +14,9 @@
 #include "ui/Main.h"
 #include "ui/OutilsOuvrages.h"
 #include "ui/Recherche_Indicatif.h"
-#ifdef VYR_HAVE_WEB
-#include "ui/web/Cluster.h"
-#include "ui/web/Reglement.h"
-#endif
+#include "webviews/ProcessusWeb.h"
+
+#include <QCoreApplication>
 
 namespace vyr {
 
@@ -39,7 +38,7 @@ Branchements::Branchements(Main& main, Session& session, LogStore& log, IDownloa
                   [this] { montrerUnique(contactes, [this] { return new Aff_Contacte(m_session, &m_main); }); });
     main.brancher(QStringLiteral("Mnu_Carte_HB"),
                   [this] { montrerUnique(carte, [this] { return new Carte_Acti_DID(m_session, &m_main); }); });
-    for (const char* nom : {"Mnu_Dip_Mixte", "Mnu_Dip_Phone", "Mnu_Dip_CW"})
+    for (const char* nom : { "Mnu_Dip_Mixte", "Mnu_Dip_Phone", "Mnu_Dip_CW" })
         main.brancher(QString::fromLatin1(nom), [this] { ouvrirDiplomes(); });
     main.brancher(QStringLiteral("Mnu_Maj_Ouvrages"), [this] { Maj_Ouvrages(m_session, m_telechargeur); });
     main.brancher(QStringLiteral("Mnu_MAJ_Nom_Ouvrage"),
@@ -48,14 +47,11 @@ Branchements::Branchements(Main& main, Session& session, LogStore& log, IDownloa
         AdressesServeurs dialogue(m_session, &m_main);
         dialogue.exec();
     });
-#ifdef VYR_HAVE_WEB
-    main.brancher(QStringLiteral("Mnu_Cluster"), [this] {
-        montrerUnique(cluster, [this]() -> QWidget* { return new Cluster(m_session, &m_main); });
-    });
-    main.brancher(QStringLiteral("Mnu_Reglement"), [this] {
-        montrerUnique(reglement, [this]() -> QWidget* { return new Reglement(m_session, &m_main); });
-    });
-#endif
+    const QString programmeWeb = ProcessusWeb::trouverProgramme(QCoreApplication::applicationDirPath());
+    cluster = new ProcessusWeb(m_session, ProtocoleWeb::Fenetre::Cluster, programmeWeb, this);
+    reglement = new ProcessusWeb(m_session, ProtocoleWeb::Fenetre::Reglement, programmeWeb, this);
+    main.brancher(QStringLiteral("Mnu_Cluster"), [this] { cluster->ouvrir(); });
+    main.brancher(QStringLiteral("Mnu_Reglement"), [this] { reglement->ouvrir(); });
 }
 
 void Branchements::ouvrirDiplomes()

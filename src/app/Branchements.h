@@ -13,6 +13,7 @@ class IDownloader;
 class Liste_HF;
 class LogStore;
 class Main;
+class ProcessusWeb;
 class Recherche_Indicatif;
 class Session;
 
@@ -29,8 +30,9 @@ public:
     QPointer<Carte_Acti_DID> carte;
     QPointer<Diplomes_Mixtes> diplomes;
     QPointer<Liste_HF> listeHF;
-    QPointer<QWidget> cluster;
-    QPointer<QWidget> reglement;
+    // The two web windows, each shown by VYR_DID_web in a process of its own.
+    ProcessusWeb* cluster;
+    ProcessusWeb* reglement;
 
 private:
     void ouvrirDiplomes();

@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 #include "Branchements.h"
+#include "PremierMessage.h"
 #include "logstore/Demarrage.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
@@ -16,8 +17,6 @@
 
 int main(int argc, char* argv[])
 {
-    // The browser engine of the cluster and rules windows shares its drawing context.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VYR_DID"));
 
@@ -26,7 +25,11 @@ int main(int argc, char* argv[])
     if (qtFrench.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtFrench);
 
-    vyr::QtMessages messages;
+    vyr::QtMessages boites;
+    vyr::PremierMessage essai; // --premier-message: the first text on stdout, then leave
+    const bool modeEssai = QApplication::arguments().contains(QLatin1String(vyr::PremierMessage::kOption));
+    vyr::IMessages& messages = modeEssai ? static_cast<vyr::IMessages&>(essai) : boites;
+
     const QString dossier = vyr::Session::dossierDonneesParDefaut();
     // One copy per data folder, and what a crash left removed, before anything is read.
     const vyr::Demarrage::Preparation preparation
@@ -42,7 +45,7 @@ int main(int argc, char* argv[])
     vyr::LogStore log(session);
 
     vyr::Main fenetre(session, log);
-    messages.setParent(&fenetre);
+    boites.setParent(&fenetre);
     vyr::QtDownloader telechargeur(&fenetre);
     new vyr::Branchements(fenetre, session, log, telechargeur); // owned by the main window
     // A log that cannot be read ends the program once its message ("Erreur N° ...") is shown.
@@ -51,6 +54,10 @@ int main(int argc, char* argv[])
         std::exit(numero);
     });
     fenetre.demarrer();
+    if (modeEssai) {
+        reglages.synchroniser();
+        return essai.fin();
+    }
     const int code = QApplication::exec();
     reglages.synchroniser();
     return code;

@@ -57,16 +57,24 @@ void ecrireBandeCluster(Session& session, int index)
     session.ecrireStation(Reglage::BandeCluster, QString::number(index));
 }
 
+AdresseVerifiee adresseCluster(const QString& serveur, int index)
+{
+    return AdresseServeur::construire(serveur, kLibelleServeurCluster, cheminCluster(index));
+}
+
+AdresseVerifiee adresseReglement(const QString& serveur)
+{
+    return AdresseServeur::construire(serveur, kLibelleServeurReglement, kCheminReglement);
+}
+
 AdresseVerifiee adresseCluster(Session& session, int index)
 {
-    return AdresseServeur::construire(session.reglages().lire(Reglage::ServeurCluster), kLibelleServeurCluster,
-                                      cheminCluster(index));
+    return adresseCluster(session.reglages().lire(Reglage::ServeurCluster), index);
 }
 
 AdresseVerifiee adresseReglement(Session& session)
 {
-    return AdresseServeur::construire(session.reglages().lire(Reglage::ServeurReglement), kLibelleServeurReglement,
-                                      kCheminReglement);
+    return adresseReglement(session.reglages().lire(Reglage::ServeurReglement));
 }
 
 } // namespace vyr::PagesWeb

@@ -30,7 +30,10 @@ inline const QString kCheminReglement = QStringLiteral("/patrimoine/did/");
 int lireBandeCluster(const Session& session);
 void ecrireBandeCluster(Session& session, int index);
 
-// The full addresses, or the message telling which server address to set.
+// The full addresses, or the message telling which server address to set: from the base
+// address given (the web windows' own program receives it), or from the settings.
+AdresseVerifiee adresseCluster(const QString& serveur, int index);
+AdresseVerifiee adresseReglement(const QString& serveur);
 AdresseVerifiee adresseCluster(Session& session, int index);
 AdresseVerifiee adresseReglement(Session& session);
 

@@ -3,6 +3,7 @@
 
 #include "Banc.h"
 
+#include "../reflist/ServeurHttpTest.h"
 #include "app/Branchements.h"
 #include "platform/Downloader.h"
 #include "ui/Aff_Contacte.h"
@@ -10,13 +11,19 @@
 #include "ui/Diplomes_Mixtes.h"
 #include "ui/Liste_HF.h"
 #include "ui/Recherche_Indicatif.h"
+#include "webviews/ProcessusWeb.h"
 
 #include "logstore/Demarrage.h"
 
 #include <QAction>
+#include <QFile>
 #include <QListWidget>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 using namespace vyr;
 using namespace vyr::test;
@@ -99,6 +106,39 @@ struct ProgrammeReel
     }
 };
 
+// The libraries of the browser engine and of what it brings (Qt Quick, Qml) mapped in this process.
+QStringList moteurCharge()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/maps");
+    const QRegularExpression moteur(QStringLiteral("libQt6(WebEngine|Quick|Qml)[^/]*$"));
+    QStringList trouves;
+    const QList<QByteArray> lignes = maps.readAll().split('\n');
+    for (const QByteArray& ligne : lignes) {
+        const QString l = QString::fromUtf8(ligne);
+        if (moteur.match(l).hasMatch() && !trouves.contains(l.section(QLatin1Char(' '), -1)))
+            trouves << l.section(QLatin1Char(' '), -1);
+    }
+    return trouves;
+}
+
+// Whether any library of the program itself is mapped: the check above reads the right table.
+bool widgetsCharges()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Widgets");
+}
+
+constexpr int kAttenteWeb = 30000; // the engine starts slowly on a busy machine
+
+QByteArray page(const QByteArray& chemin)
+{
+    if (chemin == "/favicon.ico")
+        return QByteArray();
+    return "<html><head><title>page " + chemin + "</title></head><body>" + chemin + "</body></html>";
+}
+
 } // namespace
 
 class TestProgramme : public QObject
@@ -112,6 +152,9 @@ private slots:
     void referenceListUpdatedAtStartWhenAsked();
     void programmeReelJournalIllisible();
     void programmeReelDejaOuvert();
+    void webWindowsInTheirOwnProcess();
+    void webWindowFailsToStart_data();
+    void webWindowFailsToStart();
 };
 
 void TestProgramme::searchResultLeadsBackToTheQso()
@@ -268,6 +311,110 @@ void TestProgramme::programmeReelDejaOuvert()
     QFile relu(f.fileName());
     QVERIFY(relu.open(QIODevice::ReadOnly));
     QCOMPARE(relu.readAll(), log);
+}
+
+void TestProgramme::webWindowsInTheirOwnProcess()
+{
+#ifndef VYR_WEB_PROGRAMME
+    QSKIP("built without the browser engine");
+#else
+    test::ServeurHttp serveur;
+    serveur.pages = page;
+    Programme p;
+    p.station("F1TST", kLog);
+    p.reglages.ecrire(Reglage::ServeurCluster, serveur.base());
+    p.reglages.ecrire(Reglage::ServeurReglement, serveur.base());
+    p.reglages.ecrire(Reglage::BandeCluster, "12", "F1TST");
+    p.lancer();
+    QVERIFY(widgetsCharges());
+    QCOMPARE(moteurCharge(), QStringList());
+
+    // The real web windows' program shows the cluster's page for the stored band...
+    p.branchements->cluster->setProgramme(QStringLiteral(VYR_WEB_PROGRAMME));
+    p.branchements->reglement->setProgramme(QStringLiteral(VYR_WEB_PROGRAMME));
+    QSignalSpy demarres(p.branchements->cluster, &ProcessusWeb::demarre);
+    p.declencher("Mnu_Cluster");
+    QTRY_VERIFY_WITH_TIMEOUT(p.branchements->cluster->prete(), kAttenteWeb);
+    QTRY_COMPARE_WITH_TIMEOUT(serveur.chemins().count("/dxc/top_50_430_MHz.html"), 1, kAttenteWeb);
+    const qint64 pid = p.branchements->cluster->pid();
+    QVERIFY(pid != QCoreApplication::applicationPid());
+    // ... asked again, the same window comes forward ...
+    p.declencher("Mnu_Cluster");
+    QCOMPARE(demarres.size(), 1);
+    QCOMPARE(p.branchements->cluster->pid(), pid);
+    // ... and so does the rules page, while the logbook's own process never maps the engine.
+    p.declencher("Mnu_Reglement");
+    QTRY_COMPARE_WITH_TIMEOUT(serveur.chemins().count("/patrimoine/did/"), 1, kAttenteWeb);
+    QCOMPARE(moteurCharge(), QStringList());
+    QCOMPARE(p.messages.shown, QStringList());
+
+    // The logbook leaves: its web windows see their input close and leave by themselves, cleanly.
+    const qint64 pidReglement = p.branchements->reglement->pid();
+    p.branchements->cluster->setDelaiFermeture(kAttenteWeb);
+    p.branchements->reglement->setDelaiFermeture(kAttenteWeb);
+    QCOMPARE(p.branchements->cluster->fermer(), true);
+    QCOMPARE(p.branchements->reglement->fermer(), true);
+    QCOMPARE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)), false);
+    QCOMPARE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pidReglement)), false);
+    QCOMPARE(p.messages.shown, QStringList());
+#endif
+}
+
+void TestProgramme::webWindowFailsToStart_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("message");
+    const QString reste = QStringLiteral("\nLe reste du programme fonctionne normalement.");
+    QTest::newRow("program missing")
+        << "absent"
+        << "La fenêtre « Cluster » ne peut pas s'ouvrir : le programme des fenêtres web (VYR_DID_web) est "
+           "introuvable à côté de VYR_DID."
+            + reste;
+#ifdef VYR_WEB_PROGRAMME
+    // Run by root with its sandbox, the real engine refuses to start.
+    QTest::newRow("root with the sandbox")
+        << "root"
+        << "La fenêtre « Cluster » ne peut pas s'ouvrir : le navigateur intégré n'a pas pu démarrer (code de sortie "
+           "1).\nIl refuse notamment de fonctionner sous le compte administrateur (root) : lancez VYR_DID depuis "
+           "votre compte habituel."
+            + reste;
+#endif
+}
+
+void TestProgramme::webWindowFailsToStart()
+{
+    QFETCH(QString, cas);
+    QFETCH(QString, message);
+    Programme p;
+    p.station("F1TST", kLog);
+    p.reglages.ecrire(Reglage::ServeurCluster, "http://127.0.0.1:9");
+    p.lancer();
+    p.messages.clear();
+    test::TestFolder vide;
+    if (cas == QLatin1String("absent")) {
+        p.branchements->cluster->setProgramme(vide.file("VYR_DID_web"));
+    } else {
+#ifdef VYR_WEB_PROGRAMME
+        if (geteuid() != 0)
+            QSKIP("the engine refuses its sandbox only under root");
+        p.branchements->cluster->setProgramme(QStringLiteral(VYR_WEB_PROGRAMME));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QTWEBENGINE_DISABLE_SANDBOX");
+        env.remove("QTWEBENGINE_CHROMIUM_FLAGS");
+        p.branchements->cluster->setEnvironnement(env);
+#endif
+    }
+    // A QSO half typed when the operator opens the cluster.
+    QTest::keyClicks(p.l("Ind_A"), "F5AB");
+    p.declencher("Mnu_Cluster");
+    QTRY_COMPARE_WITH_TIMEOUT(p.messages.shown, QStringList({ message }), kAttenteWeb);
+    QCOMPARE(p.branchements->cluster->enCours(), false);
+    // The logbook goes on: its window, the entry as typed, and the typing goes on.
+    QVERIFY(p.main->isVisible());
+    QCOMPARE(p.l("Ind_A")->text(), QStringLiteral("F5AB"));
+    QTest::keyClicks(p.l("Ind_A"), "C");
+    QCOMPARE(p.l("Ind_A")->text(), QStringLiteral("F5ABC"));
+    QCOMPARE(moteurCharge(), QStringList());
 }
 
 QTEST_MAIN(TestProgramme)

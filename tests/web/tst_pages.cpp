@@ -1,10 +1,7 @@
 // The cluster and rules windows with the real browser engine, loading pages from a server of
 // the test on 127.0.0.1.
 #include "../reflist/ServeurHttpTest.h"
-#include "FixedClock.h"
 #include "ScriptedMessages.h"
-#include "TestFolder.h"
-#include "logstore/Session.h"
 #include "ui/web/Cluster.h"
 #include "ui/web/NavigateurWeb.h"
 #include "ui/web/Reglement.h"
@@ -34,25 +31,26 @@ QByteArray page(const QByteArray& chemin)
     return "<html><head><title>page " + chemin + "</title></head><body>" + chemin + "</body></html>";
 }
 
+// The server of the pages, and what the windows tell the logbook: the bands chosen (the last one
+// is what the logbook stores for the station) and the messages.
 struct Poste
 {
     ServeurHttp serveur;
-    vyr::test::TestFolder dossier;
-    std::unique_ptr<SettingsStore> reglages;
     vyr::test::ScriptedMessages messages;
-    vyr::test::FixedClock horloge;
-    std::unique_ptr<Session> session;
+    QList<int> bandesChoisies;
+    int bandeStockee = 0; // what the logbook holds: the band the window opened on, then each one told
 
-    Poste()
+    Poste() { serveur.pages = page; }
+    std::unique_ptr<Cluster> cluster(const QString& base)
     {
-        serveur.pages = page;
-        reglages = std::make_unique<SettingsStore>(dossier.file("DID.ini"));
-        reglages->ecrire(Reglage::ServeurCluster, serveur.base());
-        reglages->ecrire(Reglage::ServeurReglement, serveur.base());
-        session = std::make_unique<Session>(dossier.path(), *reglages, messages, horloge);
-        session->setIndicatif("F1ABC");
+        auto c = std::make_unique<Cluster>(base, bandeStockee, messages);
+        QObject::connect(c.get(), &Cluster::bandeChoisie, [this](int bande) {
+            bandesChoisies << bande;
+            bandeStockee = bande;
+        });
+        return c;
     }
-    QString bandeStockee() const { return reglages->lire(Reglage::BandeCluster, "F1ABC"); }
+    std::unique_ptr<Cluster> cluster() { return cluster(serveur.base()); }
     int requetesVers(const QByteArray& chemin) const { return int(serveur.chemins().count(chemin)); }
 };
 
@@ -87,7 +85,8 @@ private slots:
 void TstPages::premiereOuverture()
 {
     Poste p;
-    Cluster c(*p.session);
+    std::unique_ptr<Cluster> fenetre = p.cluster();
+    Cluster& c = *fenetre;
     c.show();
 
     QCOMPARE(c.windowTitle(), QString("Cluster"));
@@ -96,7 +95,7 @@ void TstPages::premiereOuverture()
     QCOMPARE(c.navigateur()->adresseDemandee().toString(), p.serveur.base() + "/dxc/top_250_HF.html");
     QTRY_COMPARE_WITH_TIMEOUT(c.navigateur()->vue()->title(), QString("page /dxc/top_250_HF.html"), kAttente);
     QCOMPARE(p.requetesVers("/dxc/top_250_HF.html"), 1);
-    QCOMPARE(p.bandeStockee(), QString("0"));
+    QCOMPARE(p.bandesChoisies, QList<int>()); // the band it opened on is the one stored
     QStringList textes;
     for (QLabel* l : c.findChildren<QLabel*>())
         textes << l->text();
@@ -108,26 +107,29 @@ void TstPages::bande432EtReouverture()
 {
     Poste p;
     {
-        Cluster c(*p.session);
+        std::unique_ptr<Cluster> fenetre = p.cluster();
+        Cluster& c = *fenetre;
         c.show();
         QTRY_COMPARE_WITH_TIMEOUT(c.navigateur()->vue()->title(), QString("page /dxc/top_250_HF.html"), kAttente);
 
         // Another band changes nothing until Afficher is clicked.
         bandes(c)->setCurrentIndex(5);
-        QCOMPARE(p.bandeStockee(), QString("0"));
+        QCOMPARE(p.bandesChoisies, QList<int>());
 
         choisirEtAfficher(c, "432 Mhz");
-        QCOMPARE(p.bandeStockee(), QString("12"));
+        QCOMPARE(p.bandesChoisies, QList<int>({ 12 }));
         QTRY_COMPARE_WITH_TIMEOUT(c.navigateur()->vue()->title(), QString("page /dxc/top_50_430_MHz.html"), kAttente);
 
         choisirEtAfficher(c, "7.0 Mhz");
-        QCOMPARE(p.bandeStockee(), QString("3"));
+        QCOMPARE(p.bandesChoisies, QList<int>({ 12, 3 }));
         QTRY_COMPARE_WITH_TIMEOUT(c.navigateur()->vue()->title(), QString("page /dxc/top_50_7_MHz.html"), kAttente);
         choisirEtAfficher(c, "432 Mhz");
         QTRY_COMPARE_WITH_TIMEOUT(p.requetesVers("/dxc/top_50_430_MHz.html"), 2, kAttente);
     }
     // Reopened: the band last shown, and its page at once.
-    Cluster c(*p.session);
+    QCOMPARE(p.bandeStockee, 12);
+    std::unique_ptr<Cluster> fenetre = p.cluster();
+    Cluster& c = *fenetre;
     c.show();
     QCOMPARE(bandes(c)->currentText(), QString("432 Mhz"));
     QCOMPARE(bandes(c)->currentIndex(), 12);
@@ -140,37 +142,40 @@ void TstPages::texteHorsListe()
 {
     Poste p;
     {
-        Cluster c(*p.session);
-        choisirEtAfficher(c, "433 Mhz");
-        QCOMPARE(p.bandeStockee(), QString("-1"));
-        QCOMPARE(c.navigateur()->adresseDemandee().toString(), p.serveur.base() + "/dxc/top_50__MHz.html");
+        std::unique_ptr<Cluster> c = p.cluster();
+        choisirEtAfficher(*c, "433 Mhz");
+        QCOMPARE(p.bandesChoisies, QList<int>({ -1 }));
+        QCOMPARE(c->navigateur()->adresseDemandee().toString(), p.serveur.base() + "/dxc/top_50__MHz.html");
     }
     // Reopened with nothing chosen: an empty choice, and the same page.
-    Cluster c(*p.session);
-    QCOMPARE(bandes(c)->currentText(), QString());
-    QCOMPARE(bandes(c)->currentIndex(), -1);
-    QCOMPARE(c.navigateur()->adresseDemandee().toString(), p.serveur.base() + "/dxc/top_50__MHz.html");
-    QCOMPARE(p.bandeStockee(), QString("-1"));
+    std::unique_ptr<Cluster> c = p.cluster();
+    QCOMPARE(bandes(*c)->currentText(), QString());
+    QCOMPARE(bandes(*c)->currentIndex(), -1);
+    QCOMPARE(c->navigateur()->adresseDemandee().toString(), p.serveur.base() + "/dxc/top_50__MHz.html");
+    QCOMPARE(p.bandesChoisies, QList<int>({ -1 }));
 }
 
 void TstPages::adresseClusterNonReglee()
 {
     Poste p;
-    p.reglages->ecrire(Reglage::ServeurCluster, "");
-    p.reglages->ecrire(Reglage::BandeCluster, "12", "F1ABC");
-    Cluster c(*p.session);
+    p.bandeStockee = 12;
+    std::unique_ptr<Cluster> c = p.cluster("");
     const QString message = "L'adresse « Serveur du cluster » n'est pas réglée.\nIndiquez-la dans le menu Options, "
                             "« Adresses des serveurs… », sous la forme http://serveur ou http://serveur:8080.";
     QCOMPARE(p.messages.shown, QStringList { message });
-    QCOMPARE(c.navigateur()->adresseDemandee(), QUrl());
-    QCOMPARE(bandes(c)->currentText(), QString("432 Mhz"));
-    QCOMPARE(p.bandeStockee(), QString("12"));
+    QCOMPARE(c->navigateur()->adresseDemandee(), QUrl());
+    QCOMPARE(bandes(*c)->currentText(), QString("432 Mhz"));
+    // Afficher again: the band is still told, the same message shown again.
+    choisirEtAfficher(*c, "7.0 Mhz");
+    QCOMPARE(p.bandesChoisies, QList<int>({ 3 }));
+    QCOMPARE(p.messages.shown, QStringList({ message, message }));
+    QCOMPARE(c->navigateur()->adresseDemandee(), QUrl());
 }
 
 void TstPages::reglement()
 {
     Poste p;
-    Reglement r(*p.session);
+    Reglement r(p.serveur.base(), p.messages);
     r.show();
     QCOMPARE(r.windowTitle(), QString("Form1"));
     QCOMPARE(r.navigateur()->objectName(), QString("WebBrowser1"));

@@ -2,7 +2,7 @@
 
 #include "Centrer.h"
 #include "NavigateurWeb.h"
-#include "logstore/Session.h"
+#include "platform/Messages.h"
 #include "webviews/PagesWeb.h"
 
 #include <QComboBox>
@@ -13,9 +13,10 @@
 
 namespace vyr {
 
-Cluster::Cluster(Session& session, QWidget* parent)
+Cluster::Cluster(const QString& serveur, int bande, IMessages& messages, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , m_session(session)
+    , m_serveur(serveur)
+    , m_messages(messages)
     , m_bande(new QComboBox(this))
     , m_afficher(new QPushButton(QStringLiteral("Afficher"), this))
     , m_navigateur(new NavigateurWeb(this))
@@ -52,12 +53,12 @@ Cluster::Cluster(Session& session, QWidget* parent)
     disposition->addWidget(note);
     resize(900, 650);
 
-    // The band last shown for this station, and its page at once.
-    const int index = PagesWeb::lireBandeCluster(m_session);
-    m_bande->setCurrentIndex(index);
-    if (index < 0)
+    // The band last shown for this station, and its page at once (the window is not connected
+    // yet: the band is already the stored one).
+    m_bande->setCurrentIndex(bande);
+    if (bande < 0)
         m_bande->setEditText(QString());
-    afficherPage();
+    montrerBande();
 }
 
 int Cluster::indexChoisi() const
@@ -67,11 +68,15 @@ int Cluster::indexChoisi() const
 
 void Cluster::afficherPage()
 {
-    const int index = indexChoisi();
-    PagesWeb::ecrireBandeCluster(m_session, index);
-    const AdresseVerifiee adresse = PagesWeb::adresseCluster(m_session, index);
+    emit bandeChoisie(indexChoisi());
+    montrerBande();
+}
+
+void Cluster::montrerBande()
+{
+    const AdresseVerifiee adresse = PagesWeb::adresseCluster(m_serveur, indexChoisi());
     if (!adresse.ok()) {
-        m_session.messages().inform(adresse.erreur);
+        m_messages.inform(adresse.erreur);
         return;
     }
     m_navigateur->naviguer(adresse.url);

@@ -7,16 +7,19 @@ class QPushButton;
 
 namespace vyr {
 
+class IMessages;
 class NavigateurWeb;
-class Session;
 
 // The DX cluster top list of the band the operator picks. The band choice is remembered per
-// station ("bande Cluster"): read when the window opens, written each time a page is shown.
+// station ("bande Cluster"): the window opens on the band given, and tells each band it shows
+// (bandeChoisie) for the logbook to store.
 class Cluster : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Cluster(Session& session, QWidget* parent = nullptr);
+    // serveur: the cluster server's base address as set; bande: the position in the list, -1
+    // for nothing chosen. The first page is asked for at once.
+    Cluster(const QString& serveur, int bande, IMessages& messages, QWidget* parent = nullptr);
 
     NavigateurWeb* navigateur() const { return m_navigateur; }
 
@@ -24,15 +27,21 @@ public:
     // that is none of the choices.
     int indexChoisi() const;
 
+signals:
+    void bandeChoisie(int index);
+
 public slots:
-    // Afficher: store the choice, build the page address and go there.
+    // Afficher: tell the choice, build the page address and go there.
     void afficherPage();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Session& m_session;
+    void montrerBande();
+
+    QString m_serveur;
+    IMessages& m_messages;
     QComboBox* m_bande;
     QPushButton* m_afficher;
     NavigateurWeb* m_navigateur;

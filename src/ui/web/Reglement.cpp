@@ -2,14 +2,14 @@
 
 #include "Centrer.h"
 #include "NavigateurWeb.h"
-#include "logstore/Session.h"
+#include "platform/Messages.h"
 #include "webviews/PagesWeb.h"
 
 #include <QVBoxLayout>
 
 namespace vyr {
 
-Reglement::Reglement(Session& session, QWidget* parent)
+Reglement::Reglement(const QString& serveur, IMessages& messages, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_navigateur(new NavigateurWeb(this))
 {
@@ -20,11 +20,11 @@ Reglement::Reglement(Session& session, QWidget* parent)
     disposition->addWidget(m_navigateur);
     resize(900, 700);
 
-    const AdresseVerifiee adresse = PagesWeb::adresseReglement(session);
+    const AdresseVerifiee adresse = PagesWeb::adresseReglement(serveur);
     if (adresse.ok())
         m_navigateur->naviguer(adresse.url);
     else
-        session.messages().inform(adresse.erreur);
+        messages.inform(adresse.erreur);
 }
 
 void Reglement::showEvent(QShowEvent* event)

@@ -4,15 +4,16 @@
 
 namespace vyr {
 
+class IMessages;
 class NavigateurWeb;
-class Session;
 
 // The award's rules page, the browser filling the window.
 class Reglement : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Reglement(Session& session, QWidget* parent = nullptr);
+    // serveur: the award site's base address as set; a bad one is told through messages.
+    Reglement(const QString& serveur, IMessages& messages, QWidget* parent = nullptr);
 
     NavigateurWeb* navigateur() const { return m_navigateur; }
 

@@ -28,7 +28,7 @@ QString refusAttendu(const QString& dossier)
 
 } // namespace
 
-class TestDemarrage : public QObject
+class TestDossier : public QObject
 {
     Q_OBJECT
 private slots:
@@ -39,7 +39,7 @@ private slots:
     void limiteDeTailleDonneUnMessage();
 };
 
-void TestDemarrage::secondeCopieRefusee()
+void TestDossier::secondeCopieRefusee()
 {
     TestFolder donnees, config;
     Demarrage::Preparation premiere = Demarrage::preparer(donnees.path(), config.file("DID.ini"));
@@ -54,7 +54,7 @@ void TestDemarrage::secondeCopieRefusee()
 }
 
 // A copy that is killed holds nothing: the system lets go of its lock.
-void TestDemarrage::copieTueeLaisseLeDossier()
+void TestDossier::copieTueeLaisseLeDossier()
 {
     TestFolder donnees, config;
     int tube[2];
@@ -84,7 +84,7 @@ void TestDemarrage::copieTueeLaisseLeDossier()
     QVERIFY(apres.verrou);
 }
 
-void TestDemarrage::restesDUnCrashNettoyes()
+void TestDossier::restesDUnCrashNettoyes()
 {
     TestFolder donnees, config;
     const QStringList restes = { "Temporaire.txt",       "Temporaire6.txt",     "Temporaire1.log",
@@ -116,7 +116,7 @@ void TestDemarrage::restesDUnCrashNettoyes()
     QCOMPARE(p.nettoyes.size(), restes.size() + restesReglages.size());
 }
 
-void TestDemarrage::rienNettoyeSousUneCopieOuverte()
+void TestDossier::rienNettoyeSousUneCopieOuverte()
 {
     TestFolder donnees, config;
     const Demarrage::Preparation ouverte = Demarrage::preparer(donnees.path(), config.file("DID.ini"));
@@ -133,7 +133,7 @@ void TestDemarrage::rienNettoyeSousUneCopieOuverte()
 
 // Past the file-size limit a write fails and is told ("taille permise"); the program is not
 // ended by the system's signal. Run in a child, which the signal would kill.
-void TestDemarrage::limiteDeTailleDonneUnMessage()
+void TestDossier::limiteDeTailleDonneUnMessage()
 {
     TestFolder donnees, config;
     donnees.write("F1ABC_DID.log", QByteArray(1000, 'o'));
@@ -157,5 +157,5 @@ void TestDemarrage::limiteDeTailleDonneUnMessage()
     QCOMPARE(donnees.read("F1ABC_DID.log"), QByteArray(1000, 'o'));
 }
 
-QTEST_GUILESS_MAIN(TestDemarrage)
-#include "tst_demarrage.moc"
+QTEST_GUILESS_MAIN(TestDossier)
+#include "tst_dossier.moc"

@@ -1,0 +1,114 @@
+// The real executable started as a new process with --premier-message, the way the package's
+// check starts the unpacked program: on a fresh data folder it reaches its first-start message,
+// writes it and leaves cleanly.
+#include "TestFolder.h"
+#include "logstore/LigneQso.h"
+#include "logstore/SettingsStore.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace vyr;
+
+class TstDemarrage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void premierMessage_data();
+    void premierMessage();
+    void moteurWebJamaisCharge();
+};
+
+void TstDemarrage::premierMessage_data()
+{
+    QTest::addColumn<bool>("stationChoisie");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("sortie");
+    QTest::addColumn<QByteArray>("erreurs");
+    QTest::newRow("fresh data folder") << false << 0
+                                       << QByteArray("\nPremiere installation, vous devez entrer votre Indicatif\n\n\n")
+                                       << QByteArray();
+    QTest::newRow("station already set: no message")
+        << true << 1 << QByteArray()
+        << QByteArray("VYR_DID --premier-message : le programme a démarré sans afficher de message.\n");
+}
+
+void TstDemarrage::premierMessage()
+{
+    QFETCH(bool, stationChoisie);
+    QFETCH(int, code);
+    QFETCH(QByteArray, sortie);
+    QFETCH(QByteArray, erreurs);
+    vyr::test::TestFolder maison;
+    const QString config = maison.file("config");
+    const QString donnees = maison.file("donnees");
+    if (stationChoisie) {
+        SettingsStore reglages(config + "/VYR_DID/DID.ini");
+        reglages.ecrire(Reglage::IndicatifStation, "F1TST");
+        reglages.synchroniser();
+        QDir().mkpath(donnees + "/VYR_DID");
+        maison.write("donnees/VYR_DID/F1TST_DID.log", QByteArray());
+    }
+
+    QProcess programme;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", maison.path());
+    env.insert("XDG_CONFIG_HOME", config);
+    env.insert("XDG_DATA_HOME", donnees);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    programme.setProcessEnvironment(env);
+    programme.start(QStringLiteral(VYR_PROGRAMME), { "--premier-message" });
+    QVERIFY(programme.waitForFinished(60000));
+    QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(programme.readAllStandardOutput(), sortie);
+    // Nothing else said on stderr but our own words (the offscreen platform's notes aside).
+    QByteArray dit = programme.readAllStandardError();
+    QByteArray propres;
+    for (const QByteArray& ligne : dit.split('\n')) {
+        if (!ligne.isEmpty() && !ligne.startsWith("QStandardPaths:") && !ligne.startsWith("This plugin does not"))
+            propres += ligne + '\n';
+    }
+    QCOMPARE(propres, erreurs);
+    QCOMPARE(programme.exitCode(), code);
+    // The data folder is made at start.
+    QVERIFY(QFileInfo(donnees + "/VYR_DID").isDir());
+}
+
+void TstDemarrage::moteurWebJamaisCharge()
+{
+    // The dynamic loader names every library it loads, at start and later (plugins): in the real
+    // program, up to its first-start message, none of the browser engine's (nor Qt Quick, Qml).
+    vyr::test::TestFolder maison;
+    QProcess programme;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", maison.path());
+    env.insert("XDG_CONFIG_HOME", maison.file("config"));
+    env.insert("XDG_DATA_HOME", maison.file("donnees"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("LD_DEBUG", "files");
+    programme.setProcessEnvironment(env);
+    programme.start(QStringLiteral(VYR_PROGRAMME), { "--premier-message" });
+    QVERIFY(programme.waitForFinished(60000));
+    QCOMPARE(programme.exitCode(), 0);
+    const QRegularExpression charge(QStringLiteral("file=(\\S+)"));
+    QStringList charges;
+    QStringList moteur;
+    for (const QByteArray& ligne : programme.readAllStandardError().split('\n')) {
+        const QRegularExpressionMatch m = charge.match(QString::fromUtf8(ligne));
+        if (!m.hasMatch())
+            continue;
+        const QString nom = QFileInfo(m.captured(1)).fileName();
+        charges << nom;
+        if (nom.contains(QRegularExpression(QStringLiteral("^libQt6(WebEngine|Quick|Qml)"))))
+            moteur << nom;
+    }
+    // What was loaded is seen: the widgets and the platform plugin.
+    QVERIFY2(charges.contains("libQt6Widgets.so.6"), qPrintable(charges.join(' ')));
+    QVERIFY2(charges.contains("libqoffscreen.so"), qPrintable(charges.join(' ')));
+    QCOMPARE(moteur, QStringList());
+}
+
+QTEST_GUILESS_MAIN(TstDemarrage)
+#include "tst_demarrage.moc"

@@ -141,6 +141,19 @@ int main(int argc, char* argv[])
             const QString nom = QString::fromLatin1(g.nom) + QStringLiteral(": ") + m.nom;
             if (!filtre.isEmpty() && !nom.contains(filtre))
                 continue;
+            if (m.alterner && m.plancher) {
+                std::vector<double> op, pl;
+                vyr::bench::Mesure une = m;
+                une.repetitions = 1;
+                for (int i = 0; i < m.repetitions; ++i) {
+                    op.push_back(vyr::bench::chronometrer(une, m.operation).front());
+                    pl.push_back(vyr::bench::chronometrer(une, m.plancher).front());
+                }
+                const double mo = vyr::bench::medianeMs(op), mp = vyr::bench::medianeMs(pl);
+                std::printf("%-58s %10.2f %10.2f %7.2f\n", qPrintable(nom), mo, mp, mp > 0 ? mo / mp : 0.0);
+                std::fflush(stdout);
+                continue;
+            }
             const double op = vyr::bench::medianeMs(vyr::bench::chronometrer(m, m.operation));
             if (m.plancher) {
                 const double pl = vyr::bench::medianeMs(vyr::bench::chronometrer(m, m.plancher));

@@ -17,6 +17,9 @@ struct Mesure
     std::function<void()> operation; // timed
     std::function<void()> plancher;  // timed separately, the floor (may be empty)
     int repetitions = 15;
+    // The operation and its floor timed in turn, run after run, so that both meet the same load
+    // of the machine (for a floor that is itself an operation, such as the same save done another way).
+    bool alterner = false;
 };
 
 // A group of measures, registered at start by a static Inscription in each bench file.

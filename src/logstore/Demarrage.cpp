@@ -1,5 +1,7 @@
 #include "Demarrage.h"
 
+#include "Sauvegardes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,17 +69,28 @@ const char* const kTemporaires[] = {
     "Liste_Ouvrages.csv.tmp", // the reference-list download
 };
 
+// Those of the backups' own folder.
+const char* const kTemporairesSauvegardes[] = {
+    "Sauvegarde.tmp", // a backup copied where it cannot be linked
+    "Modifications.tmp", // the record of changes
+};
+
 } // namespace
 
 QStringList restesDeCrash(const QString& dossierDonnees, const QString& cheminReglages)
 {
     QStringList restes;
     const QDir donnees(dossierDonnees);
-    for (const char* nom : kTemporaires) {
-        const QFileInfo f(donnees.filePath(QLatin1String(nom)));
+    const QDir sauvegardes(donnees.filePath(Sauvegardes::nomDossier()));
+    auto ajouter = [&restes](const QDir& dossier, const char* nom) {
+        const QFileInfo f(dossier.filePath(QLatin1String(nom)));
         if (f.isFile() && !f.isSymLink())
             restes << f.absoluteFilePath();
-    }
+    };
+    for (const char* nom : kTemporaires)
+        ajouter(donnees, nom);
+    for (const char* nom : kTemporairesSauvegardes)
+        ajouter(sauvegardes, nom);
     // The settings store writes a copy named after its file plus six random characters and
     // renames it; it takes a lock file whose removal, when stale, goes through ".rmlock" files.
     const QFileInfo ini(cheminReglages);

@@ -66,44 +66,83 @@ LogStore::Chargement LogStore::Charger_Log()
     return Chargement::Erreur;
 }
 
-bool LogStore::reecrire(const std::function<QStringList(const QStringList&)>& regle, const QString& nomTemporaire)
+bool LogStore::lireLog(QByteArray* octets)
 {
-    const TextFile::Lecture lecture = TextFile::lire(m_session.cheminLog());
-    if (lecture.etat != TextFile::Etat::Ok) {
-        m_session.messages().inform(QStringLiteral("Le journal « %1 » ne peut pas être lu : %2.\nRien n'a été modifié.")
-                                        .arg(m_session.nomLog(), lecture.raison));
+    int erreur = 0;
+    if (TextFile::lireOctets(m_session.cheminLog(), octets, &erreur))
+        return true;
+    m_session.messages().inform(QStringLiteral("Le journal « %1 » ne peut pas être lu : %2.\nRien n'a été modifié.")
+                                    .arg(m_session.nomLog(), TextFile::raisonSysteme(erreur)));
+    return false;
+}
+
+bool LogStore::reecrire(const std::function<QStringList(const QStringList&)>& regle, const QString& nomTemporaire,
+                        const QString& description)
+{
+    QByteArray ancien;
+    if (!lireLog(&ancien))
+        return false;
+    const QStringList anciennes = TextFile::splitLines(ancien);
+    const QStringList nouvelles = regle(anciennes);
+    return remplacerAvecSauvegarde(
+        ancien, static_cast<int>(anciennes.size()), nouvelles, TextFile::joinLines(nouvelles), nomTemporaire,
+        description.isEmpty() ? QStringLiteral("la dernière modification") : description, QString());
+}
+
+bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant, const QStringList& nouvelles,
+                                       const QByteArray& octets, const QString& nomTemporaire,
+                                       const QString& description, const QString& annule)
+{
+    const QString chemin = m_session.cheminLog();
+    Sauvegardes s = sauvegardes();
+    QString message;
+    // Nothing changes the log without its backup.
+    const QString sauvegarde = s.sauvegarder(chemin, ancien, &message);
+    if (sauvegarde.isEmpty()) {
+        m_session.messages().inform(message);
         return false;
     }
-    const QStringList nouvelles = regle(lecture.lignes);
-    QString message;
-    if (!TextFile::remplacerLignes(m_session.cheminLog(), nouvelles, nomTemporaire, &message)) {
+    if (!TextFile::remplacer(chemin, octets, nomTemporaire, &message)) {
+        s.oublier(sauvegarde);
         m_session.messages().inform(message);
         return false;
     }
     // The file now holds exactly these lines; the list is their image.
     m_modele.setLignes(nouvelles);
+    Modification m;
+    m.sauvegarde = sauvegarde;
+    m.description = description;
+    m.annule = annule;
+    m.nombre = nombreAvant;
+    m.apres = EtatFichier::de(chemin);
+    if (!s.noter(m, &message))
+        m_session.messages().inform(message);
     emit selectionnerLigne(m_modele.nombre() - 1);
     return true;
 }
 
 bool LogStore::Ajouter_QSO(const QString& x)
 {
-    return reecrire([&](const QStringList& l) { return Regles::Ajouter_QSO(l, x); }, kTemporaire);
+    return reecrire([&](const QStringList& l) { return Regles::Ajouter_QSO(l, x); }, kTemporaire,
+                    descriptionQso(QStringLiteral("l'ajout"), x));
 }
 
 bool LogStore::Inserer_QSO_Date(const QString& x)
 {
-    return reecrire([&](const QStringList& l) { return Regles::Inserer_QSO_Date(l, x); }, kTemporaireDate);
+    return reecrire([&](const QStringList& l) { return Regles::Inserer_QSO_Date(l, x); }, kTemporaireDate,
+                    descriptionQso(QStringLiteral("l'ajout"), x));
 }
 
 bool LogStore::Modifier_QSO(const QString& x, const QString& o)
 {
-    return reecrire([&](const QStringList& l) { return Regles::Modifier_QSO(l, x, o); }, kTemporaire);
+    return reecrire([&](const QStringList& l) { return Regles::Modifier_QSO(l, x, o); }, kTemporaire,
+                    descriptionQso(QStringLiteral("la modification"), o));
 }
 
 bool LogStore::Supprimer_QSO(const QString& d)
 {
-    return reecrire([&](const QStringList& l) { return Regles::Supprimer_QSO(l, d); }, kTemporaire);
+    return reecrire([&](const QStringList& l) { return Regles::Supprimer_QSO(l, d); }, kTemporaire,
+                    descriptionQso(QStringLiteral("la suppression"), d));
 }
 
 } // namespace vyr

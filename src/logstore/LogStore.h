@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ListeDidModel.h"
+#include "Sauvegardes.h"
 #include "Session.h"
 
 #include <QObject>
@@ -39,8 +40,25 @@ public:
     bool Modifier_QSO(const QString& x, const QString& o);
     bool Supprimer_QSO(const QString& d);
 
-    // The common frame, for any rule on the whole log (the abbey-name refresh uses it too).
-    bool reecrire(const std::function<QStringList(const QStringList&)>& regle, const QString& nomTemporaire);
+    // The common frame, for any rule on the whole log (the abbey-name refresh and the import use
+    // it too). The log as it was is backed up first (a change whose backup cannot be made does not
+    // happen); the description says what the change is, for its undo: "l'import de 5 QSO".
+    bool reecrire(const std::function<QStringList(const QStringList&)>& regle, const QString& nomTemporaire,
+                  const QString& description = QString());
+
+    // "Annuler la dernière modification du journal": asks which change it undoes, then puts the
+    // log back as it was before it (a change itself, backed up and recorded). Refused when the
+    // log was changed outside the program since its last change. True when the log was changed.
+    bool annulerDerniereModification();
+    // Puts that backup of the current station back as the log (the log is backed up first).
+    bool restaurer(const Sauvegarde& sauvegarde);
+    // The backups of the current station.
+    Sauvegardes sauvegardes() const;
+
+    // What a change is, as the undo question names it.
+    static QString descriptionQso(const QString& action, const QString& ligneQso);
+    static QString descriptionImport(int nombreQso);
+    static QString descriptionRestauration(const Sauvegarde& sauvegarde);
 
     // The number shown after "Erreur N° " for a system error.
     static int numeroErreur(int erreurSysteme);
@@ -51,6 +69,13 @@ signals:
     void chargementImpossible(int numero);
 
 private:
+    // Backs up the log (these bytes, of that many lines), replaces it with the new bytes (these lines), reloads the
+    // list and records the change.
+    bool remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant, const QStringList& nouvelles,
+                                 const QByteArray& octets, const QString& nomTemporaire, const QString& description,
+                                 const QString& annule);
+    bool lireLog(QByteArray* octets);
+
     Session& m_session;
     ListeDidModel m_modele;
 };

@@ -73,8 +73,9 @@ bool majNomsOuvrages(Session& session, LogStore& journal, const Progression& pro
     }
 
     const ListeOuvrages liste = ListeOuvrages::depuisLignes(lecture.lignes);
-    const bool fait = journal.reecrire(
-        [&](const QStringList& lignes) { return MajNoms::renommer(lignes, liste, progression); }, kTemporaireMajNoms);
+    const bool fait
+        = journal.reecrire([&](const QStringList& lignes) { return MajNoms::renommer(lignes, liste, progression); },
+                           kTemporaireMajNoms, QStringLiteral("la mise à jour des noms d'ouvrage"));
     if (!fait)
         return false; // the log store has told why, and the log is as it was
     session.messages().inform(QStringLiteral("Mise à jour du nom des ouvrages términée"));

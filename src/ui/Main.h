@@ -77,6 +77,13 @@ private:
     void choisirDateAuto(bool oui);
     void choisirMajAuto(bool oui);
 
+    // Undo and restore of the log (MainSauvegardes.cpp)
+    void annulerModification();
+    void restaurerSauvegarde();
+    // A QSO is being typed or modified: the log is not undone under the operator's feet.
+    bool saisieEnCours() const;
+    bool refuserPendantSaisie();
+
     // Entry rules (MainSaisie.cpp)
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     bool touche(QWidget* champ, QKeyEvent* e);

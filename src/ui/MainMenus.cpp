@@ -44,6 +44,13 @@ void Main::construireMenus()
     brancheA(action(fichier, "Mnu_ADIF", QStringLiteral("Exporter le log au format ADIF")));
     connect(action(fichier, "Mnu_Dossier", QStringLiteral("Ouvrir le dossier des fichiers")), &QAction::triggered, this,
             &Main::ouvrirDossier);
+    fichier->addSeparator();
+    QAction* annuler = action(fichier, "Mnu_Annuler", QStringLiteral("&Annuler la dernière modification du journal"));
+    // Ctrl+Z reaches it when no QSO is being typed (see the entry fields' filter).
+    annuler->setShortcut(QKeySequence::Undo);
+    connect(annuler, &QAction::triggered, this, &Main::annulerModification);
+    connect(action(fichier, "Mnu_Restaurer", QStringLiteral("&Restaurer une sauvegarde…")), &QAction::triggered, this,
+            &Main::restaurerSauvegarde);
 
     QMenu* options = menu("Mnu_Options", QStringLiteral("Options"), nullptr);
     QMenu* date = menu("Mnu_Date", QStringLiteral("Saisie des QSO"), options);

@@ -111,6 +111,12 @@ bool Main::eventFilter(QObject* objet, QEvent* evenement)
         editer();
         return true;
     }
+    if (evenement->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(evenement)->matches(QKeySequence::Undo)
+        && !saisieEnCours()) {
+        // No QSO is being typed: Ctrl+Z is the undo of the log's last change, not the field's.
+        evenement->ignore();
+        return true;
+    }
     if (evenement->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(objet, evenement);
     QWidget* champ = qobject_cast<QWidget*>(objet);

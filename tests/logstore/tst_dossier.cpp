@@ -93,6 +93,12 @@ void TestDossier::restesDUnCrashNettoyes()
         = { "F1ABC_DID.log", "Liste_Prenom.txt", "Liste_Ouvrages.csv", "F1ABC_DID.adi", "Temporaire.txt.bak" };
     for (const QString& n : restes + gardes)
         donnees.write(n, "x\r\n");
+    QVERIFY(QDir(donnees.path()).mkdir("Sauvegardes"));
+    const QStringList restesSauvegardes = { "Sauvegardes/Sauvegarde.tmp", "Sauvegardes/Modifications.tmp" };
+    const QStringList gardesSauvegardes
+        = { "Sauvegardes/F1ABC_DID_2026-12-01_10-00-00.log", "Sauvegardes/F1ABC_DID_Modifications.txt" };
+    for (const QString& n : restesSauvegardes + gardesSauvegardes)
+        donnees.write(n, "x\r\n");
     const QStringList restesReglages
         = { "DID.ini.AbC123", "DID.ini.zz9ZZ9", "DID.ini.lock.rmlock", "DID.ini.lock.rmlock.rmlock.rmlock" };
     const QStringList gardesReglages = { "DID.ini", "DID.ini.sauvegarde", "DID.ini.AbC12", "autre.ini.AbC123" };
@@ -113,7 +119,10 @@ void TestDossier::restesDUnCrashNettoyes()
     vus.sort();
     QCOMPARE(vus, attendusReglages);
     QCOMPARE(config.read("DID.ini"), QByteArray("[Setup%20]\n"));
-    QCOMPARE(p.nettoyes.size(), restes.size() + restesReglages.size());
+    QStringList vusSauvegardes = QDir(donnees.file("Sauvegardes")).entryList(QDir::Files);
+    vusSauvegardes.sort();
+    QCOMPARE(vusSauvegardes, QStringList({ "F1ABC_DID_2026-12-01_10-00-00.log", "F1ABC_DID_Modifications.txt" }));
+    QCOMPARE(p.nettoyes.size(), restes.size() + restesSauvegardes.size() + restesReglages.size());
 }
 
 void TestDossier::rienNettoyeSousUneCopieOuverte()

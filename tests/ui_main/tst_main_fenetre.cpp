@@ -333,6 +333,8 @@ private slots:
             "  Mnu_Quitter|Quitter VYR_DID",
             "  Mnu_ADIF|Exporter le log au format ADIF",
             "  Mnu_Dossier|Ouvrir le dossier des fichiers",
+            QString::fromUtf8("  Mnu_Annuler|&Annuler la dernière modification du journal"),
+            QString::fromUtf8("  Mnu_Restaurer|&Restaurer une sauvegarde…"),
             "Mnu_Options|Options",
             "  Mnu_Date|Saisie des QSO",
             QString::fromUtf8("    Mnu_Date_Auto|En temps réel"),

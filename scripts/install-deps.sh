@@ -13,6 +13,7 @@ PACKAGES=(
     xvfb xauth x11-apps imagemagick
     libbenchmark-dev
     libasan8 libubsan1
+    libhamlib-dev libhamlib-utils
     python3
     dpkg-dev file lintian appstream librsvg2-bin desktop-file-utils
 )

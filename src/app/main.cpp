@@ -6,6 +6,9 @@
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
 #include "platform/Clock.h"
+#include "platform/hamlib/RadiosHamlib.h"
+#include "radio/RadioControleur.h"
+#include "ui/LiaisonRadio.h"
 #include "platform/qt/QtDownloader.h"
 #include "platform/qt/QtMessages.h"
 
@@ -43,11 +46,15 @@ int main(int argc, char* argv[])
     vyr::SystemClock horloge;
     vyr::Session session(dossier, reglages, messages, horloge);
     vyr::LogStore log(session);
+    // The radio outlives the main window, which shows its readings.
+    vyr::RadiosHamlib radios;
+    vyr::RadioControleur radio(radios);
 
     vyr::Main fenetre(session, log);
     boites.setParent(&fenetre);
     vyr::QtDownloader telechargeur(&fenetre);
     new vyr::Branchements(fenetre, session, log, telechargeur); // owned by the main window
+    new vyr::LiaisonRadio(fenetre, session, radios, radio); // owned by the main window
     // A log that cannot be read ends the program once its message ("Erreur N° ...") is shown.
     QObject::connect(&log, &vyr::LogStore::chargementImpossible, &app, [](int numero) {
         QApplication::closeAllWindows();

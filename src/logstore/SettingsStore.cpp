@@ -18,18 +18,22 @@ struct Definition
 
 // The one table of keys and defaults.
 constexpr Definition kTable[] = {
-    { Reglage::IndicatifStation, false, "Indicatif Station", "FXXXX" },
-    { Reglage::CheminRepertoire, false, "Chemin Repertoire", "" },
-    { Reglage::ServeurListe, false, "Serveur Liste", "" },
-    { Reglage::ServeurCluster, false, "Serveur Cluster", "" },
-    { Reglage::ServeurReglement, false, "Serveur Reglement", "" },
-    { Reglage::BandeUtilisee, true, "bande Utilisee", "0" },
-    { Reglage::ModeUtilise, true, "Mode Utilise", "0" },
-    { Reglage::DateAuto, true, "Date Auto", "Oui" },
-    { Reglage::MajAuto, true, "MaJ Auto", "Non" },
-    { Reglage::Revision, true, "Revision", "V1.0.0" },
-    { Reglage::RevisionListe, true, "Revision_Liste", "Rev 000 01/01/12" },
-    { Reglage::BandeCluster, true, "bande Cluster", "0" },
+    {Reglage::IndicatifStation, false, "Indicatif Station", "FXXXX"},
+    {Reglage::CheminRepertoire, false, "Chemin Repertoire", ""},
+    {Reglage::ServeurListe, false, "Serveur Liste", ""},
+    {Reglage::ServeurCluster, false, "Serveur Cluster", ""},
+    {Reglage::ServeurReglement, false, "Serveur Reglement", ""},
+    {Reglage::RadioActive, false, "Radio Active", "Non"},
+    {Reglage::RadioModele, false, "Radio Modele", ""},
+    {Reglage::RadioPort, false, "Radio Port", ""},
+    {Reglage::RadioVitesse, false, "Radio Vitesse", "0"},
+    {Reglage::BandeUtilisee, true, "bande Utilisee", "0"},
+    {Reglage::ModeUtilise, true, "Mode Utilise", "0"},
+    {Reglage::DateAuto, true, "Date Auto", "Oui"},
+    {Reglage::MajAuto, true, "MaJ Auto", "Non"},
+    {Reglage::Revision, true, "Revision", "V1.0.0"},
+    {Reglage::RevisionListe, true, "Revision_Liste", "Rev 000 01/01/12"},
+    {Reglage::BandeCluster, true, "bande Cluster", "0"},
 };
 
 const Definition& definition(Reglage r)

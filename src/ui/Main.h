@@ -23,6 +23,7 @@ namespace vyr {
 class LogStore;
 class Session;
 class Station;
+enum class Reglage;
 
 // The main window: the entry panel, the QSO list of the current station's log, the clock and
 // the menus from which every other window is reached.
@@ -56,6 +57,11 @@ public:
 
     // The reset of the entry panel.
     void Init_Saisie();
+
+    // A reading of the radio: its band (list position, -1 outside the list) and its log mode
+    // ("SSB", "CW", "NUM", empty for none) go into Bande_A and Mode_A as a choice by hand would
+    // (MainRadio.cpp).
+    void suivreRadio(int bande, const QString& mode);
 
     static const QColor& vertClair();
     static const QColor& jauneClair();
@@ -97,6 +103,9 @@ private:
     bool majuscules(QWidget* champ) const;
     bool tempsReel() const;
 
+    // The radio (MainRadio.cpp)
+    bool suivreChamp(QComboBox* combo, int pos, int& suivi, Reglage reglage);
+
     // Save, show, edit, delete (MainListe.cpp)
     void valider();
     void remiseApresEnregistrement();
@@ -120,6 +129,9 @@ private:
     QString m_ligneChoisie; // the list line of the QSO last chosen; never cleared by a reset
     QString m_qsoChoisi; // the stored log line of that row, as it stands in the file
     bool m_selectionParProgramme = false;
+    int m_bandeRadio = -2; // the radio's last band and mode positions (-2: none read yet)
+    int m_modeRadio = -2;
+    QString m_stationRadio; // the station they were given to
 
     QLabel* m_iStation = nullptr;
     QLabel* m_label37 = nullptr;

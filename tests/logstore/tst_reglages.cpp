@@ -27,6 +27,8 @@ private slots:
     void sectionsAndKeysAsOtherToolsSeeThem();
     void failedWriteToldOnce();
     void writeKeepsPermissions();
+    void radioKeys_data();
+    void radioKeys();
 };
 
 void TestReglages::emptyStoreGivesDefaults()
@@ -172,6 +174,40 @@ void TestReglages::writeKeepsPermissions()
     QCOMPARE(::stat(QFile::encodeName(dir.file("DID.ini")).constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 07777), 0600);
     QCOMPARE(SettingsStore(dir.file("DID.ini")).indicatifStation(), QStringLiteral("F2BBB"));
+}
+
+void TestReglages::radioKeys_data()
+{
+    QTest::addColumn<int>("reglage");
+    QTest::addColumn<QString>("cle");
+    QTest::addColumn<QString>("defaut");
+    QTest::addColumn<QString>("valeur");
+    QTest::newRow("on or off") << int(Reglage::RadioActive) << "Radio Active" << "Non" << "Oui";
+    QTest::newRow("model") << int(Reglage::RadioModele) << "Radio Modele" << "" << "1035";
+    QTest::newRow("port") << int(Reglage::RadioPort) << "Radio Port" << "" << "/dev/ttyUSB0";
+    QTest::newRow("speed") << int(Reglage::RadioVitesse) << "Radio Vitesse" << "0" << "38400";
+}
+
+// One radio per computer: its settings are in the common section, whatever the station.
+void TestReglages::radioKeys()
+{
+    QFETCH(int, reglage);
+    QFETCH(QString, cle);
+    QFETCH(QString, defaut);
+    QFETCH(QString, valeur);
+    const Reglage r = Reglage(reglage);
+    TestFolder dir;
+    {
+        SettingsStore s(dir.file("DID.ini"));
+        QCOMPARE(s.lire(r), defaut);
+        s.ecrire(Reglage::IndicatifStation, "F1ABC");
+        s.ecrire(r, valeur);
+    }
+    QSettings raw(dir.file("DID.ini"), QSettings::IniFormat);
+    QCOMPARE(raw.childGroups(), QStringList{"Setup "});
+    QCOMPARE(raw.value("Setup /" + cle).toString(), valeur);
+    SettingsStore s(dir.file("DID.ini"));
+    QCOMPARE(s.lire(r), valeur);
 }
 
 QTEST_GUILESS_MAIN(TestReglages)

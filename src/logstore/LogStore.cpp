@@ -93,6 +93,7 @@ bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant
                                        const QByteArray& octets, const QString& nomTemporaire,
                                        const QString& description, const QString& annule)
 {
+    m_ligneEcrite = -1;
     const QString chemin = m_session.cheminLog();
     Sauvegardes s = sauvegardes();
     QString message;
@@ -121,22 +122,44 @@ bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant
     return true;
 }
 
+bool LogStore::ecrireLigne(const std::function<QStringList(const QStringList&)>& regle, const QString& x,
+                           const QString& nomTemporaire, const QString& description)
+{
+    QStringList avant;
+    const bool ecrit = reecrire(
+        [&](const QStringList& l) {
+            avant = l;
+            return regle(l);
+        },
+        nomTemporaire, description);
+    if (!ecrit)
+        return false;
+    // The written line is where the new log first differs from the old one; a modification
+    // that changed nothing leaves it where it stood.
+    const QStringList& apres = m_modele.lignesQso();
+    qsizetype i = 0;
+    while (i < avant.size() && i < apres.size() && avant.at(i) == apres.at(i))
+        ++i;
+    m_ligneEcrite = int(i < apres.size() ? i : apres.indexOf(x));
+    return true;
+}
+
 bool LogStore::Ajouter_QSO(const QString& x)
 {
-    return reecrire([&](const QStringList& l) { return Regles::Ajouter_QSO(l, x); }, kTemporaire,
-                    descriptionQso(QStringLiteral("l'ajout"), x));
+    return ecrireLigne([&](const QStringList& l) { return Regles::Ajouter_QSO(l, x); }, x, kTemporaire,
+                       descriptionQso(QStringLiteral("l'ajout"), x));
 }
 
 bool LogStore::Inserer_QSO_Date(const QString& x)
 {
-    return reecrire([&](const QStringList& l) { return Regles::Inserer_QSO_Date(l, x); }, kTemporaireDate,
-                    descriptionQso(QStringLiteral("l'ajout"), x));
+    return ecrireLigne([&](const QStringList& l) { return Regles::Inserer_QSO_Date(l, x); }, x, kTemporaireDate,
+                       descriptionQso(QStringLiteral("l'ajout"), x));
 }
 
 bool LogStore::Modifier_QSO(const QString& x, const QString& o)
 {
-    return reecrire([&](const QStringList& l) { return Regles::Modifier_QSO(l, x, o); }, kTemporaire,
-                    descriptionQso(QStringLiteral("la modification"), o));
+    return ecrireLigne([&](const QStringList& l) { return Regles::Modifier_QSO(l, x, o); }, x, kTemporaire,
+                       descriptionQso(QStringLiteral("la modification"), o));
 }
 
 bool LogStore::Supprimer_QSO(const QString& d)

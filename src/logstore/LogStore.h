@@ -40,6 +40,10 @@ public:
     bool Modifier_QSO(const QString& x, const QString& o);
     bool Supprimer_QSO(const QString& d);
 
+    // The row of the line that the last successful add, insertion or modification wrote; -1
+    // after any other rewrite or a failure.
+    int derniereLigneEcrite() const { return m_ligneEcrite; }
+
     // The common frame, for any rule on the whole log (the abbey-name refresh and the import use
     // it too). The log as it was is backed up first (a change whose backup cannot be made does not
     // happen); the description says what the change is, for its undo: "l'import de 5 QSO".
@@ -78,6 +82,11 @@ private:
 
     Session& m_session;
     ListeDidModel m_modele;
+    int m_ligneEcrite = -1;
+
+    // Rewrites with the rule and notes where the line x now stands.
+    bool ecrireLigne(const std::function<QStringList(const QStringList&)>& regle, const QString& x,
+                     const QString& nomTemporaire, const QString& description);
 };
 
 } // namespace vyr

@@ -11,8 +11,11 @@ class IMessages
 public:
     virtual ~IMessages() = default;
     virtual void inform(const QString& text) = 0;
-    // true for Yes ("Oui"), false for No ("Non").
+    // true for Yes ("Oui"), false for No ("Non"). Enter answers Yes.
     virtual bool ask(const QString& text) = 0;
+    // The same, with No as the button that Enter presses: for the questions whose hasty Yes
+    // would lose something (deleting a QSO). Where there is no button to press, as ask().
+    virtual bool askDefaultNo(const QString& text) { return ask(text); }
 };
 
 } // namespace vyr

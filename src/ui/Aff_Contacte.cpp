@@ -1,6 +1,7 @@
 #include "Aff_Contacte.h"
 
 #include "FenetresListes.h"
+#include "FermerParEchap.h"
 #include "logstore/Session.h"
 #include "platform/qt/Impression.h"
 #include "reports/Rapports.h"
@@ -25,6 +26,7 @@ Aff_Contacte::Aff_Contacte(Session& session, QWidget* parent)
 {
     setObjectName(QStringLiteral("Aff_Contacte"));
     setWindowTitle(QStringLiteral("Abbayes et Monastères contactés et confirmés"));
+    fermerParEchap(this);
 
     auto* entete = etiquette(ListeContactes::entete(), QStringLiteral("Label_Entete"), this);
     entete->setFont(ui::policeFixe());

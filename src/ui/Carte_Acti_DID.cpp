@@ -1,6 +1,7 @@
 #include "Carte_Acti_DID.h"
 
 #include "FenetresListes.h"
+#include "FermerParEchap.h"
 #include "logstore/Session.h"
 #include "reports/Rapports.h"
 
@@ -131,6 +132,7 @@ Carte_Acti_DID::Carte_Acti_DID(Session& session, QWidget* parent)
     initialiserRessources();
     setObjectName(QStringLiteral("Carte_Acti_DID"));
     setWindowTitle(QStringLiteral("Carte des départements contactés"));
+    fermerParEchap(this);
 
     QStringList lignesLog;
     Rapports::lireJournal(session, &lignesLog);

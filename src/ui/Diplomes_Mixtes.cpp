@@ -1,6 +1,7 @@
 #include "Diplomes_Mixtes.h"
 
 #include "FenetresListes.h"
+#include "FermerParEchap.h"
 #include "logstore/Session.h"
 #include "reports/Rapports.h"
 
@@ -33,6 +34,7 @@ Diplomes_Mixtes::Diplomes_Mixtes(Session& session, const QString& classeDiplome,
 {
     setObjectName(QStringLiteral("Diplomes_Mixtes"));
     setWindowTitle(QStringLiteral("Diplomes DID "));
+    fermerParEchap(this);
 
     auto* titre = etiquette(m_classe, QStringLiteral("Label_Classe"), this);
     QFont gras = titre->font();

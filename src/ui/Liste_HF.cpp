@@ -1,6 +1,7 @@
 #include "Liste_HF.h"
 
 #include "FenetresListes.h"
+#include "FermerParEchap.h"
 #include "awards/ListeDiplome.h"
 #include "logstore/Session.h"
 #include "platform/qt/Impression.h"
@@ -26,6 +27,7 @@ Liste_HF::Liste_HF(Session& session, const QString& titreListe, QWidget* parent)
 {
     setObjectName(QStringLiteral("Liste_HF"));
     setWindowTitle(QStringLiteral("Diplôme RIDU bande"));
+    fermerParEchap(this);
 
     auto* titre = etiquette(m_titre, QStringLiteral("Label_Titre"), this, true);
     auto* compte = etiquette(QString(), QStringLiteral("Label_Compte"), this, true);

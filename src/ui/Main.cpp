@@ -2,6 +2,7 @@
 
 #include "FenetreUnique.h"
 #include "FiltreCp1252.h"
+#include "MarqueLigne.h"
 #include "Station.h"
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
@@ -44,6 +45,17 @@ QFont policeFixe()
     return f;
 }
 
+// What the title bar and the borders add around the window on the usual desktops, before the
+// window is shown and its frame known.
+constexpr int kCadreLargeur = 16;
+constexpr int kCadreHauteur = 48;
+
+// The station call sign as the operator writes it: the stored "_" is shown as "/".
+QString indicatifAffiche(QString indicatif)
+{
+    return indicatif.replace(QLatin1Char('_'), QLatin1Char('/'));
+}
+
 QFrame* cadre(QWidget* parent)
 {
     auto* f = new QFrame(parent);
@@ -75,6 +87,7 @@ Main::Main(Session& session, LogStore& log, QWidget* parent)
     setWindowTitle(QStringLiteral("  VYR_DID Diplôme des Abbayes Françaises   Revision ") + kVersion);
     construireMenus();
     construirePanneau();
+    construireRaccourcis();
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -84,7 +97,7 @@ Main::Main(Session& session, LogStore& log, QWidget* parent)
     m_timer1->start();
 
     connect(&m_log, &LogStore::selectionnerLigne, this, &Main::selectionnerQso);
-    resize(1060, 760);
+    dimensionner();
 }
 
 Main::~Main() = default;
@@ -191,10 +204,11 @@ void Main::construirePanneau()
     poser(m_qsl, "QSL_A", QStringLiteral("QSL"), 0);
 
     auto* boutons = new QHBoxLayout;
+    // The "&" marks the letter that Alt takes with (see the letters taken in MainMenus.cpp).
     auto bouton = [&](QPushButton*& b, const char* nom, const QString& texte) {
         b = new QPushButton(texte, panneau);
         b->setObjectName(QLatin1String(nom));
-        b->setAccessibleName(texte);
+        b->setAccessibleName(QString(texte).remove(QLatin1Char('&')));
         boutons->addWidget(b);
     };
     auto* legendeMode = new QLabel(QStringLiteral("Mode de saisie"), panneau);
@@ -206,11 +220,11 @@ void Main::construirePanneau()
     boutons->addWidget(legendeMode);
     boutons->addWidget(m_modeAff);
     boutons->addStretch(1);
-    bouton(m_valide, "Valide_A", QStringLiteral("Valider le QSO"));
-    bouton(m_efface, "Efface_A", QStringLiteral("Annuler saisie en cours"));
-    bouton(m_annuleSaisie, "Annule_Saisie", QStringLiteral("Supprimer un QSO"));
-    bouton(m_ajoutQso, "Ajout_QSO", QStringLiteral("Inserer un QSO"));
-    bouton(m_rechercher, "Rechercher", QStringLiteral("Rechercher un QSO"));
+    bouton(m_valide, "Valide_A", QStringLiteral("&Valider le QSO"));
+    bouton(m_efface, "Efface_A", QStringLiteral("A&nnuler saisie en cours"));
+    bouton(m_annuleSaisie, "Annule_Saisie", QStringLiteral("Su&pprimer un QSO"));
+    bouton(m_ajoutQso, "Ajout_QSO", QStringLiteral("&Inserer un QSO"));
+    bouton(m_rechercher, "Rechercher", QStringLiteral("&Rechercher un QSO"));
     m_annuleSaisie->setToolTip(QStringLiteral("Permet d'annuler la saisie d'un Code Postal contacté"));
     // Enter on the focused button saves, as a click does.
     m_valide->setAutoDefault(true);
@@ -242,6 +256,9 @@ void Main::construirePanneau()
     m_liste->setSelectionMode(QAbstractItemView::SingleSelection);
     m_liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_liste->setModel(m_log.modele());
+    m_marque = new MarqueLigne(m_liste);
+    m_liste->setItemDelegate(m_marque);
+    m_liste->installEventFilter(this); // Enter and F2 on a line
     entete->setBuddy(m_liste);
     // The header is indented like the list's text so that both start at the same column.
     entete->setContentsMargins(m_liste->frameWidth() + 2, 0, 0, 0);
@@ -260,11 +277,27 @@ void Main::construirePanneau()
     m_valide->setEnabled(false);
 }
 
+// The window fits a 1366 x 768 laptop screen with its title bar and the task bar; on a larger
+// screen it takes a comfortable size. The list takes whatever height the panel leaves.
+void Main::dimensionner()
+{
+    setMinimumSize(QSize(960, 540).expandedTo(minimumSizeHint()));
+    QSize taille(1240, 860);
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (ecran) {
+        const QRect zone = ecran->availableGeometry();
+        taille = taille.boundedTo(QSize(zone.width() - kCadreLargeur, zone.height() - kCadreHauteur));
+    }
+    resize(taille.expandedTo(minimumSize()));
+}
+
 void Main::centrer()
 {
     if (QScreen* ecran = QGuiApplication::primaryScreen()) {
+        // The window's position is that of its frame, title bar included.
         const QRect zone = ecran->availableGeometry();
-        move(zone.center() - QPoint(width() / 2, height() / 2));
+        const QPoint coin = zone.center() - QPoint((width() + kCadreLargeur) / 2, (height() + kCadreHauteur) / 2);
+        move(qMax(coin.x(), zone.left()), qMax(coin.y(), zone.top()));
     }
 }
 
@@ -286,7 +319,7 @@ void Main::demarrer()
     m_modeA->clear();
     m_modeA->addItems(modes());
     m_session.setIndicatif(m_session.reglages().indicatifStation()); // 3
-    m_iStation->setText(m_session.reglages().lire(Reglage::IndicatifStation));
+    m_iStation->setText(indicatifAffiche(m_session.reglages().lire(Reglage::IndicatifStation)));
     if (!m_session.stationChoisie()) { // 4
         m_session.messages().inform(QStringLiteral("\nPremiere installation, vous devez entrer votre Indicatif\n\n"));
         ouvrirStation(true);
@@ -338,9 +371,7 @@ void Main::ouvrirStation(bool bloquant)
 
 void Main::stationChoisie()
 {
-    QString affiche = m_session.reglages().indicatifStation();
-    affiche.replace(QLatin1Char('_'), QLatin1Char('/'));
-    m_iStation->setText(affiche);
+    m_iStation->setText(indicatifAffiche(m_session.reglages().indicatifStation()));
     // The chosen line belonged to the other station's log: it is forgotten, and the panel is
     // reset, which also restores the band and mode of the new station.
     m_ligneChoisie.clear();

@@ -21,6 +21,7 @@ class QWidget;
 namespace vyr {
 
 class LogStore;
+class MarqueLigne;
 class Session;
 class Station;
 enum class Reglage;
@@ -58,6 +59,9 @@ public:
     // The reset of the entry panel.
     void Init_Saisie();
 
+    // How long the line just written stays marked in the list (2 s); tests shorten it.
+    void setDureeMarque(int ms) { m_dureeMarque = ms; }
+
     // A reading of the radio: its band (list position, -1 outside the list) and its log mode
     // ("SSB", "CW", "NUM", empty for none) go into Bande_A and Mode_A as a choice by hand would
     // (MainRadio.cpp).
@@ -82,6 +86,8 @@ private:
     void ouvrirDossier();
     void choisirDateAuto(bool oui);
     void choisirMajAuto(bool oui);
+    void construireRaccourcis();
+    void dimensionner();
 
     // Undo and restore of the log (MainSauvegardes.cpp)
     void annulerModification();
@@ -93,6 +99,8 @@ private:
     // Entry rules (MainSaisie.cpp)
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     bool touche(QWidget* champ, QKeyEvent* e);
+    bool nouvelleSaisie(QWidget* champ, QKeyEvent* e);
+    void allerABande();
     void entree(QWidget* champ);
     void refuser(QWidget* champ, const QString& message);
     void passerA(QWidget* depuis, QWidget* vers);
@@ -115,6 +123,9 @@ private:
     void supprimer();
     void inserer();
     void ligneCourante(int row);
+    void editerDepuisLaListe();
+    int rangChoisi() const;
+    void montrerLigneEcrite();
 
     Session& m_session;
     LogStore& m_log;
@@ -129,6 +140,15 @@ private:
     QString m_ligneChoisie; // the list line of the QSO last chosen; never cleared by a reset
     QString m_qsoChoisi; // the stored log line of that row, as it stands in the file
     bool m_selectionParProgramme = false;
+    // The panel shows a QSO chosen in the list, for looking: the first key typed into it starts
+    // a new QSO from a reset panel, so nothing of the shown QSO passes into the next one.
+    bool m_qsoAffiche = false;
+    // A key has been typed into the panel since the last show, reset or save: the panel no
+    // longer shows the chosen QSO, which then cannot be deleted from here.
+    bool m_saisieCommencee = false;
+    int m_rangChoisi = -1; // the row of m_ligneChoisie when it was chosen
+    int m_dureeMarque = 2000;
+    MarqueLigne* m_marque = nullptr;
     int m_bandeRadio = -2; // the radio's last band and mode positions (-2: none read yet)
     int m_modeRadio = -2;
     QString m_stationRadio; // the station they were given to

@@ -1,6 +1,8 @@
 // The QSO list of the main window and the commands on it: save, show, edit, delete, insert.
 #include "Main.h"
 
+#include "MarqueLigne.h"
+
 #include "logstore/Cp1252.h"
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
@@ -42,10 +44,38 @@ void Main::afficherLigne(int row)
     if (m_edition || row < 0 || row >= m_log.modele()->nombre())
         return;
     m_ligneChoisie = m_log.modele()->ligneListe(row);
+    m_rangChoisi = row;
     // Modify and delete work on the line as it stands in the file, even a damaged one.
     m_qsoChoisi = m_log.modele()->ligneQso(row);
     m_annuleSaisie->setEnabled(true);
     remplirDepuis(m_qsoChoisi);
+    // A shown QSO is for looking: it is not saved again as a new one.
+    m_qsoAffiche = true;
+    m_saisieCommencee = false;
+    m_valide->setEnabled(false);
+    marquer(m_valide, jauneClair());
+}
+
+int Main::rangChoisi() const
+{
+    // The list may have been reloaded since the line was chosen: the row is checked, and the
+    // line looked for when it moved (its number makes it unique).
+    const ListeDidModel* modele = m_log.modele();
+    if (m_rangChoisi >= 0 && m_rangChoisi < modele->nombre() && modele->ligneListe(m_rangChoisi) == m_ligneChoisie)
+        return m_rangChoisi;
+    for (int i = 0; i < modele->nombre(); ++i) {
+        if (modele->ligneListe(i) == m_ligneChoisie)
+            return i;
+    }
+    return -1;
+}
+
+void Main::editerDepuisLaListe()
+{
+    const QModelIndex courant = m_liste->currentIndex();
+    if (!m_edition && courant.isValid())
+        selectionnerQso(courant.row());
+    editer();
 }
 
 // The fields come from the stored log line, never from the list line, whose columns are only
@@ -76,6 +106,8 @@ void Main::editer()
     }
     m_edition = true;
     m_modif = true;
+    m_qsoAffiche = false;
+    m_saisieCommencee = false;
     for (QWidget* w : std::initializer_list<QWidget*> { m_ind, m_dpt, m_prenom, m_ref, m_date, m_heure, m_modeA,
                                                         m_bande, m_rst, m_rste, m_rem, m_qsl, m_valide })
         w->setEnabled(true);
@@ -91,7 +123,27 @@ void Main::supprimer()
         m_session.messages().inform(QStringLiteral("Cliquez sur une ligne pour l'effacerer"));
         return;
     }
-    if (m_session.messages().ask(QStringLiteral("Voulez vous Supprimer ce QSO ?")))
+    // Only the QSO the panel shows can be deleted: once a new entry has begun, the chosen line
+    // is no longer in view, and the entry is kept.
+    if (m_saisieCommencee && !m_edition) {
+        m_session.messages().inform(QStringLiteral(
+            "Une saisie est en cours : aucun QSO n'a été supprimé.\n"
+            "Pour supprimer un QSO, terminez ou annulez la saisie, puis affichez ce QSO dans la liste."));
+        return;
+    }
+    // The line in question is shown in the list, selected and marked, while the question is open.
+    const int rang = rangChoisi();
+    if (rang >= 0) {
+        const QModelIndex index = m_log.modele()->index(rang);
+        m_selectionParProgramme = true;
+        m_liste->setCurrentIndex(index);
+        m_selectionParProgramme = false;
+        m_liste->scrollTo(index);
+        m_marque->marquer(rang, 0);
+    }
+    const bool oui = m_session.messages().askDefaultNo(QStringLiteral("Voulez vous Supprimer ce QSO ?"));
+    m_marque->effacer();
+    if (oui)
         m_log.Supprimer_QSO(m_qsoChoisi); // a failure is told by the log store; the log is as it was
     m_annuleSaisie->setEnabled(false);
     Init_Saisie();
@@ -178,6 +230,18 @@ void Main::valider()
     if (!Prenoms::Maj_Prenom_Fichier(m_session.dossier(), Prenoms::enregistrement(v.ind, v.dpt, v.prenom), &message))
         m_session.messages().inform(message);
     remiseApresEnregistrement();
+    montrerLigneEcrite();
+}
+
+// The line just written is brought into view and marked for a moment; the selection stays on
+// the last line, where the save puts it.
+void Main::montrerLigneEcrite()
+{
+    const int row = m_log.derniereLigneEcrite();
+    if (row < 0 || row >= m_log.modele()->nombre())
+        return;
+    m_liste->scrollTo(m_log.modele()->index(row));
+    m_marque->marquer(row, m_dureeMarque);
 }
 
 // The reset after a save (or a save answered No), which is not Init_Saisie.
@@ -222,6 +286,10 @@ void Main::remiseApresEnregistrement()
     m_ind->setFocus();
     choisir(m_bande, m_session.lirePositionStation(Reglage::BandeUtilisee, m_bande->count()));
     choisir(m_modeA, m_session.lirePositionStation(Reglage::ModeUtilise, m_modeA->count()));
+    // The panel is ready for a new QSO; the saved one stays chosen for a deletion until a key
+    // is typed.
+    m_qsoAffiche = false;
+    m_saisieCommencee = false;
 }
 
 } // namespace vyr

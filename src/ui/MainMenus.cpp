@@ -1,4 +1,27 @@
-// The menus of the main window and what their entries do.
+// The menus of the main window and what their entries do, and the keys of the window.
+//
+// Every menu and entry has its letter, marked "&" in its caption: Alt and the letter opens a
+// menu of the bar, the letter alone chooses an entry of the open menu. A letter is taken once
+// in the same menu; the bar's letters are shared with the buttons of the entry panel, which Alt
+// presses too. Letters taken, to be kept in step when an entry is added:
+//   bar and buttons: F Fichier, O Options, S Station, L Liste, C Carte, U Outils, D Diplomes,
+//                    T Afficher Cluster, A Aide; buttons V Valider, N Annuler, P Supprimer,
+//                    I Inserer, R Rechercher
+//   Fichier:         Q Quitter, E Exporter, O Ouvrir le dossier, A Annuler la dernière
+//                    modification, R Restaurer une sauvegarde
+//   Options:         S Saisie des QSO, M M à J..., A Adresses des serveurs, R Radio
+//     Saisie des QSO: R En temps réel, D En differé
+//     M à J ...:      N Non, O Oui
+//   Station:         N Nouvel Indicatif
+//   Liste:           A Alphanumerique
+//   Carte:           D des départements
+//   Outils:          M Mise à jour de la liste, N Mise à jour des noms
+//   Diplomes:        M mixte, P phone, C CW
+//   Aide:            A A_Propos, R Reglement, H Historique
+// Shortcuts of the frequent actions (Ctrl with a letter that the entry fields do not use
+// themselves): Ctrl+F search, Ctrl+Maj+S ADIF export, Ctrl+L contacted list, Ctrl+M map,
+// Ctrl+1, 2, 3 the award classes, Ctrl+N new station call sign, Ctrl+B the band field,
+// Ctrl+Z the undo of the log's last change; F10 opens the menu bar.
 #include "Main.h"
 
 #include "logstore/Session.h"
@@ -11,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QUrl>
 
 namespace vyr {
@@ -36,14 +60,14 @@ void Main::construireMenus()
         connect(a, &QAction::triggered, this, [this, nom] { appeler(nom); });
     };
 
-    QMenu* fichier = menu("Mnu_Fichier", QStringLiteral("Fichier"), nullptr);
-    connect(action(fichier, "Mnu_Quitter", QStringLiteral("Quitter VYR_DID")), &QAction::triggered, this, [] {
+    QMenu* fichier = menu("Mnu_Fichier", QStringLiteral("&Fichier"), nullptr);
+    connect(action(fichier, "Mnu_Quitter", QStringLiteral("&Quitter VYR_DID")), &QAction::triggered, this, [] {
         QApplication::closeAllWindows();
         QApplication::quit();
     });
-    brancheA(action(fichier, "Mnu_ADIF", QStringLiteral("Exporter le log au format ADIF")));
-    connect(action(fichier, "Mnu_Dossier", QStringLiteral("Ouvrir le dossier des fichiers")), &QAction::triggered, this,
-            &Main::ouvrirDossier);
+    brancheA(action(fichier, "Mnu_ADIF", QStringLiteral("&Exporter le log au format ADIF")));
+    connect(action(fichier, "Mnu_Dossier", QStringLiteral("&Ouvrir le dossier des fichiers")), &QAction::triggered,
+            this, &Main::ouvrirDossier);
     fichier->addSeparator();
     QAction* annuler = action(fichier, "Mnu_Annuler", QStringLiteral("&Annuler la dernière modification du journal"));
     // Ctrl+Z reaches it when no QSO is being typed (see the entry fields' filter).
@@ -52,13 +76,13 @@ void Main::construireMenus()
     connect(action(fichier, "Mnu_Restaurer", QStringLiteral("&Restaurer une sauvegarde…")), &QAction::triggered, this,
             &Main::restaurerSauvegarde);
 
-    QMenu* options = menu("Mnu_Options", QStringLiteral("Options"), nullptr);
-    QMenu* date = menu("Mnu_Date", QStringLiteral("Saisie des QSO"), options);
-    m_dateAuto = action(date, "Mnu_Date_Auto", QStringLiteral("En temps réel"));
-    m_dateMan = action(date, "Mnu_Date_Man", QStringLiteral("En differé"));
-    QMenu* maj = menu("Mnu_MaJ", QStringLiteral("M à J de la liste des ouvrages au demarrage du programme"), options);
-    m_autoNon = action(maj, "Mnu_Auto_Non", QStringLiteral("Non"));
-    m_autoOui = action(maj, "Mnu_Auto_Oui", QStringLiteral("Oui"));
+    QMenu* options = menu("Mnu_Options", QStringLiteral("&Options"), nullptr);
+    QMenu* date = menu("Mnu_Date", QStringLiteral("&Saisie des QSO"), options);
+    m_dateAuto = action(date, "Mnu_Date_Auto", QStringLiteral("En temps &réel"));
+    m_dateMan = action(date, "Mnu_Date_Man", QStringLiteral("En &differé"));
+    QMenu* maj = menu("Mnu_MaJ", QStringLiteral("&M à J de la liste des ouvrages au demarrage du programme"), options);
+    m_autoNon = action(maj, "Mnu_Auto_Non", QStringLiteral("&Non"));
+    m_autoOui = action(maj, "Mnu_Auto_Oui", QStringLiteral("&Oui"));
     maj->menuAction()->setEnabled(false); // switched off in this version
     for (QAction* a : { m_dateAuto, m_dateMan, m_autoNon, m_autoOui })
         a->setCheckable(true);
@@ -67,33 +91,33 @@ void Main::construireMenus()
     connect(m_dateMan, &QAction::triggered, this, [this] { choisirDateAuto(false); });
     connect(m_autoOui, &QAction::triggered, this, [this] { choisirMajAuto(true); });
     connect(m_autoNon, &QAction::triggered, this, [this] { choisirMajAuto(false); });
-    brancheA(action(options, "Mnu_Serveurs", QStringLiteral("Adresses des serveurs…")));
+    brancheA(action(options, "Mnu_Serveurs", QStringLiteral("&Adresses des serveurs…")));
 
-    QMenu* station = menu("Mnu_Station", QStringLiteral("Station"), nullptr);
-    connect(action(station, "Mnu_New_Indicatif", QStringLiteral("Nouvel Indicatif")), &QAction::triggered, this,
+    QMenu* station = menu("Mnu_Station", QStringLiteral("&Station"), nullptr);
+    connect(action(station, "Mnu_New_Indicatif", QStringLiteral("&Nouvel Indicatif")), &QAction::triggered, this,
             [this] { ouvrirStation(false); });
 
-    QMenu* liste = menu("Mnu_Liste", QStringLiteral("Liste"), nullptr);
-    brancheA(action(liste, "Mnu_O_Contacte", QStringLiteral("Alphanumerique des Abbayes contactés")));
+    QMenu* liste = menu("Mnu_Liste", QStringLiteral("&Liste"), nullptr);
+    brancheA(action(liste, "Mnu_O_Contacte", QStringLiteral("&Alphanumerique des Abbayes contactés")));
 
-    QMenu* carte = menu("Mnu_Carte", QStringLiteral("Carte"), nullptr);
-    brancheA(action(carte, "Mnu_Carte_HB", QStringLiteral("des départements contactés")));
+    QMenu* carte = menu("Mnu_Carte", QStringLiteral("&Carte"), nullptr);
+    brancheA(action(carte, "Mnu_Carte_HB", QStringLiteral("des &départements contactés")));
 
-    QMenu* outils = menu("Mnu_Outils", QStringLiteral("Outils"), nullptr);
-    brancheA(action(outils, "Mnu_Maj_Ouvrages", QStringLiteral("Mise à jour de la liste des ouvrages")));
-    brancheA(action(outils, "Mnu_MAJ_Nom_Ouvrage", QStringLiteral("Mise à jour des noms d'ouvrage du log")));
+    QMenu* outils = menu("Mnu_Outils", QStringLiteral("O&utils"), nullptr);
+    brancheA(action(outils, "Mnu_Maj_Ouvrages", QStringLiteral("&Mise à jour de la liste des ouvrages")));
+    brancheA(action(outils, "Mnu_MAJ_Nom_Ouvrage", QStringLiteral("Mise à jour des &noms d'ouvrage du log")));
     outils->menuAction()->setEnabled(false); // switched off in this version
 
-    QMenu* diplomes = menu("Mnu_Diplomes", QStringLiteral("Diplomes"), nullptr);
+    QMenu* diplomes = menu("Mnu_Diplomes", QStringLiteral("&Diplomes"), nullptr);
     const struct
     {
         const char* nom;
         QString texte;
         QString classe;
     } classes[] = {
-        { "Mnu_Dip_Mixte", QStringLiteral("Chasseur mixte"), QStringLiteral("Diplome Chasseur Mixte") },
-        { "Mnu_Dip_Phone", QStringLiteral("Chasseur phone"), QStringLiteral("Diplome Chasseur Phone") },
-        { "Mnu_Dip_CW", QStringLiteral("Chasseur CW"), QStringLiteral("Diplome Chasseur CW") },
+        { "Mnu_Dip_Mixte", QStringLiteral("Chasseur &mixte"), QStringLiteral("Diplome Chasseur Mixte") },
+        { "Mnu_Dip_Phone", QStringLiteral("Chasseur &phone"), QStringLiteral("Diplome Chasseur Phone") },
+        { "Mnu_Dip_CW", QStringLiteral("Chasseur &CW"), QStringLiteral("Diplome Chasseur CW") },
     };
     for (const auto& c : classes) {
         QAction* a = action(diplomes, c.nom, c.texte);
@@ -105,16 +129,52 @@ void Main::construireMenus()
         });
     }
 
-    QAction* cluster = barre->addAction(QStringLiteral("Afficher Cluster"));
+    QAction* cluster = barre->addAction(QStringLiteral("Afficher Clus&ter"));
     cluster->setObjectName(QStringLiteral("Mnu_Cluster"));
     brancheA(cluster);
 
-    QMenu* aide = menu("Mnu_Aide", QStringLiteral("Aide"), nullptr);
-    connect(action(aide, "Mnu_APropos", QStringLiteral("A_Propos")), &QAction::triggered, this,
+    QMenu* aide = menu("Mnu_Aide", QStringLiteral("&Aide"), nullptr);
+    connect(action(aide, "Mnu_APropos", QStringLiteral("&A_Propos")), &QAction::triggered, this,
             [this] { m_session.messages().inform(QStringLiteral("VYR_DID  Révision ") + kVersion); });
-    brancheA(action(aide, "Mnu_Reglement", QStringLiteral("Reglement")));
-    connect(action(aide, "Mnu_Historique", QStringLiteral("Historique")), &QAction::triggered, this,
+    brancheA(action(aide, "Mnu_Reglement", QStringLiteral("&Reglement")));
+    connect(action(aide, "Mnu_Historique", QStringLiteral("&Historique")), &QAction::triggered, this,
             [this] { m_session.messages().inform(m_historique); });
+}
+
+void Main::construireRaccourcis()
+{
+    const struct
+    {
+        const char* nom;
+        QKeySequence touches;
+    } raccourcis[] = {
+        { "Mnu_ADIF", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) },
+        { "Mnu_O_Contacte", QKeySequence(Qt::CTRL | Qt::Key_L) },
+        { "Mnu_Carte_HB", QKeySequence(Qt::CTRL | Qt::Key_M) },
+        { "Mnu_Dip_Mixte", QKeySequence(Qt::CTRL | Qt::Key_1) },
+        { "Mnu_Dip_Phone", QKeySequence(Qt::CTRL | Qt::Key_2) },
+        { "Mnu_Dip_CW", QKeySequence(Qt::CTRL | Qt::Key_3) },
+        { "Mnu_New_Indicatif", QKeySequence(Qt::CTRL | Qt::Key_N) },
+    };
+    for (const auto& r : raccourcis) {
+        if (auto* a = menuBar()->findChild<QAction*>(QLatin1String(r.nom)))
+            a->setShortcut(r.touches);
+    }
+    // The search is a button of the panel; its shortcut is the window's.
+    auto* recherche = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    recherche->setObjectName(QStringLiteral("Raccourci_Rechercher"));
+    connect(recherche, &QShortcut::activated, this, [this] { appeler(QStringLiteral("Rechercher")); });
+    auto* bande = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
+    bande->setObjectName(QStringLiteral("Raccourci_Bande"));
+    connect(bande, &QShortcut::activated, this, &Main::allerABande);
+    // F10 opens the first menu of the bar; the arrows then go through the bar.
+    auto* barre = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    barre->setObjectName(QStringLiteral("Raccourci_Menus"));
+    connect(barre, &QShortcut::activated, this, [this] {
+        const QList<QAction*> menus = menuBar()->actions();
+        if (!menus.isEmpty())
+            menuBar()->setActiveAction(menus.first());
+    });
 }
 
 void Main::brancher(const QString& objectName, std::function<void()> f)

@@ -1,6 +1,7 @@
 // The entry panel of the main window: key rules, Enter rules, colours, the panel reset.
 #include "Main.h"
 
+#include "entry/Bandes.h"
 #include "entry/Verifications.h"
 #include "logstore/Cp1252.h"
 #include "logstore/LogStore.h"
@@ -11,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +57,16 @@ bool estEntree(const QKeyEvent* e)
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
 }
 
+// A key that changes what a field holds: a character, a deletion, a paste or a cut.
+bool changeLeTexte(const QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete || e->matches(QKeySequence::Paste)
+        || e->matches(QKeySequence::Cut))
+        return true;
+    const bool raccourci = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return !raccourci && !e->text().isEmpty() && e->text().at(0).isPrint();
+}
+
 } // namespace
 
 void Main::choisir(QComboBox* c, int pos)
@@ -79,6 +91,10 @@ void Main::passerA(QWidget* depuis, QWidget* vers)
     vers->setEnabled(true);
     marquer(vers, vertClair());
     vers->setFocus();
+    // What the field already holds (a default report, the clock's date, the band) is replaced
+    // by what is typed, not added to.
+    if (QLineEdit* saisie = saisieDe(vers))
+        saisie->selectAll();
 }
 
 void Main::refuser(QWidget* champ, const QString& message)
@@ -119,6 +135,16 @@ bool Main::eventFilter(QObject* objet, QEvent* evenement)
     }
     if (evenement->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(objet, evenement);
+    if (objet == m_liste) {
+        // Enter and F2 on a line do what a double click does.
+        const auto* e = static_cast<QKeyEvent*>(evenement);
+        const bool simple = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (simple && (estEntree(e) || e->key() == Qt::Key_F2)) {
+            editerDepuisLaListe();
+            return true;
+        }
+        return QMainWindow::eventFilter(objet, evenement);
+    }
     QWidget* champ = qobject_cast<QWidget*>(objet);
     if (objet == m_modeA->lineEdit())
         champ = m_modeA;
@@ -129,6 +155,13 @@ bool Main::eventFilter(QObject* objet, QEvent* evenement)
     if (!champ || !champs.contains(champ))
         return QMainWindow::eventFilter(objet, evenement);
     auto* e = static_cast<QKeyEvent*>(evenement);
+    if (!m_edition && m_session.stationChoisie() && (changeLeTexte(e) || estEntree(e))) {
+        if (m_qsoAffiche && nouvelleSaisie(champ, e))
+            return true;
+        // Changing the band is no QSO entry.
+        if (changeLeTexte(e) && champ != m_bande)
+            m_saisieCommencee = true;
+    }
     if (touche(champ, e))
         return true;
     auto* combo = qobject_cast<QComboBox*>(champ);
@@ -139,6 +172,37 @@ bool Main::eventFilter(QObject* objet, QEvent* evenement)
         return true;
     }
     return false;
+}
+
+// The first key typed into a panel that shows a QSO chosen in the list: the panel is reset (an
+// insertion asked for stays one) and the key then goes to the field, or to Ind_A when the
+// reset disabled the field. True when the key was dealt with here.
+bool Main::nouvelleSaisie(QWidget* champ, QKeyEvent* e)
+{
+    const bool insertion = m_insert;
+    Init_Saisie();
+    if (insertion) {
+        m_insert = true;
+        m_modeAff->setText(QStringLiteral("Insertion QSO"));
+    }
+    if (estEntree(e))
+        return true; // there is nothing yet to accept in the fresh panel
+    if (!champ->isEnabled()) {
+        QKeyEvent copie(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), e->count());
+        QCoreApplication::sendEvent(m_ind, &copie);
+        return true;
+    }
+    champ->setFocus();
+    if (QLineEdit* saisie = saisieDe(champ))
+        saisie->selectAll();
+    return false;
+}
+
+// The band shortcut: the band field with its text selected, so that "14" and Enter change it.
+void Main::allerABande()
+{
+    m_bande->setFocus(Qt::ShortcutFocusReason);
+    m_bande->lineEdit()->selectAll();
 }
 
 // Runs before the key reaches the field; true when the key was dealt with here.
@@ -250,6 +314,7 @@ void Main::entree(QWidget* champ)
         const QString report = t == QLatin1String("CW") ? QStringLiteral("599") : QStringLiteral("59");
         m_rst->setText(report);
         m_rste->setText(report);
+        m_rst->selectAll(); // the default report is replaced by what is typed
         memoriserBandeMode(m_modeA);
         return;
     }
@@ -274,6 +339,10 @@ void Main::entree(QWidget* champ)
     if (champ == m_qsl)
         return passerA(m_qsl, m_valide);
     if (champ == m_bande) {
+        // A band typed as its bare number is the list entry of that band.
+        const int position = positionBandeDuNombre(t);
+        if (position >= 0)
+            choisir(m_bande, position);
         if (t.isEmpty())
             return refuser(champ, QStringLiteral("Entrez une QRG"));
         if (t.size() > 7)
@@ -316,6 +385,8 @@ void Main::Init_Saisie()
     m_valide->setEnabled(false);
     marquer(m_valide, jauneClair());
     m_modeAff->setText(QStringLiteral("Saisie QSO"));
+    m_qsoAffiche = false;
+    m_saisieCommencee = false;
 }
 
 } // namespace vyr

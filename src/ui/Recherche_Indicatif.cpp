@@ -1,5 +1,6 @@
 #include "Recherche_Indicatif.h"
 
+#include "FermerParEchap.h"
 #include "logstore/ListeDidModel.h"
 #include "logstore/Session.h"
 
@@ -38,6 +39,7 @@ Recherche_Indicatif::Recherche_Indicatif(Session& session, ListeDidModel& liste,
 {
     setObjectName(QStringLiteral("Recherche_Indicatif"));
     setWindowTitle(QStringLiteral("Rechercher un QSO"));
+    fermerParEchap(this);
 
     auto* invite = new QLabel(QStringLiteral("Rechercher un QSO par ..."), this);
     invite->setObjectName(QStringLiteral("Label_Invite"));

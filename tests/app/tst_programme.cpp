@@ -152,6 +152,9 @@ private slots:
     void referenceListUpdatedAtStartWhenAsked();
     void programmeReelJournalIllisible();
     void programmeReelDejaOuvert();
+    void keysOpenEachWindowAndEscapeClosesIt_data();
+    void keysOpenEachWindowAndEscapeClosesIt();
+    void keysForExportAndNewStation();
     void webWindowsInTheirOwnProcess();
     void webWindowFailsToStart_data();
     void webWindowFailsToStart();
@@ -311,6 +314,68 @@ void TestProgramme::programmeReelDejaOuvert()
     QFile relu(f.fileName());
     QVERIFY(relu.open(QIODevice::ReadOnly));
     QCOMPARE(relu.readAll(), log);
+}
+
+// Ctrl and a key, typed while the call-sign field has the focus, opens the window; Escape in it
+// closes it and the main window keeps the entry typed so far.
+void TestProgramme::keysOpenEachWindowAndEscapeClosesIt_data()
+{
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<QString>("fenetre");
+    QTest::newRow("search") << int(Qt::Key_F) << "Recherche_Indicatif";
+    QTest::newRow("contacted list") << int(Qt::Key_L) << "Aff_Contacte";
+    QTest::newRow("map") << int(Qt::Key_M) << "Carte_Acti_DID";
+    QTest::newRow("mixed award") << int(Qt::Key_1) << "Diplomes_Mixtes";
+    QTest::newRow("phone award") << int(Qt::Key_2) << "Diplomes_Mixtes";
+    QTest::newRow("CW award") << int(Qt::Key_3) << "Diplomes_Mixtes";
+}
+
+void TestProgramme::keysOpenEachWindowAndEscapeClosesIt()
+{
+    QFETCH(int, touche);
+    QFETCH(QString, fenetre);
+    Programme p;
+    p.station("F1TST", kLog);
+    p.lancer();
+    p.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.main.get()));
+    p.taper(p.l("Ind_A"), "f5");
+    QTest::keyClick(p.l("Ind_A"), Qt::Key(touche), Qt::ControlModifier);
+    QPointer<QWidget> w = p.main->findChild<QWidget*>(fenetre);
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QVERIFY(w->isWindow());
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w.data());
+    QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.data(), Qt::Key_Escape);
+    QTRY_VERIFY(!w); // closed and gone
+    QCOMPARE(p.l("Ind_A")->text(), QStringLiteral("F5"));
+    QVERIFY(p.messages.shown.isEmpty());
+}
+
+// Ctrl+Maj+S exports the log; Ctrl+N opens the station dialog, which Escape closes.
+void TestProgramme::keysForExportAndNewStation()
+{
+    Programme p;
+    p.station("F1TST", kLog);
+    p.lancer();
+    p.main->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(p.main.get()));
+    p.messages.clear();
+    QTest::keyClick(p.l("Ind_A"), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(p.messages.shown,
+             QStringList { QString::fromUtf8("Le fichier a été enregistré sous le nom : F1TST_DID.adi") });
+    QCOMPARE(p.dossier.read("F1TST_DID.adi").count("<eor>\r\n"), 3);
+
+    QTest::keyClick(p.l("Ind_A"), Qt::Key_N, Qt::ControlModifier);
+    QPointer<QWidget> station = p.main->findChild<QWidget*>("Station");
+    QVERIFY(station);
+    QVERIFY(station->isVisible());
+    station->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), station.data());
+    QTest::keyClick(station->focusWidget() ? station->focusWidget() : station.data(), Qt::Key_Escape);
+    QTRY_VERIFY(!station || !station->isVisible());
+    QCOMPARE(p.session->indicatif(), QStringLiteral("F1TST"));
 }
 
 void TestProgramme::webWindowsInTheirOwnProcess()

@@ -4,8 +4,8 @@
 
 #include "logstore/Cp1252.h"
 #include "logstore/LigneQso.h"
-#include "logstore/TextFile.h"
 #include "logstore/LogStore.h"
+#include "logstore/TextFile.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -38,9 +38,9 @@ QString qso(const QString& ind, const QString& date, const QString& heure, bool 
 QByteArray logAbime()
 {
     QByteArray b;
-    b += TextFile::joinLines({qso("F1AAA", "01/01/14", "10:00")});
-    b += "\r\n";                                       // empty line
-    b += "F2BBB        75   PAUL\r\n";                 // short line
+    b += TextFile::joinLines({ qso("F1AAA", "01/01/14", "10:00") });
+    b += "\r\n"; // empty line
+    b += "F2BBB        75   PAUL\r\n"; // short line
     b += Cp1252::encode(qso("F3CCC", "02/01/14", "10:00")) + "EXTRA TEXT\n"; // long line, bare LF
     b += "F4DDD        2a   \xC9LISE\x80\x81\x9D  \r\n"; // high bytes
     b += Cp1252::encode(qso("F5EEE", "03/01/14", "10:00", true)); // no end
@@ -50,7 +50,7 @@ QByteArray logAbime()
 struct Banc
 {
     TestFolder dir;
-    SettingsStore reglages{QString()};
+    SettingsStore reglages { QString() };
     ScriptedMessages messages;
     FixedClock horloge;
     Session session;
@@ -84,27 +84,33 @@ private slots:
 void TestLogStore::rewritesGiveWholeFiles_data()
 {
     QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("nouvelle");
     QTest::addColumn<QStringList>("attendu");
+    QTest::addColumn<int>("ecrite"); // the row of the written line, -1 when none is written
     const QString a = qso("F1AAA", "01/01/14", "10:00");
     const QString b = qso("9A1BBB", "02/01/14", "10:00");
     const QString c = qso("F3CCC", "03/01/14", "10:00");
     const QString n = qso("F9NEW", "02/01/14", "09:00");
-    QTest::newRow("add before 9A") << "add" << QStringList{a, n, b, c};
-    QTest::newRow("insert by date") << "insert" << QStringList{a, n, b, c};
-    QTest::newRow("modify") << "modify" << QStringList{a, n, c};
-    QTest::newRow("delete") << "delete" << QStringList{a, c};
+    QTest::newRow("add before 9A") << "add" << n << QStringList { a, n, b, c } << 1;
+    QTest::newRow("insert by date") << "insert" << n << QStringList { a, n, b, c } << 1;
+    QTest::newRow("insert a copy of the line after") << "insert" << b << QStringList { a, b, b, c } << 2;
+    QTest::newRow("modify") << "modify" << n << QStringList { a, n, c } << 1;
+    QTest::newRow("modify changing nothing") << "modify" << b << QStringList { a, b, c } << 1;
+    QTest::newRow("delete") << "delete" << n << QStringList { a, c } << -1;
 }
 
 void TestLogStore::rewritesGiveWholeFiles()
 {
     QFETCH(QString, operation);
+    QFETCH(QString, nouvelle);
     QFETCH(QStringList, attendu);
+    QFETCH(int, ecrite);
     Banc t;
     const QString a = qso("F1AAA", "01/01/14", "10:00");
     const QString b = qso("9A1BBB", "02/01/14", "10:00");
     const QString c = qso("F3CCC", "03/01/14", "10:00");
-    const QString n = qso("F9NEW", "02/01/14", "09:00");
-    t.dir.write("F1ABC_DID.log", crlf({a, b, c}));
+    const QString& n = nouvelle;
+    t.dir.write("F1ABC_DID.log", crlf({ a, b, c }));
     QCOMPARE(t.log.Charger_Log(), LogStore::Chargement::Ok);
     QSignalSpy selection(&t.log, &LogStore::selectionnerLigne);
     bool ok = false;
@@ -123,7 +129,8 @@ void TestLogStore::rewritesGiveWholeFiles()
     QCOMPARE(t.log.modele()->ligneListe(1), Ligne_Liste::depuis(attendu.at(1), 2));
     QCOMPARE(selection.size(), 1);
     QCOMPARE(selection.at(0).at(0).toInt(), attendu.size() - 1);
-    QCOMPARE(t.dir.entries(), QStringList{"F1ABC_DID.log"}); // no scratch file left
+    QCOMPARE(t.log.derniereLigneEcrite(), ecrite);
+    QCOMPARE(t.dir.entries(), QStringList { "F1ABC_DID.log" }); // no scratch file left
     QVERIFY(t.messages.shown.isEmpty());
 }
 
@@ -174,7 +181,7 @@ void TestLogStore::damagedLogKeepsUntouchedLinesByteForByte()
 void TestLogStore::failedWriteChangesNothing()
 {
     Banc t;
-    const QByteArray original = crlf({qso("F1AAA", "01/01/14", "10:00")});
+    const QByteArray original = crlf({ qso("F1AAA", "01/01/14", "10:00") });
     t.dir.write("F1ABC_DID.log", original);
     QCOMPARE(t.log.Charger_Log(), LogStore::Chargement::Ok);
     // Something stands where the scratch file must go.
@@ -184,6 +191,7 @@ void TestLogStore::failedWriteChangesNothing()
     QCOMPARE(t.dir.read("F1ABC_DID.log"), original);
     QCOMPARE(t.log.modele()->rowCount(), 1);
     QCOMPARE(selection.size(), 0);
+    QCOMPARE(t.log.derniereLigneEcrite(), -1);
     QCOMPARE(t.messages.shown.size(), 1);
     QCOMPARE(t.messages.shown.first(),
              QString::fromUtf8("Le fichier « F1ABC_DID.log » n'a pas pu être enregistré : c'est un dossier, pas un "
@@ -193,7 +201,7 @@ void TestLogStore::failedWriteChangesNothing()
 void TestLogStore::missingLogGivesMessageAndEmptyList()
 {
     Banc t;
-    t.dir.write("F1ABC_DID.log", crlf({qso("F1AAA", "01/01/14", "10:00")}));
+    t.dir.write("F1ABC_DID.log", crlf({ qso("F1AAA", "01/01/14", "10:00") }));
     QCOMPARE(t.log.Charger_Log(), LogStore::Chargement::Ok);
     QFile::remove(t.dir.file("F1ABC_DID.log"));
     QSignalSpy impossible(&t.log, &LogStore::chargementImpossible);
@@ -214,7 +222,7 @@ void TestLogStore::unreadableLogGivesErrorNumber()
     QVERIFY(QDir(t.dir.path()).mkdir("F1ABC_DID.log"));
     QSignalSpy impossible(&t.log, &LogStore::chargementImpossible);
     QCOMPARE(t.log.Charger_Log(), LogStore::Chargement::Erreur);
-    QCOMPARE(t.messages.shown, QStringList{QString::fromUtf8("Erreur N° 75")});
+    QCOMPARE(t.messages.shown, QStringList { QString::fromUtf8("Erreur N° 75") });
     QCOMPARE(impossible.size(), 1);
 }
 

@@ -310,7 +310,8 @@ private slots:
         QVERIFY(!b.w<QAction>("Mnu_Auto_Non")->isChecked());
     }
 
-    // Every entry of the menus with its caption, in order; the switched-off ones greyed.
+    // Every entry of the menus with its caption, in order, its letter marked "&" and its
+    // shortcut; the switched-off ones greyed.
     void menus()
     {
         Banc b;
@@ -322,45 +323,46 @@ private slots:
                   for (QAction* a : actions) {
                       if (a->isSeparator())
                           continue;
-                      vu << retrait + a->objectName() + "|" + a->text() + (a->isEnabled() ? "" : "|grise");
+                      vu << retrait + a->objectName() + "|" + a->text() + (a->isEnabled() ? "" : "|grise")
+                              + (a->shortcut().isEmpty() ? "" : "|" + a->shortcut().toString());
                       if (a->menu())
                           parcourir(a->menu()->actions(), retrait + "  ");
                   }
               };
         parcourir(b.main->menuBar()->actions(), "");
         const QStringList attendu = {
-            "Mnu_Fichier|Fichier",
-            "  Mnu_Quitter|Quitter VYR_DID",
-            "  Mnu_ADIF|Exporter le log au format ADIF",
-            "  Mnu_Dossier|Ouvrir le dossier des fichiers",
-            QString::fromUtf8("  Mnu_Annuler|&Annuler la dernière modification du journal"),
+            "Mnu_Fichier|&Fichier",
+            "  Mnu_Quitter|&Quitter VYR_DID",
+            "  Mnu_ADIF|&Exporter le log au format ADIF|Ctrl+Shift+S",
+            "  Mnu_Dossier|&Ouvrir le dossier des fichiers",
+            QString::fromUtf8("  Mnu_Annuler|&Annuler la dernière modification du journal|Ctrl+Z"),
             QString::fromUtf8("  Mnu_Restaurer|&Restaurer une sauvegarde…"),
-            "Mnu_Options|Options",
-            "  Mnu_Date|Saisie des QSO",
-            QString::fromUtf8("    Mnu_Date_Auto|En temps réel"),
-            QString::fromUtf8("    Mnu_Date_Man|En differé"),
-            QString::fromUtf8("  Mnu_MaJ|M à J de la liste des ouvrages au demarrage du programme|grise"),
-            "    Mnu_Auto_Non|Non",
-            "    Mnu_Auto_Oui|Oui",
-            QString::fromUtf8("  Mnu_Serveurs|Adresses des serveurs…"),
-            "Mnu_Station|Station",
-            "  Mnu_New_Indicatif|Nouvel Indicatif",
-            "Mnu_Liste|Liste",
-            QString::fromUtf8("  Mnu_O_Contacte|Alphanumerique des Abbayes contactés"),
-            "Mnu_Carte|Carte",
-            QString::fromUtf8("  Mnu_Carte_HB|des départements contactés"),
-            "Mnu_Outils|Outils|grise",
-            "  Mnu_Maj_Ouvrages|Mise à jour de la liste des ouvrages",
-            "  Mnu_MAJ_Nom_Ouvrage|Mise à jour des noms d'ouvrage du log",
-            "Mnu_Diplomes|Diplomes",
-            "  Mnu_Dip_Mixte|Chasseur mixte",
-            "  Mnu_Dip_Phone|Chasseur phone",
-            "  Mnu_Dip_CW|Chasseur CW",
-            "Mnu_Cluster|Afficher Cluster",
-            "Mnu_Aide|Aide",
-            "  Mnu_APropos|A_Propos",
-            "  Mnu_Reglement|Reglement",
-            "  Mnu_Historique|Historique",
+            "Mnu_Options|&Options",
+            "  Mnu_Date|&Saisie des QSO",
+            QString::fromUtf8("    Mnu_Date_Auto|En temps &réel"),
+            QString::fromUtf8("    Mnu_Date_Man|En &differé"),
+            QString::fromUtf8("  Mnu_MaJ|&M à J de la liste des ouvrages au demarrage du programme|grise"),
+            "    Mnu_Auto_Non|&Non",
+            "    Mnu_Auto_Oui|&Oui",
+            QString::fromUtf8("  Mnu_Serveurs|&Adresses des serveurs…"),
+            "Mnu_Station|&Station",
+            "  Mnu_New_Indicatif|&Nouvel Indicatif|Ctrl+N",
+            "Mnu_Liste|&Liste",
+            QString::fromUtf8("  Mnu_O_Contacte|&Alphanumerique des Abbayes contactés|Ctrl+L"),
+            "Mnu_Carte|&Carte",
+            QString::fromUtf8("  Mnu_Carte_HB|des &départements contactés|Ctrl+M"),
+            "Mnu_Outils|O&utils|grise",
+            QString::fromUtf8("  Mnu_Maj_Ouvrages|&Mise à jour de la liste des ouvrages"),
+            QString::fromUtf8("  Mnu_MAJ_Nom_Ouvrage|Mise à jour des &noms d'ouvrage du log"),
+            "Mnu_Diplomes|&Diplomes",
+            "  Mnu_Dip_Mixte|Chasseur &mixte|Ctrl+1",
+            "  Mnu_Dip_Phone|Chasseur &phone|Ctrl+2",
+            "  Mnu_Dip_CW|Chasseur &CW|Ctrl+3",
+            "Mnu_Cluster|Afficher Clus&ter",
+            "Mnu_Aide|&Aide",
+            "  Mnu_APropos|&A_Propos",
+            "  Mnu_Reglement|&Reglement",
+            "  Mnu_Historique|&Historique",
         };
         QCOMPARE(vu, attendu);
     }

@@ -15,10 +15,12 @@
 #include "ScriptedMessages.h"
 #include "TestFolder.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -118,6 +120,7 @@ private slots:
     void boutonVoirLaListe();
     void listeHF();
     void listeHFEnregistrer();
+    void listeHFEchap();
     void enregistrerEchoue();
     void imprimer_data();
     void imprimer();
@@ -192,6 +195,21 @@ void TestFenetres::boutonVoirLaListe()
         QTest::mouseClick(enfant<QPushButton>(&w, n), Qt::LeftButton);
     // 60 in 4 departments: 15 and 50 reached; the disabled buttons of 100 and 250 do nothing.
     QCOMPARE(demandes, (QStringList { "Diplome Chasseur CW 50 Abbayes", "Diplome Chasseur CW 15 Abbayes" }));
+}
+
+// Escape closes the award list, as its "Quitter" button does.
+void TestFenetres::listeHFEchap()
+{
+    Banc b;
+    b.journalFixture();
+    QPointer<Liste_HF> w = new Liste_HF(b.session, "Diplome Chasseur Phone 15 Abbayes");
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w.data());
+    QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.data(), Qt::Key_Escape);
+    QTRY_VERIFY(!w);
+    QVERIFY(b.messages.shown.isEmpty());
 }
 
 void TestFenetres::listeHF()

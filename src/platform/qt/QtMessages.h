@@ -16,9 +16,11 @@ public:
     void setParent(QWidget* parent);
     void inform(const QString& text) override;
     bool ask(const QString& text) override;
+    bool askDefaultNo(const QString& text) override;
 
 private:
     QWidget* currentParent() const;
+    bool question(const QString& text, bool nonParDefaut);
     QPointer<QWidget> m_parent;
 };
 

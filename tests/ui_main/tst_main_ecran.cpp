@@ -1,0 +1,138 @@
+// What the operator sees of the main window on a 1366 x 768 laptop screen: its size, the
+// station call sign, the line just written.
+#include "Banc.h"
+
+#include "ui/MarqueLigne.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QScreen>
+
+using namespace vyr;
+using namespace vyr::test;
+
+namespace {
+
+// The room a desktop takes around a window and below it, at most: the title bar and the
+// borders, and a task bar.
+constexpr int kTitreEtBords = 48;
+constexpr int kBords = 16;
+constexpr int kBarreDesTaches = 48;
+
+QColor pixelDeLigne(Banc& b, int row)
+{
+    QListView* v = b.liste();
+    const QRect r = v->visualRect(v->model()->index(row, 0));
+    return v->viewport()->grab().toImage().pixelColor(r.left(), r.center().y());
+}
+
+} // namespace
+
+class TstMainEcran : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QStandardPaths::setTestModeEnabled(true); }
+
+    // The window and its title bar fit the screen, also at its minimum size beside a task bar,
+    // and nothing of the panel is cut at that size.
+    void tailleSurUnPortable()
+    {
+        Banc b;
+        b.station("F1ABC", {});
+        b.demarrer();
+        const QScreen* ecran = b.main->screen();
+        QCOMPARE(ecran->geometry().size(), QSize(1366, 768));
+        const QRect zone = ecran->availableGeometry();
+        QVERIFY(b.main->width() + kBords <= zone.width());
+        QVERIFY(b.main->height() + kTitreEtBords <= zone.height());
+        QVERIFY(b.main->pos().y() >= zone.top());
+        QVERIFY(b.main->pos().x() >= zone.left());
+        QVERIFY(b.main->frameGeometry().bottom() <= zone.bottom());
+
+        const QSize minimum = b.main->minimumSize();
+        QVERIFY(minimum.width() + kBords <= 1366);
+        QVERIFY(minimum.height() + kTitreEtBords + kBarreDesTaches <= 768);
+        QVERIFY(b.main->minimumSizeHint().width() <= minimum.width());
+        QVERIFY(b.main->minimumSizeHint().height() <= minimum.height());
+        // At the default size a whole list line is seen without scrolling sideways.
+        const int ligne = QFontMetrics(b.liste()->font()).horizontalAdvance(Ligne_Liste::entete());
+        QVERIFY2(ligne <= b.liste()->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(ligne).arg(b.liste()->viewport()->width())));
+    }
+
+    // The list takes the height that the panel leaves.
+    void laListePrendLeReste()
+    {
+        Banc b;
+        b.station("F1ABC", {});
+        b.demarrer();
+        const int liste = b.liste()->height();
+        const int panneau = b.w<QGroupBox>("Cadre_Saisie")->height();
+        b.main->resize(b.main->width(), b.main->height() - 100);
+        QTRY_COMPARE(b.liste()->height(), liste - 100);
+        QCOMPARE(b.w<QGroupBox>("Cadre_Saisie")->height(), panneau);
+        b.main->resize(b.main->minimumSize());
+        QTRY_COMPARE(b.main->size(), b.main->minimumSize());
+        // Still a few lines to see.
+        QVERIFY(b.liste()->viewport()->height() >= 5 * QFontMetrics(b.liste()->font()).height());
+    }
+
+    // The call sign is shown with its "/" at start-up, as after the station dialog; it is
+    // stored with "_".
+    void indicatifAvecBarre()
+    {
+        Banc b;
+        b.station("Q1ABC_P", {});
+        b.demarrer();
+        QCOMPARE(b.w<QLabel>("I_Station")->text(), QString("Q1ABC/P"));
+        QCOMPARE(b.reglages.lire(Reglage::IndicatifStation), QString("Q1ABC_P"));
+        QCOMPARE(b.session->indicatif(), QString("Q1ABC_P"));
+    }
+
+    // After an insertion far from the end, the list shows the written line and marks it for a
+    // moment; the selection stays on the last line.
+    void ligneEcriteMontree()
+    {
+        QStringList lignes;
+        for (int i = 0; i < 120; ++i)
+            lignes << ligne(QString("F%1AA").arg(i % 10), "75", "", "75002B",
+                            QDate(2014, 1, 1).addDays(i).toString("dd/MM/yy"), "10:00", "SSB", "14 Mhz", "59", "59",
+                            "B.", false);
+        Banc b;
+        b.station("F1ABC", lignes);
+        b.demarrer();
+        b.main->setDureeMarque(200);
+        QTest::mouseClick(b.w("Ajout_QSO"), Qt::LeftButton);
+        b.saisir("Ind_A", "Q9ABC");
+        b.entree("Prenom_A");
+        b.saisir("Ref_A", "93001A");
+        b.entree("Dpt_A");
+        b.saisir("Date_A", "05/01/14");
+        b.saisir("Heure_A", "12:00");
+        for (const char* nom : { "Mode_A", "RST_A", "RSTE_A", "Rem_A", "QSL_A" })
+            b.entree(nom);
+        QTest::keyClick(b.w("Valide_A"), Qt::Key_Return);
+        const QString ecrite
+            = ligne("Q9ABC", "93", "", "93001A", "05/01/14", "12:00", "SSB", "1.8 Mhz", "59", "59", "A.", false);
+        QCOMPARE(b.log->lignes().at(5), ecrite);
+        QCOMPARE(b.liste()->currentIndex().row(), 120);
+        QListView* v = b.liste();
+        QVERIFY(v->viewport()->rect().contains(v->visualRect(v->model()->index(5, 0))));
+        QCOMPARE(pixelDeLigne(b, 5), MarqueLigne::couleur());
+        QVERIFY(pixelDeLigne(b, 4) != MarqueLigne::couleur());
+        QTRY_VERIFY(pixelDeLigne(b, 5) != MarqueLigne::couleur());
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // A screen of a 1366 x 768 laptop.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VYR_TESTDATA "/ui_main/ecran-1366x768.json");
+    QApplication app(argc, argv);
+    TstMainEcran test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_main_ecran.moc"

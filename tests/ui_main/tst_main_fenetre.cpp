@@ -426,7 +426,7 @@ private slots:
         };
         const QStringList vu = { lu("I_Station"), lu("Label37"), lu("Label34"), lu("Label33"), lu("Mode_Aff") };
         QCOMPARE(vu,
-                 QStringList({ "Q1ABC_P | INDICATIF DE LA STATION", "23:58 Utc | Heure UTC", "00:58 Loc | Heure locale",
+                 QStringList({ "Q1ABC/P | INDICATIF DE LA STATION", "23:58 Utc | Heure UTC", "00:58 Loc | Heure locale",
                                "31/12/24 | Date UTC", "Saisie QSO | Mode de saisie" }));
         // The values follow the label: the next minute, a modification.
         b.horloge.advance(60);

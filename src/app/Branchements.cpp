@@ -10,6 +10,7 @@
 #include "ui/Carte_Acti_DID.h"
 #include "ui/Diplomes_Mixtes.h"
 #include "ui/FenetreUnique.h"
+#include "ui/Import_ADIF.h"
 #include "ui/Liste_HF.h"
 #include "ui/Main.h"
 #include "ui/OutilsOuvrages.h"
@@ -17,6 +18,8 @@
 #include "webviews/ProcessusWeb.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 
 namespace vyr {
 
@@ -28,6 +31,11 @@ Branchements::Branchements(Main& main, Session& session, LogStore& log, IDownloa
     , m_telechargeur(telechargeur)
 {
     main.brancher(QStringLiteral("Mnu_ADIF"), [this] { exporterAdif(m_session); });
+    choisirFichierAdif = [this](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("Importer un fichier ADIF"), m_session.dossier(),
+                                            Import_ADIF::filtreFichiers());
+    };
+    main.brancher(QStringLiteral("Mnu_Import_ADIF"), [this] { importerFichierAdif(); });
     main.brancher(QStringLiteral("Rechercher"), [this] {
         montrerUnique(recherche, [this] {
             return new Recherche_Indicatif(
@@ -60,6 +68,27 @@ void Branchements::ouvrirDiplomes()
     montrerUnique(diplomes, [this] {
         return new Diplomes_Mixtes(
             m_session, m_main.classeDiplome(), [this](const QString& titre) { ouvrirListe(titre); }, &m_main);
+    });
+}
+
+void Branchements::importerFichierAdif()
+{
+    if (importAdif) {
+        importAdif->raise();
+        importAdif->activateWindow();
+        return;
+    }
+    const QString chemin = choisirFichierAdif ? choisirFichierAdif(&m_main) : QString();
+    if (chemin.isEmpty())
+        return;
+    LectureAdif lecture;
+    if (!lireFichierAdif(m_session, chemin, &lecture))
+        return;
+    montrerUnique(importAdif, [&] {
+        auto* d = new Import_ADIF(m_session, m_log, QFileInfo(chemin).fileName(), std::move(lecture), &m_main);
+        // The log must not change under the preview: the other windows wait until it is closed.
+        d->setWindowModality(Qt::ApplicationModal);
+        return d;
     });
 }
 

@@ -2,7 +2,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
+
+#include <functional>
 
 namespace vyr {
 
@@ -10,6 +13,7 @@ class Aff_Contacte;
 class Carte_Acti_DID;
 class Diplomes_Mixtes;
 class IDownloader;
+class Import_ADIF;
 class Liste_HF;
 class LogStore;
 class Main;
@@ -33,10 +37,16 @@ public:
     // The two web windows, each shown by VYR_DID_web in a process of its own.
     ProcessusWeb* cluster;
     ProcessusWeb* reglement;
+    QPointer<Import_ADIF> importAdif;
+
+    // Asks for the ADIF file to import; an empty text when the operator gives up. The file dialog
+    // of the system unless a test puts its own answer here.
+    std::function<QString(QWidget* parent)> choisirFichierAdif;
 
 private:
     void ouvrirDiplomes();
     void ouvrirListe(const QString& titre);
+    void importerFichierAdif();
 
     Main& m_main;
     Session& m_session;

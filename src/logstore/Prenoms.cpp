@@ -4,6 +4,7 @@
 #include "TextFile.h"
 
 #include <QDir>
+#include <QHash>
 
 namespace vyr::Prenoms {
 
@@ -50,6 +51,41 @@ QStringList Maj_Prenom(const QStringList& lignes, const QString& enr)
     if (!remplace)
         out.append(enr);
     return out;
+}
+
+QStringList Maj_Prenoms(const QStringList& lignes, const QStringList& enregistrements)
+{
+    // Where each key stands: a record replaces every line of its key, a new key is appended
+    // (and a later record of it replaces that appended line).
+    QStringList out = lignes;
+    QHash<QString, QList<qsizetype>> places;
+    for (qsizetype i = 0; i < out.size(); ++i)
+        places[out.at(i).left(12)].append(i);
+    for (const QString& enr : enregistrements) {
+        QList<qsizetype>& ou = places[enr.left(12)];
+        if (ou.isEmpty()) {
+            ou.append(out.size());
+            out.append(enr);
+            continue;
+        }
+        for (qsizetype i : ou)
+            out[i] = enr;
+    }
+    return out;
+}
+
+bool Maj_Prenoms_Fichier(const QString& dossier, const QStringList& enregistrements, QString* message)
+{
+    const QString chemin = QDir(dossier).filePath(kNomFichier);
+    const TextFile::Lecture lecture = TextFile::lire(chemin);
+    if (lecture.etat == TextFile::Etat::Illisible) {
+        if (message)
+            *message = QStringLiteral("Le fichier « %1 » ne peut pas être lu : %2.\nIl n'a pas été modifié.")
+                           .arg(kNomFichier, lecture.raison);
+        return false;
+    }
+    return TextFile::remplacerLignes(chemin, Maj_Prenoms(lecture.lignes, enregistrements),
+                                     QStringLiteral("Temporaire.txt"), message);
 }
 
 bool Maj_Prenom_Fichier(const QString& dossier, const QString& enr, QString* message)

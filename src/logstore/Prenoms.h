@@ -15,7 +15,7 @@ QString enregistrement(const QString& indicatif, const QString& dpt, const QStri
 struct Resultat
 {
     bool trouve = false;
-    QString prenom;        // of the last matching record, in capitals
+    QString prenom; // of the last matching record, in capitals
     bool viderDpt = false; // the last matching record has a blank department
 };
 
@@ -26,8 +26,11 @@ Resultat Lire_Prenom_Fichier(const QString& dossier, const QString& indicatif);
 
 // The record replaces every line whose first 12 characters are its own, or is appended.
 QStringList Maj_Prenom(const QStringList& lignes, const QString& enregistrement);
+// The records one after the other, as that many Maj_Prenom, in one pass for a list of any size.
+QStringList Maj_Prenoms(const QStringList& lignes, const QStringList& enregistrements);
 // The same on the file of the folder (created when missing), written whole or not at all.
 // False with a French message on failure.
 bool Maj_Prenom_Fichier(const QString& dossier, const QString& enregistrement, QString* message);
+bool Maj_Prenoms_Fichier(const QString& dossier, const QStringList& enregistrements, QString* message);
 
 } // namespace vyr::Prenoms

@@ -2,6 +2,10 @@
 
 #include "LigneQso.h"
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 namespace vyr::Regles {
 
 qint64 cleNumero(const QString& ligne)
@@ -55,8 +59,7 @@ std::optional<qint64> moment(const QString& ligne)
 namespace {
 
 // X goes before the first line that the test accepts, at the end when none does.
-template <class Test>
-QStringList insererAvantPremiere(const QStringList& log, const QString& x, Test accepte)
+template <class Test> QStringList insererAvantPremiere(const QStringList& log, const QString& x, Test accepte)
 {
     QStringList out;
     out.reserve(log.size() + 1);
@@ -92,6 +95,61 @@ QStringList Inserer_QSO_Date(const QStringList& log, const QString& x)
         const std::optional<qint64> ml = moment(l);
         return ml && *ml >= *mx;
     });
+}
+
+QStringList Inserer_QSO_Dates(const QStringList& log, const QStringList& nouvelles)
+{
+    // A new line X stops before the first line of the log whose moment is at or after its own:
+    // the first line where the running maximum of the moments reaches it. A new line put earlier
+    // before that same line is earlier than X or at the same moment, and X goes before those at
+    // or after its moment: so the new lines that stop before the same line stand in order of
+    // moment, the later-inserted first among equals.
+    constexpr qint64 kIlisible = std::numeric_limits<qint64>::min();
+    std::vector<qint64> maximum(size_t(log.size()));
+    qint64 courant = kIlisible;
+    for (qsizetype i = 0; i < log.size(); ++i) {
+        const std::optional<qint64> m = moment(log.at(i));
+        if (m && *m > courant)
+            courant = *m;
+        maximum[size_t(i)] = courant;
+    }
+    struct Nouvelle
+    {
+        qsizetype avant; // index of the log line it goes before (log.size() for the end)
+        qint64 moment;
+        qsizetype rang; // order of arrival
+    };
+    std::vector<Nouvelle> places;
+    places.reserve(size_t(nouvelles.size()));
+    QList<qsizetype> aLaFin; // moments that cannot be read: at the very end, in their order
+    for (qsizetype k = 0; k < nouvelles.size(); ++k) {
+        const std::optional<qint64> m = moment(nouvelles.at(k));
+        if (!m) {
+            aLaFin.append(k);
+            continue;
+        }
+        const auto it = std::lower_bound(maximum.begin(), maximum.end(), *m);
+        places.push_back({ qsizetype(it - maximum.begin()), *m, k });
+    }
+    std::sort(places.begin(), places.end(), [](const Nouvelle& a, const Nouvelle& b) {
+        if (a.avant != b.avant)
+            return a.avant < b.avant;
+        if (a.moment != b.moment)
+            return a.moment < b.moment;
+        return a.rang > b.rang;
+    });
+    QStringList out;
+    out.reserve(log.size() + nouvelles.size());
+    size_t p = 0;
+    for (qsizetype i = 0; i <= log.size(); ++i) {
+        while (p < places.size() && places[p].avant == i)
+            out.append(nouvelles.at(places[p++].rang));
+        if (i < log.size())
+            out.append(log.at(i));
+    }
+    for (qsizetype k : aLaFin)
+        out.append(nouvelles.at(k));
+    return out;
 }
 
 QStringList Modifier_QSO(const QStringList& log, const QString& x, const QString& o)

@@ -22,6 +22,11 @@ QStringList Ajouter_QSO(const QStringList& log, const QString& x);
 // X goes before the first line whose moment is at or after its own. Lines whose moment
 // cannot be read are passed over; at the end otherwise.
 QStringList Inserer_QSO_Date(const QStringList& log, const QString& x);
+// The new lines inserted by the rule above, one after the other in their order, computed in one
+// pass for a log of any size: when every new line has a moment that can be read, the same lines
+// in the same order as that many inserts. A new line whose moment cannot be read goes to the
+// very end, in its order.
+QStringList Inserer_QSO_Dates(const QStringList& log, const QStringList& nouvelles);
 // Every line equal to O becomes X; when there is none, X is added at the end.
 QStringList Modifier_QSO(const QStringList& log, const QString& x, const QString& o);
 // The first line equal to D is removed.

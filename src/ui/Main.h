@@ -38,7 +38,7 @@ public:
     // The start-up sequence, steps 1 to 17.
     void demarrer();
 
-    // Connects the menu entry or button of that objectName to f (Mnu_ADIF, Rechercher,
+    // Connects the menu entry or button of that objectName to f (Mnu_ADIF, Mnu_Import_ADIF, Rechercher,
     // Mnu_O_Contacte, Mnu_Carte_HB, Mnu_Dip_Mixte, Mnu_Dip_Phone, Mnu_Dip_CW, Mnu_Cluster,
     // Mnu_Reglement, Mnu_Maj_Ouvrages, Mnu_MAJ_Nom_Ouvrage, Mnu_Serveurs). Unplugged entries
     // do nothing.

@@ -7,7 +7,7 @@
 //   bar and buttons: F Fichier, O Options, S Station, L Liste, C Carte, U Outils, D Diplomes,
 //                    T Afficher Cluster, A Aide; buttons V Valider, N Annuler, P Supprimer,
 //                    I Inserer, R Rechercher
-//   Fichier:         Q Quitter, E Exporter, O Ouvrir le dossier, A Annuler la dernière
+//   Fichier:         Q Quitter, E Exporter, I Importer, O Ouvrir le dossier, A Annuler la dernière
 //                    modification, R Restaurer une sauvegarde
 //   Options:         S Saisie des QSO, M M à J..., A Adresses des serveurs, R Radio
 //     Saisie des QSO: R En temps réel, D En differé
@@ -66,6 +66,7 @@ void Main::construireMenus()
         QApplication::quit();
     });
     brancheA(action(fichier, "Mnu_ADIF", QStringLiteral("&Exporter le log au format ADIF")));
+    brancheA(action(fichier, "Mnu_Import_ADIF", QStringLiteral("&Importer un fichier ADIF…")));
     connect(action(fichier, "Mnu_Dossier", QStringLiteral("&Ouvrir le dossier des fichiers")), &QAction::triggered,
             this, &Main::ouvrirDossier);
     fichier->addSeparator();

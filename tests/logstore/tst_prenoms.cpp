@@ -17,6 +17,8 @@ private slots:
     void record();
     void lookup_data();
     void lookup();
+    void updateMany_data();
+    void updateMany();
     void updateFile();
     void missingFileFindsNothingAndIsCreated();
     void writerFailingHalfWayKeepsOldList();
@@ -131,6 +133,33 @@ void TestPrenoms::writerFailingHalfWayKeepsOldList()
     QCOMPARE(message,
              QString::fromUtf8("Le fichier « Liste_Prenom.txt » n'a pas pu être enregistré : le fichier dépasse "
                                "la taille permise.\nL'ancien fichier est conservé tel quel."));
+}
+
+void TestPrenoms::updateMany_data()
+{
+    QTest::addColumn<QStringList>("liste");
+    QTest::addColumn<QStringList>("enregistrements");
+    const QString jean = Prenoms::enregistrement("Q9ABC", "93", "JEAN");
+    const QString paul = Prenoms::enregistrement("Q9ABC", "93", "PAUL");
+    const QString anne = Prenoms::enregistrement("F5XY", "75", "ANNE");
+    const QString marc = Prenoms::enregistrement("F5XY", "", "MARC");
+    const QString luc = Prenoms::enregistrement("ON4ZZ", "2a", "LUC");
+    QTest::newRow("empty list, a new call sign twice") << QStringList {} << QStringList { anne, marc, luc };
+    QTest::newRow("replaced in place") << QStringList { jean, luc } << QStringList { paul };
+    QTest::newRow("a key twice in the file: both replaced")
+        << QStringList { jean, anne, jean, "short" } << QStringList { paul, marc, luc, anne };
+    QTest::newRow("no record") << QStringList { jean, anne } << QStringList {};
+}
+
+// Many records in one pass give what that many updates one after the other give.
+void TestPrenoms::updateMany()
+{
+    QFETCH(QStringList, liste);
+    QFETCH(QStringList, enregistrements);
+    QStringList uneAUne = liste;
+    for (const QString& e : enregistrements)
+        uneAUne = Prenoms::Maj_Prenom(uneAUne, e);
+    QCOMPARE(Prenoms::Maj_Prenoms(liste, enregistrements), uneAUne);
 }
 
 QTEST_GUILESS_MAIN(TestPrenoms)

@@ -334,6 +334,7 @@ private slots:
             "Mnu_Fichier|&Fichier",
             "  Mnu_Quitter|&Quitter VYR_DID",
             "  Mnu_ADIF|&Exporter le log au format ADIF|Ctrl+Shift+S",
+            QString::fromUtf8("  Mnu_Import_ADIF|&Importer un fichier ADIF…"),
             "  Mnu_Dossier|&Ouvrir le dossier des fichiers",
             QString::fromUtf8("  Mnu_Annuler|&Annuler la dernière modification du journal|Ctrl+Z"),
             QString::fromUtf8("  Mnu_Restaurer|&Restaurer une sauvegarde…"),

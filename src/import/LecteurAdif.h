@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace vyr {
+
+// One field of an ADIF record: its name in capitals and its value as written.
+struct ChampAdif
+{
+    QString nom;
+    QString valeur;
+};
+
+struct RecordAdif
+{
+    int ligne = 0; // line of the file where the record begins (its first field)
+    QString erreur; // why the record cannot be read whole, in French; empty when it can
+    QList<ChampAdif> champs; // in the order of the file
+
+    // The value of the first field of that name (in capitals), empty when there is none.
+    QString valeur(QLatin1String nom) const;
+    bool contient(QLatin1String nom) const;
+    bool contient(const QString& nom) const;
+};
+
+struct LectureAdif
+{
+    bool utf8 = false; // the values were read as UTF-8 (else Windows-1252)
+    QList<ChampAdif> entete; // the fields of the header, when there is one
+    QList<RecordAdif> records; // every record, damaged ones included, in file order
+};
+
+// Reads an ADIF file of the ADI form: an optional free-text header ended by <eoh> (a file that
+// begins with "<" has none), fields <NAME:length> or <NAME:length:type> with names in any case,
+// records ended by <eor>, any line ends, text between fields ignored.
+// Lengths count bytes. The values are UTF-8 when the whole file is valid UTF-8, else
+// Windows-1252; in a UTF-8 file a length that, counted in bytes, does not end on a field
+// boundary but does when counted in characters is taken in characters (some loggers count so).
+// A record with a length that is not a number or runs past the end, with a field twice, or
+// without its <eor> at the end of the file, is returned with its reason and the reading goes on with the next record.
+// Every step moves forward through the bytes, so any input ends.
+LectureAdif lireAdif(const QByteArray& octets);
+
+// True when the bytes are well-formed UTF-8 (no overlong form, no surrogate, nothing past U+10FFFF).
+bool estUtf8(const char* p, qsizetype n);
+
+} // namespace vyr

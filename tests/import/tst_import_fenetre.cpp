@@ -1,0 +1,213 @@
+// "Importer un fichier ADIF…" in the program as it is assembled: the menu entry, the preview,
+// "Annuler", "Importer", and a write that fails under the preview.
+#include "Banc.h"
+
+#include "app/Branchements.h"
+#include "platform/Downloader.h"
+#include "ui/Import_ADIF.h"
+
+#include <QAction>
+#include <QDir>
+#include <QListView>
+#include <QMenu>
+#include <QRegularExpression>
+
+using namespace vyr;
+using namespace vyr::test;
+
+namespace {
+
+class SansReseau : public IDownloader
+{
+public:
+    Reponse get(const QUrl&) override { return {}; }
+};
+
+const QString kFichierAdif = QStringLiteral(VYR_TESTDATA "/import/Carnet_export.adi");
+
+struct Programme : Banc
+{
+    SansReseau reseau;
+    Branchements* branchements = nullptr;
+    int choix = 0; // how many times the file was asked for
+
+    // The fixture station F4IMP with its log, reference list and first-name list.
+    void lancer(const QString& fichierChoisi)
+    {
+        reglages.ecrire(Reglage::IndicatifStation, QStringLiteral("F4IMP"));
+        for (const char* nom : { "F4IMP_DID.log", "Liste_Ouvrages.csv", "Liste_Prenom.txt" })
+            dossier.write(QLatin1String(nom), dataFile(QStringLiteral("import/") + QLatin1String(nom)));
+        session = std::make_unique<Session>(dossier.path(), reglages, messages, horloge);
+        log = std::make_unique<LogStore>(*session);
+        main = std::make_unique<Main>(*session, *log);
+        branchements = new Branchements(*main, *session, *log, reseau);
+        branchements->choisirFichierAdif = [this, fichierChoisi](QWidget*) {
+            ++choix;
+            return fichierChoisi;
+        };
+        main->demarrer();
+        messages.clear();
+    }
+    Import_ADIF* apercu()
+    {
+        w<QAction>("Mnu_Import_ADIF")->trigger();
+        return branchements->importAdif;
+    }
+    template <class T> T* dans(Import_ADIF* d, const char* nom)
+    {
+        T* t = d->findChild<T*>(QLatin1String(nom));
+        if (!t)
+            qFatal("no control %s", nom);
+        return t;
+    }
+    QStringList lignesApercu(Import_ADIF* d)
+    {
+        QStringList l;
+        const QAbstractItemModel* m = dans<QListView>(d, "Liste_Import")->model();
+        for (int i = 0; i < m->rowCount(); ++i)
+            l << m->index(i, 0).data().toString();
+        return l;
+    }
+    QByteArray fichier(const char* nom) const { return dossier.read(QLatin1String(nom)); }
+};
+
+// The expected preview: the record lines, a blank line, the counts, the fields the log does not keep.
+QStringList apercuAttendu()
+{
+    QStringList l = QString::fromUtf8(dataFile(QStringLiteral("import/apercu_attendu.txt"))).split(QLatin1Char('\n'));
+    l.removeLast(); // after the last line end
+    return l;
+}
+
+} // namespace
+
+class TestImportFenetre : public QObject
+{
+    Q_OBJECT
+private slots:
+    void entreeDuMenu();
+    void filtreDesFichiers_data();
+    void filtreDesFichiers();
+    void apercuPuisAnnuler();
+    void apercuPuisImporter();
+    void ecritureImpossibleSousLApercu();
+    void choixAbandonne();
+};
+
+void TestImportFenetre::entreeDuMenu()
+{
+    Programme p;
+    p.lancer(kFichierAdif);
+    const QList<QAction*> entrees = p.w<QMenu>("Mnu_Fichier")->actions();
+    QStringList noms;
+    for (QAction* a : entrees)
+        noms << a->objectName();
+    QCOMPARE(noms.indexOf(QStringLiteral("Mnu_Import_ADIF")), noms.indexOf(QStringLiteral("Mnu_ADIF")) + 1);
+    QCOMPARE(p.w<QAction>("Mnu_Import_ADIF")->text(), QString::fromUtf8("&Importer un fichier ADIF…"));
+}
+
+void TestImportFenetre::filtreDesFichiers_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("montre");
+    QTest::newRow("adi") << "carnet.adi" << true;
+    QTest::newRow("ADI") << "CARNET.ADI" << true;
+    QTest::newRow("Adif") << "Carnet.Adif" << true;
+    QTest::newRow("aDiF") << "carnet.aDiF" << true;
+    QTest::newRow("txt") << "carnet.txt" << false;
+    QTest::newRow("adx") << "carnet.adx" << false;
+}
+
+// The first filter of the file chooser takes ADIF files whatever the case of their extension.
+void TestImportFenetre::filtreDesFichiers()
+{
+    QFETCH(QString, nom);
+    QFETCH(bool, montre);
+    const QString premier = Import_ADIF::filtreFichiers().section(QStringLiteral(";;"), 0, 0);
+    const QString motifs = premier.section(QLatin1Char('('), 1).chopped(1);
+    bool pris = false;
+    for (const QString& m : motifs.split(QLatin1Char(' ')))
+        pris = pris || QRegularExpression(QRegularExpression::wildcardToRegularExpression(m)).match(nom).hasMatch();
+    QCOMPARE(pris, montre);
+}
+
+void TestImportFenetre::apercuPuisAnnuler()
+{
+    Programme p;
+    p.lancer(kFichierAdif);
+    Import_ADIF* d = p.apercu();
+    QVERIFY(d);
+    QVERIFY(d->isVisible());
+    QCOMPARE(d->windowModality(), Qt::ApplicationModal);
+    const QStringList attendu = apercuAttendu();
+    QCOMPARE(p.lignesApercu(d), attendu.mid(0, attendu.size() - 3));
+    QCOMPARE(p.dans<QLabel>(d, "Label_Bilan")->text(), attendu.at(attendu.size() - 2));
+    QCOMPARE(p.dans<QLabel>(d, "Label_Champs")->text(), attendu.last());
+    QVERIFY(p.dans<QPushButton>(d, "Importer")->isEnabled());
+
+    QTest::mouseClick(p.dans<QPushButton>(d, "Annuler"), Qt::LeftButton);
+    QVERIFY(!d->isVisible());
+    QCOMPARE(p.fichier("F4IMP_DID.log"), dataFile(QStringLiteral("import/F4IMP_DID.log")));
+    QCOMPARE(p.fichier("Liste_Prenom.txt"), dataFile(QStringLiteral("import/Liste_Prenom.txt")));
+    QCOMPARE(p.liste()->model()->rowCount(), 4);
+    QCOMPARE(p.messages.shown, QStringList());
+    QCOMPARE(QDir(p.dossier.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 4);
+}
+
+void TestImportFenetre::apercuPuisImporter()
+{
+    Programme p;
+    p.lancer(kFichierAdif);
+    Import_ADIF* d = p.apercu();
+    QVERIFY(d);
+    QTest::mouseClick(p.dans<QPushButton>(d, "Importer"), Qt::LeftButton);
+    QCOMPARE(p.messages.shown, QStringList { QStringLiteral("6 QSO importés, 8 ignorés") });
+    QVERIFY(!d->isVisible());
+    QCOMPARE(p.fichier("F4IMP_DID.log"), dataFile(QStringLiteral("import/F4IMP_DID_attendu.log")));
+    QCOMPARE(p.fichier("Liste_Prenom.txt"), dataFile(QStringLiteral("import/Liste_Prenom_attendu.txt")));
+    // The list shows the new log with its last QSO selected and shown in the entry fields.
+    QCOMPARE(p.liste()->model()->rowCount(), 10);
+    QCOMPARE(p.liste()->currentIndex().row(), 9);
+    QCOMPARE(p.l("Ind_A")->text(), QStringLiteral("F5DUP"));
+    QCOMPARE(p.l("Rem_A")->text(), QStringLiteral("Basilique de Saint-Denis"));
+}
+
+// The log cannot be replaced: the preview stays open, nothing changes, the operator is told why.
+void TestImportFenetre::ecritureImpossibleSousLApercu()
+{
+    Programme p;
+    p.lancer(kFichierAdif);
+    QVERIFY(QDir(p.dossier.path()).mkdir(QStringLiteral("Temporaire6.txt")));
+    Import_ADIF* d = p.apercu();
+    QVERIFY(d);
+    QTest::mouseClick(p.dans<QPushButton>(d, "Importer"), Qt::LeftButton);
+    QVERIFY(d->isVisible());
+    QCOMPARE(p.messages.shown.size(), 1);
+    QVERIFY2(p.messages.shown.first().contains(QString::fromUtf8("n'a pas pu être enregistré")),
+             qPrintable(p.messages.shown.first()));
+    QCOMPARE(p.fichier("F4IMP_DID.log"), dataFile(QStringLiteral("import/F4IMP_DID.log")));
+    QCOMPARE(p.fichier("Liste_Prenom.txt"), dataFile(QStringLiteral("import/Liste_Prenom.txt")));
+    QCOMPARE(p.liste()->model()->rowCount(), 4);
+    QTest::mouseClick(p.dans<QPushButton>(d, "Annuler"), Qt::LeftButton);
+    QVERIFY(!d->isVisible());
+}
+
+void TestImportFenetre::choixAbandonne()
+{
+    Programme p;
+    p.lancer(QString());
+    QCOMPARE(p.apercu(), nullptr);
+    QCOMPARE(p.choix, 1);
+    QCOMPARE(p.messages.shown, QStringList());
+
+    // A file that cannot be read is told; no preview opens.
+    Programme q;
+    q.lancer(q.dossier.file(QStringLiteral("absent.adi")));
+    QCOMPARE(q.apercu(), nullptr);
+    QCOMPARE(q.messages.shown.size(), 1);
+    QVERIFY2(q.messages.shown.first().startsWith(QString::fromUtf8("Le fichier « absent.adi » ne peut pas être lu")),
+             qPrintable(q.messages.shown.first()));
+}
+
+QTEST_MAIN(TestImportFenetre)
+#include "tst_import_fenetre.moc"

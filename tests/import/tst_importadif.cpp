@@ -1,0 +1,334 @@
+// The import of ADIF records into the log: the reference finder, the log line of a record, a
+// general logger's export imported into a log, the round trip through the program's own export,
+// and a failed write.
+#include "FixedClock.h"
+#include "ScriptedMessages.h"
+#include "TestFolder.h"
+
+#include "export/Adif.h"
+#include "import/ImportAdif.h"
+#include "import/ReferenceDid.h"
+#include "logstore/LigneQso.h"
+#include "logstore/LogStore.h"
+#include "logstore/Session.h"
+#include "logstore/SettingsStore.h"
+#include "logstore/TextFile.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace vyr;
+using namespace vyr::test;
+
+namespace {
+
+// A log line from its twelve values, column by column.
+QString qso(const QString& ind, const QString& dpt, const QString& prenom, const QString& ref, const QString& date,
+            const QString& heure, const QString& mode, const QString& bande, const QString& rst, const QString& rste,
+            const QString& rem, bool qsl)
+{
+    return Ligne_QSO::formater({ ind, dpt, prenom, ref, date, heure, mode, bande, rst, rste, rem, qsl });
+}
+
+// A station folder with its settings, messages and log store.
+struct Poste
+{
+    TestFolder dossier;
+    SettingsStore reglages { dossier.file(QStringLiteral("reglages.ini")) };
+    ScriptedMessages messages;
+    FixedClock horloge;
+    Session session { dossier.path(), reglages, messages, horloge };
+    LogStore log { session };
+
+    explicit Poste(const QString& indicatif, const QByteArray& octetsLog)
+    {
+        session.setIndicatif(indicatif);
+        dossier.write(indicatif + QStringLiteral("_DID.log"), octetsLog);
+        log.Charger_Log();
+    }
+};
+
+QString apercuComplet(const ImportAdif::Apercu& a)
+{
+    return (ImportAdif::lignesApercu(a)
+            + QStringList { QString(), ImportAdif::bilan(a), ImportAdif::champsNonGardes(a) })
+               .join(QLatin1Char('\n'))
+        + QLatin1Char('\n');
+}
+
+} // namespace
+
+class TestImportAdif : public QObject
+{
+    Q_OBJECT
+private slots:
+    void reference_data();
+    void reference();
+    void ligneDuRecord_data();
+    void ligneDuRecord();
+    void exportDUnCarnetGeneral();
+    void allerRetourParLExport();
+    void annulerLImport();
+    void ecritureImpossibleNeChangeRien();
+};
+
+void TestImportAdif::reference_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("attendue");
+    QTest::newRow("plain") << "93001A"
+                           << "93001A";
+    QTest::newRow("dash, blank, small letter") << "DID 93-001a"
+                                               << "93001A";
+    QTest::newRow("glued to a word before") << "DID93001A"
+                                            << "93001A";
+    QTest::newRow("Corsica") << "ref 2a-010 b"
+                             << "2A010B";
+    QTest::newRow("inside a sentence") << "merci pour 21 007 A, 73"
+                                       << "21007A";
+    QTest::newRow("first of two") << "14004B puis 93001A"
+                                  << "14004B";
+    QTest::newRow("department 00 is none") << "00123A"
+                                           << "";
+    QTest::newRow("department 96 is none") << "96123A"
+                                           << "";
+    QTest::newRow("2C is no department") << "2C123A"
+                                         << "";
+    QTest::newRow("a digit before") << "1293001A"
+                                    << "";
+    QTest::newRow("a letter after") << "93001AB"
+                                    << "";
+    QTest::newRow("a digit after") << "93001A7"
+                                   << "";
+    QTest::newRow("no letter") << "93001"
+                               << "";
+    QTest::newRow("four digits") << "930012A"
+                                 << "";
+    QTest::newRow("locator is none") << "JN18EU"
+                                     << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestImportAdif::reference()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, attendue);
+    QCOMPARE(trouverReferenceDid(texte), attendue);
+}
+
+void TestImportAdif::ligneDuRecord_data()
+{
+    // One record imported into an empty log without a reference list: the log line, or the reason.
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("attendu");
+    const QByteArray base("<CALL:5>F5ABC<QSO_DATE:8>20240305<TIME_ON:4>0907<SIG:3>DID<SIG_INFO:6>93001A");
+    const QString bleu = QStringLiteral("59");
+    QTest::newRow("SSB with reports and QSL")
+        << base + "<BAND:3>20m<MODE:3>SSB<RST_RCVD:2>57<RST_SENT:2>55<QSL_RCVD:1>Y<eor>"
+        << qso("F5ABC", "93", "", "93001A", "05/03/24", "09:07", "SSB", "14 Mhz", "57", "55", "", true);
+    QTest::newRow("USB, seconds of the time dropped")
+        << QByteArray("<CALL:5>F5ABC<QSO_DATE:8>20240305<TIME_ON:6>090759<SIG:6>93001A<BAND:3>20m<MODE:3>USB<eor>")
+        << qso("F5ABC", "93", "", "93001A", "05/03/24", "09:07", "SSB", "14 Mhz", bleu, bleu, "", false);
+    QTest::newRow("LSB as submode") << base + "<BAND:3>80m<MODE:3>SSB<SUBMODE:3>LSB<eor>"
+                                    << qso("F5ABC", "93", "", "93001A", "05/03/24", "09:07", "SSB", "3.5 Mhz", bleu,
+                                           bleu, "", false);
+    QTest::newRow("CW default reports") << base + "<BAND:3>30M<MODE:2>cw<eor>"
+                                        << qso("F5ABC", "93", "", "93001A", "05/03/24", "09:07", "CW", "10 Mhz", "599",
+                                               "599", "", false);
+    QTest::newRow("FT4 as MFSK submode") << base + "<BAND:2>6m<MODE:4>MFSK<SUBMODE:3>FT4<eor>"
+                                         << qso("F5ABC", "93", "", "93001A", "05/03/24", "09:07", "NUM", "50 Mhz", bleu,
+                                                bleu, "", false);
+    QTest::newRow("PSK31, band from the frequency")
+        << base + "<FREQ:9>18.100000<MODE:5>PSK31<eor>"
+        << qso("F5ABC", "93", "", "93001A", "05/03/24", "09:07", "NUM", "18 Mhz", bleu, bleu, "", false);
+    QTest::newRow("RTTY, 70cm") << base + "<BAND:4>70CM<MODE:4>RTTY<eor>"
+                                << qso("F5ABC", "93", "", "93001A", "05/03/24", "09:07", "NUM", "432 Mhz", bleu, bleu,
+                                       "", false);
+    QTest::newRow("FM kept, lower edge of 160m")
+        << base + "<FREQ:3>1.8<MODE:2>FM<eor>"
+        << qso("F5ABC", "93", "", "93001A", "05/03/24", "09:07", "FM", "1.8 Mhz", bleu, bleu, "", false);
+    QTest::newRow("frequency with a comma")
+        << base + "<FREQ:6>24,900<MODE:3>SSB<eor>"
+        << qso("F5ABC", "93", "", "93001A", "05/03/24", "09:07", "SSB", "24 Mhz", bleu, bleu, "", false);
+    QTest::newRow("first word of the name, capitals, cut to 15")
+        << base + "<BAND:2>2m<MODE:3>SSB<NAME:25>jean-christophe-alexandre dupont<eor>"
+        << qso("F5ABC", "93", "JEAN-CHRISTOPHE", "93001A", "05/03/24", "09:07", "SSB", "144 Mhz", bleu, bleu, "",
+               false);
+    QTest::newRow("accents the log cannot hold")
+        << base + "<BAND:3>17m<MODE:3>SSB<NAME:7>\xC5\x90\x64\xC3\xB6n \xF0\x9F\x98\x80<eor>"
+        << qso("F5ABC", "93", QString::fromUtf8("ODÖN"), "93001A", "05/03/24", "09:07", "SSB", "18 Mhz", bleu, bleu, "",
+               false);
+    QTest::newRow("an emoji in the first name becomes ?")
+        << base + "<BAND:3>12m<MODE:3>SSB<NAME:5>\xF0\x9F\x98\x80x<eor>"
+        << qso("F5ABC", "93", "?X", "93001A", "05/03/24", "09:07", "SSB", "24 Mhz", bleu, bleu, "", false);
+    QTest::newRow("French STATE wins, Corsica in small letters")
+        << QByteArray("<CALL:5>F5ABC<QSO_DATE:8>20240305<TIME_ON:4>0907<SIG:6>2B011A<STATE:2>2B<BAND:3>10m<MODE:3>"
+                      "SSB<SIG_INFO:40>Couvent de Corbara, tout au nord de la Corse<eor>")
+        << qso("F5ABC", "2b", "", "2B011A", "05/03/24", "09:07", "SSB", "28 Mhz", bleu, bleu,
+               "Couvent de Corbara, tout au no", false);
+    QTest::newRow("foreign STATE: the department of the reference")
+        << QByteArray("<CALL:5>F5ABC<QSO_DATE:8>20240305<TIME_ON:4>0907<STATE:2>CA<BAND:3>40m<MODE:3>SSB<COMMENT:"
+                      "11>DID 2a-010b<eor>")
+        << qso("F5ABC", "2a", "", "2A010B", "05/03/24", "09:07", "SSB", "7.0 Mhz", bleu, bleu, "", false);
+    QTest::newRow("overseas STATE") << base + "<STATE:3>971<BAND:3>15m<MODE:3>SSB<eor>"
+                                    << qso("F5ABC", "971", "", "93001A", "05/03/24", "09:07", "SSB", "21 Mhz", bleu,
+                                           bleu, "", false);
+    QTest::newRow("1950 is the first year")
+        << QByteArray("<CALL:5>F5ABC<QSO_DATE:8>19500101<TIME_ON:4>0000<SIG:6>"
+                      "93001A<BAND:3>20m<MODE:2>CW<eor>")
+        << qso("F5ABC", "93", "", "93001A", "01/01/50", "00:00", "CW", "14 Mhz", "599", "599", "", false);
+    QTest::newRow("2050 cannot be written")
+        << QByteArray("<CALL:5>F5ABC<QSO_DATE:8>20500101<TIME_ON:4>0000<SIG:6>"
+                      "93001A<BAND:3>20m<MODE:2>CW<eor>")
+        << QString::fromUtf8("année 2050 que le journal ne peut pas écrire (1950 à 2049)");
+    QTest::newRow("no such day") << QByteArray("<CALL:5>F5ABC<QSO_DATE:8>20240230<TIME_ON:4>0000<SIG:6>93001A<BAND:3>"
+                                               "20m<MODE:2>CW<eor>")
+                                 << QString::fromUtf8("date « 20240230 » illisible (QSO_DATE)");
+    QTest::newRow("no such time") << QByteArray("<CALL:5>F5ABC<QSO_DATE:8>20240228<TIME_ON:4>2400<SIG:6>93001A<BAND:"
+                                                "3>20m<MODE:2>CW<eor>")
+                                  << QString::fromUtf8("heure « 2400 » illisible (TIME_ON)");
+    QTest::newRow("no call sign") << QByteArray("<QSO_DATE:8>20240228<TIME_ON:4>1200<SIG:6>93001A<eor>")
+                                  << QString::fromUtf8("pas d'indicatif (CALL)");
+    QTest::newRow("SSTV does not fit") << base + "<BAND:3>20m<MODE:4>SSTV<eor>"
+                                       << QString::fromUtf8("mode « SSTV » de plus de 3 caractères");
+    QTest::newRow("report of four characters") << base + "<BAND:3>20m<MODE:2>CW<RST_RCVD:4>599K<eor>"
+                                               << QString::fromUtf8("report reçu « 599K » de plus de 3 caractères");
+    QTest::newRow("no mode") << base + "<BAND:3>20m<eor>" << QString::fromUtf8("pas de mode (MODE)");
+    QTest::newRow("frequency outside the bands") << base
+            + "<FREQ:5>5.357<MODE:2>CW<eor>" << QString::fromUtf8("fréquence 5.357 MHz hors de la liste des bandes");
+    QTest::newRow("neither band nor frequency")
+        << base + "<MODE:2>CW<eor>" << QString::fromUtf8("ni bande ni fréquence (BAND, FREQ)");
+    QTest::newRow("SIG of another award") << QByteArray("<CALL:5>F5ABC<QSO_DATE:8>20240305<TIME_ON:4>0907<SIG:4>POTA"
+                                                        "<SIG_INFO:7>FF-1234<BAND:3>20m<MODE:2>CW<eor>")
+                                          << QString::fromUtf8("pas de référence DID");
+}
+
+void TestImportAdif::ligneDuRecord()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, attendu);
+    const ImportAdif::Apercu a = ImportAdif::preparer(lireAdif(record), {}, nullptr);
+    QCOMPARE(a.entrees.size(), 1);
+    const ImportAdif::Entree& e = a.entrees.first();
+    QCOMPARE(e.issue == ImportAdif::Issue::Importe ? e.ligneQso : e.raison, attendu);
+}
+
+// A general logger's export into a log that already holds some of its QSOs: the preview, the log
+// written, the first names, and a second import that finds everything already there.
+void TestImportAdif::exportDUnCarnetGeneral()
+{
+    Poste p(QStringLiteral("F4IMP"), dataFile(QStringLiteral("import/F4IMP_DID.log")));
+    for (const char* nom : { "Liste_Ouvrages.csv", "Liste_Prenom.txt" })
+        p.dossier.write(QLatin1String(nom), dataFile(QStringLiteral("import/") + QLatin1String(nom)));
+    LectureAdif lecture;
+    QVERIFY(lireFichierAdif(p.session, QStringLiteral(VYR_TESTDATA "/import/Carnet_export.adi"), &lecture));
+    QCOMPARE(lecture.entete.size(), 4);
+
+    ImportAdif::Apercu fait;
+    QSignalSpy selection(&p.log, &LogStore::selectionnerLigne);
+    QVERIFY(importerAdif(p.session, p.log, lecture, &fait));
+    QCOMPARE(apercuComplet(fait), QString::fromUtf8(dataFile(QStringLiteral("import/apercu_attendu.txt"))));
+    const QByteArray attendu = dataFile(QStringLiteral("import/F4IMP_DID_attendu.log"));
+    QCOMPARE(p.dossier.read(QStringLiteral("F4IMP_DID.log")), attendu);
+    QCOMPARE(p.dossier.read(QStringLiteral("Liste_Prenom.txt")),
+             dataFile(QStringLiteral("import/Liste_Prenom_attendu.txt")));
+    QCOMPARE(p.messages.shown, QStringList { QStringLiteral("6 QSO importés, 8 ignorés") });
+    // The list is the image of the new file, its last line selected.
+    QCOMPARE(p.log.lignes(), TextFile::splitLines(attendu));
+    QCOMPARE(selection.size(), 1);
+    QCOMPARE(selection.first().first().toInt(), 9);
+    QCOMPARE(p.dossier.entries(), (QStringList { "F4IMP_DID.log", "Liste_Ouvrages.csv", "Liste_Prenom.txt" }));
+
+    // Everything is in the log now: nothing more comes in, and the log is not rewritten.
+    p.messages.clear();
+    QVERIFY(importerAdif(p.session, p.log, lecture, &fait));
+    QCOMPARE(p.messages.shown, QStringList { QStringLiteral("0 QSO importés, 14 ignorés") });
+    QCOMPARE(p.dossier.read(QStringLiteral("F4IMP_DID.log")), attendu);
+    QCOMPARE(selection.size(), 1);
+}
+
+// The program's own export of a log, imported into an empty log of the same station, gives the
+// same lines but for the QSL mark, which the export does not carry.
+void TestImportAdif::allerRetourParLExport()
+{
+    const QStringList log = {
+        qso("TK5XY", "2a", QString::fromUtf8("FRANÇOIS"), "2A003B", "31/12/01", "23:59", "CW", "1.8 Mhz", "599", "579",
+            QString::fromUtf8("COUVENT SAINT-FRANÇOIS"), true),
+        qso("F5ABC", "93", "JEAN", "93001A", "05/03/14", "09:07", "SSB", "14 Mhz", "59", "57", "ABBAYE DE SAINT-DENIS",
+            false),
+        qso("DL1ABC", "14", QString::fromUtf8("JÖRG"), "14004B", "05/03/14", "09:08", "NUM", "3.5 Mhz", "-05", "-10",
+            "B.", true),
+        qso("ON4ZZZ_P", "38", QString::fromUtf8("ANDRÉ"), "38012C", "14/07/19", "12:30", "SSB", "7.0 Mhz", "55", "59",
+            "GRANDE CHARTREUSE", false),
+        qso("G4ABC", "50", "", "50011C", "01/01/20", "00:00", "FM", "10 Mhz", "5", "5", "", false),
+        qso("EA3XYZ", "84", "PEP", "84009A", "02/01/20", "10:00", "SSB", "18 Mhz", "59", "59",
+            QString::fromUtf8("ABBAYE DE SÉNANQUE DE GORDES12"), false),
+        qso("F6AAA", "21", "", "21007A", "03/01/20", "10:00", "CW", "21 Mhz", "599", "599", "A.", true),
+        qso("F6AAB", "21", "", "21007A", "04/01/20", "10:00", "CW", "24 Mhz", "599", "599", "A.", false),
+        qso("F6AAC", "21", "", "21007A", "05/01/20", "10:00", "CW", "28 Mhz", "599", "599", "A.", false),
+        qso("F6AAD", "21", "", "21007A", "06/01/20", "10:00", "NUM", "50 Mhz", "59", "59", "A.", false),
+        qso("F6AAE", "21", "", "21007A", "07/01/20", "10:00", "SSB", "144 Mhz", "59", "59", "A.", false),
+        qso("F6AAF", "21", "", "21007A", "08/01/49", "10:00", "SSB", "432 Mhz", "59", "59", "A.", true),
+    };
+    const QByteArray adi = Adif::fichier(QStringLiteral("F4XYZ"), TextFile::joinLines(log));
+    Poste p(QStringLiteral("F4XYZ"), QByteArray());
+    ImportAdif::Apercu fait;
+    QVERIFY(importerAdif(p.session, p.log, lireAdif(adi), &fait));
+    QCOMPARE(ImportAdif::bilan(fait), QStringLiteral("12 QSO importés, 0 ignorés"));
+    QStringList sansQsl;
+    for (const QString& l : log)
+        sansQsl << l.left(Ligne_QSO::QSL.debut - 1) + QLatin1Char(' ');
+    QCOMPARE(TextFile::splitLines(p.dossier.read(QStringLiteral("F4XYZ_DID.log"))), sansQsl);
+}
+
+// The import is one change of the log: one undo puts the log back as it was, naming the import.
+void TestImportAdif::annulerLImport()
+{
+    const QByteArray avant = dataFile(QStringLiteral("import/F4IMP_DID.log"));
+    Poste p(QStringLiteral("F4IMP"), avant);
+    p.dossier.write(QStringLiteral("Liste_Ouvrages.csv"), dataFile(QStringLiteral("import/Liste_Ouvrages.csv")));
+    LectureAdif lecture;
+    QVERIFY(lireFichierAdif(p.session, QStringLiteral(VYR_TESTDATA "/import/Carnet_export.adi"), &lecture));
+    QVERIFY(importerAdif(p.session, p.log, lecture));
+    QCOMPARE(p.dossier.read(QStringLiteral("F4IMP_DID.log")), dataFile(QStringLiteral("import/F4IMP_DID_attendu.log")));
+    p.messages.clear();
+    p.messages.answerNext(true);
+    QVERIFY(p.log.annulerDerniereModification());
+    QCOMPARE(p.messages.questions.size(), 1);
+    QVERIFY2(p.messages.questions.first().contains(LogStore::descriptionImport(6)),
+             qPrintable(p.messages.questions.first()));
+    QCOMPARE(p.dossier.read(QStringLiteral("F4IMP_DID.log")), avant);
+    QCOMPARE(p.log.lignes(), TextFile::splitLines(avant));
+}
+
+// The log cannot be replaced (its scratch file is taken by a folder): the log, the list and the
+// first-name list stay as they were, and the operator is told why.
+void TestImportAdif::ecritureImpossibleNeChangeRien()
+{
+    const QByteArray avant = dataFile(QStringLiteral("import/F4IMP_DID.log"));
+    Poste p(QStringLiteral("F4IMP"), avant);
+    p.dossier.write(QStringLiteral("Liste_Prenom.txt"), dataFile(QStringLiteral("import/Liste_Prenom.txt")));
+    QVERIFY(QDir(p.dossier.path()).mkdir(QStringLiteral("Temporaire6.txt")));
+    const QStringList lignesAvant = p.log.lignes();
+    LectureAdif lecture;
+    QVERIFY(lireFichierAdif(p.session, QStringLiteral(VYR_TESTDATA "/import/Carnet_export.adi"), &lecture));
+    QVERIFY(!importerAdif(p.session, p.log, lecture));
+    QCOMPARE(p.dossier.read(QStringLiteral("F4IMP_DID.log")), avant);
+    QCOMPARE(p.dossier.read(QStringLiteral("Liste_Prenom.txt")), dataFile(QStringLiteral("import/Liste_Prenom.txt")));
+    QCOMPARE(p.log.lignes(), lignesAvant);
+    QCOMPARE(p.messages.shown.size(), 1);
+    QVERIFY2(p.messages.shown.first().contains(QString::fromUtf8("n'a pas pu être enregistré")),
+             qPrintable(p.messages.shown.first()));
+
+    // A file that cannot be read is told and nothing is imported.
+    p.messages.clear();
+    QVERIFY(!lireFichierAdif(p.session, p.dossier.file(QStringLiteral("absent.adi")), &lecture));
+    QCOMPARE(p.messages.shown,
+             QStringList { QString::fromUtf8("Le fichier « absent.adi » ne peut pas être lu : le "
+                                             "fichier ou le dossier est introuvable.\nRien n'a été "
+                                             "importé.") });
+}
+
+QTEST_GUILESS_MAIN(TestImportAdif)
+#include "tst_importadif.moc"

@@ -7,12 +7,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -40,25 +44,101 @@ double medianeMs(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-std::vector<double> chronometrer(const Mesure& m, const std::function<void()>& f)
+double cpuMs()
 {
-    std::vector<double> temps;
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The wall-clock time of each run (what the operator waits), and beside it the processor time
+// of this process (all its threads) in that run: on a machine shared with other work, the
+// second shows what the program itself spent when the first is stretched by waiting for a
+// processor. A figure given by the run itself (valeur) has no processor time here.
+struct Temps
+{
+    std::vector<double> mur;
+    std::vector<double> cpu;
+};
+
+Temps chronometrer(const Mesure& m, const std::function<void()>& f, const std::function<double()>& valeur)
+{
+    Temps temps;
     for (int i = 0; i < m.repetitions; ++i) {
         if (m.preparer)
             m.preparer();
+        if (valeur) {
+            temps.mur.push_back(valeur());
+            continue;
+        }
+        const double cpu = cpuMs();
         QElapsedTimer t;
         t.start();
         f();
-        temps.push_back(t.nsecsElapsed() / 1e6);
+        temps.mur.push_back(t.nsecsElapsed() / 1e6);
+        temps.cpu.push_back(cpuMs() - cpu);
     }
     return temps;
 }
 
+QHash<QString, double>& medianes()
+{
+    static QHash<QString, double> m;
+    return m;
+}
+
+// Notes the first paint event of the watched window.
+class GuetPeinture : public QObject
+{
+public:
+    bool peinte = false;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Paint)
+            peinte = true;
+        return QObject::eventFilter(objet, evenement);
+    }
+};
+
 } // namespace
+
+void peindreApres(QWidget* widget, const std::function<void()>& declencher)
+{
+    GuetPeinture guet;
+    widget->installEventFilter(&guet);
+    declencher();
+    QElapsedTimer limite;
+    limite.start();
+    // The paint of a window and its children is one event: when the loop that delivered it
+    // returns, the whole window has been drawn.
+    while (!guet.peinte) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        if (limite.elapsed() > 10000)
+            qFatal("%s was never painted", qPrintable(widget->objectName()));
+    }
+    widget->removeEventFilter(&guet);
+}
+
+void montrerEtPeindre(QWidget* fenetre)
+{
+    peindreApres(fenetre, [fenetre] { fenetre->show(); });
+}
+
+void attendrePeinture(QWidget* widget)
+{
+    peindreApres(widget, [] {});
+}
+
+double mediane(const QString& nomComplet)
+{
+    return medianes().value(nomComplet);
+}
 
 Inscription::Inscription(const char* groupe, Fabrique fabrique)
 {
-    groupes().push_back({groupe, std::move(fabrique)});
+    groupes().push_back({ groupe, std::move(fabrique) });
 }
 
 QStringList genererLog(int n, const QString& chemin, unsigned graine)
@@ -70,11 +150,11 @@ QStringList genererLog(int n, const QString& chemin, unsigned graine)
             depts << QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0'));
     }
     depts << QStringLiteral("2a") << QStringLiteral("2b");
-    const QStringList prefixes = {QStringLiteral("F"),  QStringLiteral("F4"), QStringLiteral("F5"),
-                                  QStringLiteral("F6"), QStringLiteral("F8"), QStringLiteral("ON4"),
-                                  QStringLiteral("HB9"), QStringLiteral("DL1"), QStringLiteral("9A2")};
-    const QStringList prenoms = {QStringLiteral("JEAN"), QStringLiteral("MARIE"), QStringLiteral("FRANÇOIS"),
-                                 QStringLiteral(""), QStringLiteral("ANDRÉ"), QStringLiteral("PAUL")};
+    const QStringList prefixes = { QStringLiteral("F"),   QStringLiteral("F4"),  QStringLiteral("F5"),
+                                   QStringLiteral("F6"),  QStringLiteral("F8"),  QStringLiteral("ON4"),
+                                   QStringLiteral("HB9"), QStringLiteral("DL1"), QStringLiteral("9A2") };
+    const QStringList prenoms = { QStringLiteral("JEAN"), QStringLiteral("MARIE"), QStringLiteral("FRANÇOIS"),
+                                  QStringLiteral(""),     QStringLiteral("ANDRÉ"), QStringLiteral("PAUL") };
     QStringList lignes;
     lignes.reserve(n);
     // Dates over 20 years, in order, as a log entered in real time would hold them.
@@ -90,8 +170,8 @@ QStringList genererLog(int n, const QString& chemin, unsigned graine)
         v.ind = ind;
         v.dpt = dpt;
         v.prenom = prenoms.at(rng.bounded(prenoms.size()));
-        v.ref = dpt.toUpper() + QStringLiteral("%1").arg(rng.bounded(1, 200), 3, 10, QLatin1Char('0')) +
-                QChar(u'A' + rng.bounded(3));
+        v.ref = dpt.toUpper() + QStringLiteral("%1").arg(rng.bounded(1, 200), 3, 10, QLatin1Char('0'))
+            + QChar(u'A' + rng.bounded(3));
         v.date = t.toString(QStringLiteral("dd/MM/yy"));
         v.heure = t.toString(QStringLiteral("HH:mm"));
         v.mode = modes().at(rng.bounded(modes().size()));
@@ -128,12 +208,15 @@ void plancherFichier(const QString& dossier, const QByteArray& octets)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // On a desktop (or under xvfb-run) the windows are shown on the real display; elsewhere offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString filtre = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
-    std::printf("%-58s %10s %10s %7s\n", "operation", "median ms", "floor ms", "ratio");
+    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("%-84s %10s %10s %7s %10s\n", "operation", "median", "floor", "ratio", "cpu ms");
     for (const auto& g : vyr::bench::groupes()) {
         QTemporaryDir dossier;
         const std::vector<vyr::bench::Mesure> mesures = g.fabrique(dossier.path());
@@ -142,24 +225,33 @@ int main(int argc, char* argv[])
             if (!filtre.isEmpty() && !nom.contains(filtre))
                 continue;
             if (m.alterner && m.plancher) {
-                std::vector<double> op, pl;
+                std::vector<double> op, pl, cpu;
                 vyr::bench::Mesure une = m;
                 une.repetitions = 1;
                 for (int i = 0; i < m.repetitions; ++i) {
-                    op.push_back(vyr::bench::chronometrer(une, m.operation).front());
-                    pl.push_back(vyr::bench::chronometrer(une, m.plancher).front());
+                    const vyr::bench::Temps t = vyr::bench::chronometrer(une, m.operation, {});
+                    op.push_back(t.mur.front());
+                    cpu.push_back(t.cpu.front());
+                    pl.push_back(vyr::bench::chronometrer(une, m.plancher, {}).mur.front());
                 }
                 const double mo = vyr::bench::medianeMs(op), mp = vyr::bench::medianeMs(pl);
-                std::printf("%-58s %10.2f %10.2f %7.2f\n", qPrintable(nom), mo, mp, mp > 0 ? mo / mp : 0.0);
+                vyr::bench::medianes().insert(nom, mo);
+                std::printf("%-84s %10.2f %10.2f %7.2f %10.2f\n", qPrintable(nom), mo, mp, mp > 0 ? mo / mp : 0.0,
+                            vyr::bench::medianeMs(cpu));
                 std::fflush(stdout);
                 continue;
             }
-            const double op = vyr::bench::medianeMs(vyr::bench::chronometrer(m, m.operation));
-            if (m.plancher) {
-                const double pl = vyr::bench::medianeMs(vyr::bench::chronometrer(m, m.plancher));
-                std::printf("%-58s %10.2f %10.2f %7.2f\n", qPrintable(nom), op, pl, pl > 0 ? op / pl : 0.0);
+            const vyr::bench::Temps t = vyr::bench::chronometrer(m, m.operation, m.valeur);
+            const double op = vyr::bench::medianeMs(t.mur);
+            vyr::bench::medianes().insert(nom, op);
+            const QByteArray cpu
+                = t.cpu.empty() ? QByteArray("-") : QByteArray::number(vyr::bench::medianeMs(t.cpu), 'f', 2);
+            if (m.plancher || m.valeurPlancher) {
+                const double pl = vyr::bench::medianeMs(vyr::bench::chronometrer(m, m.plancher, m.valeurPlancher).mur);
+                std::printf("%-84s %10.2f %10.2f %7.2f %10s\n", qPrintable(nom), op, pl, pl > 0 ? op / pl : 0.0,
+                            cpu.constData());
             } else {
-                std::printf("%-58s %10.2f %10s %7s\n", qPrintable(nom), op, "-", "-");
+                std::printf("%-84s %10.2f %10s %7s %10s\n", qPrintable(nom), op, "-", "-", cpu.constData());
             }
             std::fflush(stdout);
         }

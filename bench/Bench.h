@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <functional>
 #include <vector>
 
@@ -13,10 +15,14 @@ namespace vyr::bench {
 struct Mesure
 {
     QString nom;
-    std::function<void()> preparer;  // before each run, not timed (may be empty)
+    std::function<void()> preparer; // before each run, not timed (may be empty)
     std::function<void()> operation; // timed
-    std::function<void()> plancher;  // timed separately, the floor (may be empty)
+    std::function<void()> plancher; // timed separately, the floor (may be empty)
     int repetitions = 15;
+    // For figures measured outside this process (a new process's start-up, its peak memory):
+    // each run returns its figure itself instead of being timed here; used when set.
+    std::function<double()> valeur {};
+    std::function<double()> valeurPlancher {};
     // The operation and its floor timed in turn, run after run, so that both meet the same load
     // of the machine (for a floor that is itself an operation, such as the same save done another way).
     bool alterner = false;
@@ -29,6 +35,17 @@ struct Inscription
 {
     Inscription(const char* groupe, Fabrique fabrique);
 };
+
+// Shows the window and returns once it has painted (its first paint event handled); a window
+// that does not paint within ten seconds stops the benchmark.
+void montrerEtPeindre(QWidget* fenetre);
+// Returns once the widget has painted again (after a change that asked for a repaint).
+void attendrePeinture(QWidget* widget);
+// Runs declencher, then returns once the widget has painted.
+void peindreApres(QWidget* widget, const std::function<void()>& declencher);
+
+// The median of a measure already reported in this run, by its full name ("group: name").
+double mediane(const QString& nomComplet);
 
 // Writes a generated log of n QSOs (call signs, the 96 departments, dates over 20 years) to the
 // file and returns its lines.

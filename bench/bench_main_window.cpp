@@ -1,9 +1,12 @@
-// What the operator waits for in the main window: the start-up to a usable window, and the
-// save of one QSO (rewrite of the log, reload of the list, selection of the last line, reset).
+// What the operator waits for in the main window, inside a running process (the start-up of the
+// program as a new process is in bench_demarrage.cpp): the window built, started and painted, and
+// the save of one QSO (rewrite of the log, list model from the new lines, last line selected,
+// panel reset). Every run starts from the generated log; every result is checked.
 #include "Bench.h"
 
 #include "entry/Verifications.h"
 #include "logstore/LogStore.h"
+#include "logstore/Prenoms.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
 #include "logstore/TextFile.h"
@@ -17,16 +20,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
-// Answers Yes to every question and shows nothing.
-class Muet : public vyr::IMessages
+// The save asks its one question, answered yes; any other question or message stops the
+// benchmark, so that a refused save is never timed as a quick one.
+class Messages : public vyr::IMessages
 {
 public:
-    void inform(const QString&) override { }
-    bool ask(const QString&) override { return true; }
+    void inform(const QString& t) override { qFatal("message: %s", qPrintable(t)); }
+    bool ask(const QString& t) override
+    {
+        if (t != QStringLiteral("Voulez vous enregistrer ces données ?"))
+            qFatal("question: %s", qPrintable(t));
+        return true;
+    }
 };
 
 struct Poste
@@ -39,7 +49,7 @@ struct Poste
         log = std::make_unique<vyr::LogStore>(*session);
     }
     vyr::SettingsStore reglages;
-    Muet messages;
+    Messages messages;
     vyr::SystemClock horloge;
     std::unique_ptr<vyr::Session> session;
     std::unique_ptr<vyr::LogStore> log;
@@ -62,25 +72,28 @@ std::vector<vyr::bench::Mesure> mesures(const QString& dossierTravail, int n)
     const QString taille = QStringLiteral("%1 QSO").arg(n);
 
     vyr::bench::Mesure demarrage;
-    demarrage.nom = QStringLiteral("démarrage jusqu'à la fenêtre prête, ") + taille;
+    demarrage.nom = QStringLiteral("Main construite, démarrée (journal chargé), montrée et peinte, ") + taille;
     demarrage.repetitions = n > 50000 ? 5 : 11;
     demarrage.preparer = [p] {
         p->main.reset();
         QCoreApplication::processEvents();
     };
-    demarrage.operation = [p] {
+    demarrage.operation = [p, n] {
         p->main = std::make_unique<vyr::Main>(*p->session, *p->log);
-        p->main->demarrer();
-        QCoreApplication::processEvents();
+        vyr::bench::peindreApres(p->main.get(), [p] { p->main->demarrer(); });
+        if (p->log->lignes().size() != n)
+            qFatal("the log was not loaded");
     };
     demarrage.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->octets); };
 
     vyr::bench::Mesure enregistrement;
-    enregistrement.nom = QStringLiteral("enregistrement d'un QSO, ") + taille;
+    enregistrement.nom = QStringLiteral("Valide_A: question, réécriture, modèle, dernière ligne, remise, ") + taille;
     enregistrement.repetitions = n > 50000 ? 7 : 15;
-    enregistrement.preparer = [p, chemin] {
-        // The log as generated, the window on it, a complete QSO in the panel.
-        vyr::TextFile::remplacer(chemin, p->octets, QStringLiteral("Temporaire.txt"));
+    enregistrement.preparer = [p, chemin, dossier] {
+        // The log as generated, no first-name list, the window on it, a complete QSO in the panel.
+        if (!vyr::TextFile::remplacer(chemin, p->octets, QStringLiteral("Temporaire.txt")))
+            qFatal("cannot restore the log");
+        QFile::remove(QDir(dossier).filePath(vyr::Prenoms::kNomFichier));
         if (!p->main) {
             p->main = std::make_unique<vyr::Main>(*p->session, *p->log);
             p->main->demarrer();
@@ -104,19 +117,25 @@ std::vector<vyr::bench::Mesure> mesures(const QString& dossierTravail, int n)
         p->main->findChild<QPushButton*>(QStringLiteral("Valide_A"))->setEnabled(true);
         QCoreApplication::processEvents();
     };
-    enregistrement.operation = [p] {
+    enregistrement.operation = [p, n] {
         p->main->findChild<QPushButton*>(QStringLiteral("Valide_A"))->click();
         QCoreApplication::processEvents();
+        const QStringList& lignes = p->log->lignes();
+        if (lignes.size() != n + 1 || std::none_of(lignes.begin(), lignes.end(), [](const QString& l) {
+                return l.startsWith(QLatin1String("Q9ABC "));
+            }))
+            qFatal("the QSO was not saved");
     };
     enregistrement.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->octets); };
 
     // Enter in the reference field reads the whole log for the same abbey on the same band.
     vyr::bench::Mesure reference;
-    reference.nom = QStringLiteral("Entrée dans Ref_A (abbaye déjà contactée ?), ") + taille;
+    reference.nom = QStringLiteral("Ref_A, lecture du journal (abbaye déjà contactée ?), ") + taille;
     reference.operation = [chemin] {
         const vyr::DejaContacte d
             = vyr::Verif_Deja_Contacte_Fichier(chemin, QStringLiteral("ZZ999Z"), QStringLiteral("14 Mhz"));
-        Q_UNUSED(d);
+        if (d.trouve != 0)
+            qFatal("an abbey never contacted was found");
     };
     reference.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->octets); };
 
@@ -124,10 +143,16 @@ std::vector<vyr::bench::Mesure> mesures(const QString& dossierTravail, int n)
     vyr::bench::Mesure ajout;
     ajout.nom = QStringLiteral("Ajouter_QSO seul (sans fenêtre), ") + taille;
     ajout.repetitions = enregistrement.repetitions;
-    ajout.preparer = [p, chemin] { vyr::TextFile::remplacer(chemin, p->octets, QStringLiteral("Temporaire.txt")); };
+    ajout.preparer = [p, chemin] {
+        if (!vyr::TextFile::remplacer(chemin, p->octets, QStringLiteral("Temporaire.txt")))
+            qFatal("cannot restore the log");
+    };
     ajout.operation = [p] {
-        p->log->Ajouter_QSO(QStringLiteral("Q9ABC        93   JEAN            93001A12/05/25 14:05 SSB 14 Mhz  59  57  "
-                                           "A. ABBAYE                       "));
+        const bool fait = p->log->Ajouter_QSO(
+            QStringLiteral("Q9ABC        93   JEAN            93001A12/05/25 14:05 SSB 14 Mhz  59  57  "
+                           "A. ABBAYE                       "));
+        if (!fait)
+            qFatal("Ajouter_QSO failed");
     };
     ajout.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->octets); };
 

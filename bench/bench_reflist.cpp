@@ -14,11 +14,20 @@
 
 namespace {
 
-class Silence : public vyr::IMessages
+// The refresh ends with its message of success; any other message stops the benchmark.
+class Messages : public vyr::IMessages
 {
 public:
-    void inform(const QString&) override { }
-    bool ask(const QString&) override { return true; }
+    void inform(const QString& t) override
+    {
+        if (t != QStringLiteral("Mise à jour du nom des ouvrages términée"))
+            qFatal("message: %s", qPrintable(t));
+    }
+    bool ask(const QString& t) override
+    {
+        qFatal("question: %s", qPrintable(t));
+        return false;
+    }
 };
 
 // A reference list of n abbeys: references over the departments of the generated logs, some
@@ -41,7 +50,7 @@ QStringList genererListe(int n)
 
 struct Poste
 {
-    Silence messages;
+    Messages messages;
     vyr::SystemClock horloge;
     std::unique_ptr<vyr::SettingsStore> reglages;
     std::unique_ptr<vyr::Session> session;
@@ -49,23 +58,39 @@ struct Poste
     QByteArray log;
 };
 
-const vyr::bench::Inscription inscription("reflist", [](const QString& dossier) {
+std::vector<vyr::bench::Mesure> mesures(const QString& racine, int n)
+{
+    const QString dossier = QDir(racine).filePath(QStringLiteral("noms%1").arg(n));
+    QDir().mkpath(dossier);
     auto p = std::make_shared<Poste>();
     p->reglages = std::make_unique<vyr::SettingsStore>(QDir(dossier).filePath(QStringLiteral("DID.ini")));
     p->session = std::make_unique<vyr::Session>(dossier, *p->reglages, p->messages, p->horloge);
     p->session->setIndicatif(QStringLiteral("F1ABC"));
     p->journal = std::make_unique<vyr::LogStore>(*p->session);
-    const QStringList lignes = vyr::bench::genererLog(9999, p->session->cheminLog());
+    const QStringList lignes = vyr::bench::genererLog(n, p->session->cheminLog());
     p->log = vyr::TextFile::joinLines(lignes);
     vyr::TextFile::remplacerLignes(p->session->chemin(vyr::kFichierListeOuvrages), genererListe(3000), QString());
 
     vyr::bench::Mesure m;
-    m.nom = QStringLiteral("name refresh, 9,999 QSOs, 3,000-line list");
-    m.preparer = [p] { vyr::TextFile::remplacer(p->session->cheminLog(), p->log, QString()); };
-    m.operation = [p] { vyr::majNomsOuvrages(*p->session, *p->journal); };
+    m.nom = QStringLiteral("noms d'ouvrage: lecture de la liste (3000), réécriture du journal, modèle, %1 QSO").arg(n);
+    m.preparer = [p] {
+        if (!vyr::TextFile::remplacer(p->session->cheminLog(), p->log, QString()))
+            qFatal("cannot restore the log");
+    };
+    m.operation = [p, n] {
+        if (!vyr::majNomsOuvrages(*p->session, *p->journal) || p->journal->lignes().size() != n)
+            qFatal("name refresh failed");
+    };
     m.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->log); };
-    m.repetitions = 9;
-    return std::vector<vyr::bench::Mesure> { m };
+    m.repetitions = n > 50000 ? 5 : 9;
+    return { m };
+}
+
+const vyr::bench::Inscription inscription("reflist", [](const QString& racine) {
+    std::vector<vyr::bench::Mesure> toutes = mesures(racine, 9999);
+    for (auto& m : mesures(racine, 99999))
+        toutes.push_back(std::move(m));
+    return toutes;
 });
 
 } // namespace

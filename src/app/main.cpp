@@ -5,6 +5,7 @@
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
+#include "mesure/MesureDemarrage.h"
 #include "platform/Clock.h"
 #include "platform/hamlib/RadiosHamlib.h"
 #include "radio/RadioControleur.h"
@@ -60,6 +61,9 @@ int main(int argc, char* argv[])
         QApplication::closeAllWindows();
         std::exit(numero);
     });
+    // The benchmark's start option: leaves once the window has painted and the program is idle.
+    if (vyr::MesureDemarrage::demandee(QCoreApplication::arguments()))
+        new vyr::MesureDemarrage(&fenetre);
     fenetre.demarrer();
     if (modeEssai) {
         reglages.synchroniser();

@@ -7,11 +7,6 @@ namespace vyr::ListeDiplome {
 
 namespace {
 
-QString champ(const QString& l, int debut, int largeur)
-{
-    return Rapports::champPlein(l, debut, largeur);
-}
-
 QString ligneDate(const QString& indicatif, const QDate& date)
 {
     return QStringLiteral("   ") + indicatif + QStringLiteral(" Liste alphanumerique des Abbayes contactées au ")
@@ -72,12 +67,25 @@ const Titre* trouver(const QString& titre)
 
 QString entree(const QString& l)
 {
-    const QString deux = QStringLiteral("  ");
-    return QStringLiteral(" ") + champ(l, Ligne_QSO::Ref.debut, Ligne_QSO::Ref.largeur) + deux
-        + champ(l, Ligne_QSO::Dpt.debut, 2) + deux + champ(l, Ligne_QSO::Rem.debut, Ligne_QSO::Rem.largeur) + deux
-        + champ(l, Ligne_QSO::Date.debut, Ligne_QSO::Date.largeur) + deux
-        + champ(l, Ligne_QSO::Heure.debut, Ligne_QSO::Heure.largeur) + deux
-        + champ(l, Ligne_QSO::Ind.debut, Ligne_QSO::Ind.largeur) + QLatin1Char(' ') + lireChampNet(l, Ligne_QSO::Mode);
+    // Built in one buffer: a list of a large log makes one entry per counting QSO.
+    const QString mode = lireChampNet(l, Ligne_QSO::Mode);
+    QString out;
+    out.reserve(80 + mode.size());
+    out += QLatin1Char(' ');
+    Rapports::ajouterChampPlein(out, l, Ligne_QSO::Ref.debut, Ligne_QSO::Ref.largeur);
+    out += QLatin1String("  ");
+    Rapports::ajouterChampPlein(out, l, Ligne_QSO::Dpt.debut, 2);
+    out += QLatin1String("  ");
+    Rapports::ajouterChampPlein(out, l, Ligne_QSO::Rem.debut, Ligne_QSO::Rem.largeur);
+    out += QLatin1String("  ");
+    Rapports::ajouterChampPlein(out, l, Ligne_QSO::Date.debut, Ligne_QSO::Date.largeur);
+    out += QLatin1String("  ");
+    Rapports::ajouterChampPlein(out, l, Ligne_QSO::Heure.debut, Ligne_QSO::Heure.largeur);
+    out += QLatin1String("  ");
+    Rapports::ajouterChampPlein(out, l, Ligne_QSO::Ind.debut, Ligne_QSO::Ind.largeur);
+    out += QLatin1Char(' ');
+    out += mode;
+    return out;
 }
 
 QStringList entrees(const QString& titre, const QStringList& lignesLog)

@@ -11,7 +11,9 @@ Carte calculer(const QStringList& lignesLog)
 {
     Carte c;
     for (const QString& l : lignesLog) {
-        const int d = Rapports::numeroDepartement(lireChamp(l, Ligne_QSO::Dpt));
+        // Boxes 98 and 99 (the "X" beside 20) colour and count like any other; the award
+        // tables stop at 97.
+        const int d = Rapports::numeroDepartement(lireChamp(l, Ligne_QSO::Dpt), NombreBoites - 1);
         if (d >= 1)
             c.contacte[static_cast<size_t>(d)] = true;
     }

@@ -18,7 +18,8 @@ struct Carte
 
 // Every line of the log colours the box of its department (Rapports::numeroDepartement); a line
 // without a department number, or department 0, colours nothing. A department met several
-// times is coloured and counted once. The department "20" colours its box like any other.
+// times is coloured and counted once. The department "20" colours its box like any other, and so
+// do 98 and 99.
 Carte calculer(const QStringList& lignesLog);
 
 // Text of a box: "00" for 0, "2a" and "2b" for 96 and 97, "X" for 20, 98 and 99, else the

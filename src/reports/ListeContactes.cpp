@@ -7,11 +7,6 @@ namespace vyr::ListeContactes {
 
 namespace {
 
-QString champ(const QString& l, Champ c)
-{
-    return Rapports::champPlein(l, c.debut, c.largeur);
-}
-
 QString ligneTitre(const QString& indicatif, const QDate& date)
 {
     return QStringLiteral(" ") + indicatif + QStringLiteral(" Liste alphanumerique des Abbayes contactées au ")
@@ -22,9 +17,19 @@ QString ligneTitre(const QString& indicatif, const QDate& date)
 
 QString ligne(const QString& l)
 {
-    const QString deux = QStringLiteral("  ");
-    return QStringLiteral(" ") + champ(l, Ligne_QSO::Ref) + deux + champ(l, Ligne_QSO::Rem) + deux
-        + champ(l, Ligne_QSO::Date) + deux + champ(l, Ligne_QSO::Ind) + deux + champ(l, Ligne_QSO::QSL);
+    // Built in one buffer: the list of a large log makes one such line per QSO.
+    QString out;
+    out.reserve(1 + Ligne_QSO::Ref.largeur + Ligne_QSO::Rem.largeur + Ligne_QSO::Date.largeur + Ligne_QSO::Ind.largeur
+                + Ligne_QSO::QSL.largeur + 8);
+    out += QLatin1Char(' ');
+    bool premier = true;
+    for (const Champ c : { Ligne_QSO::Ref, Ligne_QSO::Rem, Ligne_QSO::Date, Ligne_QSO::Ind, Ligne_QSO::QSL }) {
+        if (!premier)
+            out += QLatin1String("  ");
+        premier = false;
+        Rapports::ajouterChampPlein(out, l, c.debut, c.largeur);
+    }
+    return out;
 }
 
 Contactes calculer(const QStringList& lignesLog)

@@ -5,10 +5,11 @@
 #include "logstore/TextFile.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace vyr::Rapports {
 
-int numeroDepartement(const QString& dpt)
+int numeroDepartement(const QString& dpt, int plusGrand)
 {
     const QString d = dpt.trimmed();
     if (d == QLatin1String("2a") || d == QLatin1String("2A"))
@@ -23,14 +24,42 @@ int numeroDepartement(const QString& dpt)
             return -1;
         valeur = valeur * 10 + (c.unicode() - '0');
     }
-    return valeur <= DernierDepartement ? valeur : -1;
+    return valeur <= plusGrand ? valeur : -1;
 }
 
 void trier(QStringList& lignes)
 {
-    std::stable_sort(lignes.begin(), lignes.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    // Each line is folded once, not at every comparison: a case-insensitive compare folds every
+    // character of both texts each time, and a list of 100,000 lines takes some 1.7 million
+    // comparisons. Folding each character (each code point for a surrogate pair) orders them
+    // exactly as QString::compare with Qt::CaseInsensitive does.
+    struct Cle
+    {
+        QString pliee;
+        qsizetype rang;
+    };
+    std::vector<Cle> cles;
+    cles.reserve(static_cast<size_t>(lignes.size()));
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        QString pliee = lignes.at(i);
+        for (qsizetype k = 0; k < pliee.size(); ++k) {
+            const QChar c = pliee.at(k);
+            if (c.isHighSurrogate() && k + 1 < pliee.size() && pliee.at(k + 1).isLowSurrogate()) {
+                const char32_t p = QChar::toCaseFolded(QChar::surrogateToUcs4(c, pliee.at(k + 1)));
+                pliee[k] = QChar(QChar::highSurrogate(p));
+                pliee[++k] = QChar(QChar::lowSurrogate(p));
+            } else {
+                pliee[k] = c.toCaseFolded();
+            }
+        }
+        cles.push_back({ std::move(pliee), i });
+    }
+    std::stable_sort(cles.begin(), cles.end(), [](const Cle& a, const Cle& b) { return a.pliee < b.pliee; });
+    QStringList triees;
+    triees.reserve(lignes.size());
+    for (const Cle& c : cles)
+        triees.append(lignes.at(c.rang));
+    lignes = std::move(triees);
 }
 
 QString numeroter(int k, const QString& ligne)
@@ -56,6 +85,13 @@ QString dateTitre(const QDate& date)
 QString champPlein(const QString& ligne, int debut, int largeur)
 {
     return lireChamp(ligne, Champ { debut, largeur }).leftJustified(largeur, QLatin1Char(' '));
+}
+
+void ajouterChampPlein(QString& out, const QString& ligne, int debut, int largeur)
+{
+    const QStringView valeur = debut - 1 < ligne.size() ? QStringView(ligne).mid(debut - 1, largeur) : QStringView();
+    out += valeur;
+    out.resize(out.size() + (largeur - valeur.size()), QLatin1Char(' '));
 }
 
 bool lireJournal(Session& session, QStringList* lignes)

@@ -19,7 +19,8 @@ inline constexpr int DernierDepartement = 97;
 // Number of a department as the tables index it: "2a"/"2A" give 96, "2b"/"2B" 97, a text of
 // digits its value ("01" and "1" give 1). Anything else (blank, letters, a value above 97 such
 // as the overseas 971) gives -1: such a line belongs to no department. Blanks are trimmed.
-int numeroDepartement(const QString& dpt);
+// The map, which has boxes up to 99, passes its own highest number.
+int numeroDepartement(const QString& dpt, int plusGrand = DernierDepartement);
 
 // Sorts as the list boxes keep their lines: ascending by the whole text, letters compared
 // without regard to case (QString::compare with Qt::CaseInsensitive), equal lines keeping
@@ -39,6 +40,8 @@ QString dateTitre(const QDate& date);
 // A field of a log line at its full width: a short (damaged) line is filled with blanks so the
 // columns of the list stay in place.
 QString champPlein(const QString& ligne, int debut, int largeur);
+// The same, appended to out without a copy of its own (the list lines of a large log).
+void ajouterChampPlein(QString& out, const QString& ligne, int debut, int largeur);
 
 // Reads the current station's log for a window that opens. On failure the operator is told in
 // French, *lignes is left empty and false comes back.

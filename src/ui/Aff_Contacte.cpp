@@ -9,7 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,25 +26,29 @@ Aff_Contacte::Aff_Contacte(Session& session, QWidget* parent)
 {
     setObjectName(QStringLiteral("Aff_Contacte"));
     setWindowTitle(QStringLiteral("Abbayes et Monastères contactés et confirmés"));
+    ui::roleFenetre(this);
     fermerParEchap(this);
 
-    auto* entete = etiquette(ListeContactes::entete(), QStringLiteral("Label_Entete"), this);
-    entete->setFont(ui::policeFixe());
-    m_liste = new QListWidget(this);
-    m_liste->setObjectName(QStringLiteral("Liste_DID_Contacte"));
-    m_liste->setAccessibleName(QStringLiteral("Abbayes et Monastères contactés"));
-    m_liste->setFont(ui::policeFixe());
+    // The log is read first: the list is built on its lines.
+    QStringList lignesLog;
+    const bool lu = Rapports::lireJournal(m_session, &lignesLog);
+    if (lu)
+        m_contactes = ListeContactes::calculer(lignesLog);
+
+    m_liste = ui::listeLignes(m_contactes.lignes, QStringLiteral("Abbayes et Monastères contactés"), this);
     m_liste->setMinimumSize(620, 360);
+    auto* entete = ui::enteteColonnes(ListeContactes::entete(), m_liste, this);
 
     auto* texteC
         = etiquette(QStringLiteral("Abbayes et Monastères contactés"), QStringLiteral("Label_Contactes"), this);
     auto* comptC = etiquette(QString(), QStringLiteral("Compt_C"), this);
-    comptC->setAccessibleName(texteC->text());
+    // The count is read as its value; the caption reaches it as buddy and description.
+    comptC->setAccessibleDescription(texteC->text());
     texteC->setBuddy(comptC);
     auto* texteV
         = etiquette(QStringLiteral("Abbayes et Monastères confirmés"), QStringLiteral("Label_Confirmes"), this);
     auto* comptV = etiquette(QString(), QStringLiteral("Compt_V"), this);
-    comptV->setAccessibleName(texteV->text());
+    comptV->setAccessibleDescription(texteV->text());
     texteV->setBuddy(comptV);
 
     auto* enregistrer = bouton(QStringLiteral("Enregistrer"), QStringLiteral("Enregistrer"), this);
@@ -74,10 +78,7 @@ Aff_Contacte::Aff_Contacte(Session& session, QWidget* parent)
     connect(imprimer, &QPushButton::clicked, this, &Aff_Contacte::imprimer);
     connect(quitter, &QPushButton::clicked, this, &QWidget::close);
 
-    QStringList lignesLog;
-    if (Rapports::lireJournal(m_session, &lignesLog)) {
-        m_contactes = ListeContactes::calculer(lignesLog);
-        m_liste->addItems(m_contactes.lignes);
+    if (lu) {
         comptC->setText(QString::number(m_contactes.qso));
         comptV->setText(QString::number(m_contactes.confirmes));
         enregistrer->setEnabled(true);

@@ -7,7 +7,7 @@
 #include <memory>
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace vyr {
@@ -36,7 +36,7 @@ private:
     ListeContactes::Contactes m_contactes;
     std::unique_ptr<IImpression> m_impressionQt;
     IImpression* m_impression = nullptr;
-    QListWidget* m_liste = nullptr;
+    QListView* m_liste = nullptr;
 };
 
 } // namespace vyr

@@ -7,12 +7,17 @@
 
 #include <QFile>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdlib>
 
 // The resources are linked from a static library: make sure they are registered.
 static void initialiserRessources()
@@ -24,8 +29,13 @@ namespace vyr {
 
 namespace {
 
-// Map size on screen: the map file's view box times this.
-constexpr double kEchelle = 1.2;
+// Map size on screen: the map file's view box times this, or less when the screen is too low
+// for it (a 1366 x 768 laptop), but never so little that the boxes of Paris cover each other.
+constexpr double kEchellePleine = 1.2;
+constexpr double kEchelleMinimale = 1.0;
+// What the window manager adds above a window (title bar and frame), which the window cannot
+// measure before it is shown.
+constexpr int kBarreTitre = 40;
 // A box of the Dep array (375 x 300 twips).
 constexpr int kLargeurBoite = 25;
 constexpr int kHauteurBoite = 20;
@@ -58,6 +68,8 @@ QPoint decalage(int index)
         return QPoint(2, -8);
     case 90:
         return QPoint(-2, 6);
+    case 57: // Moselle right of Meurthe-et-Moselle
+        return QPoint(4, -2);
     case 42: // Loire and Rhône, side by side
         return QPoint(-5, 0);
     case 69:
@@ -67,6 +79,35 @@ QPoint decalage(int index)
     }
 }
 
+// On a map drawn smaller than its full size, a box that would cover one already placed takes the
+// nearest free place around its own (searched ring by ring), so that every code stays readable
+// on any screen. At full size no box is moved.
+QRect aLEcart(const QRect& boite, const QList<QRect>& posees)
+{
+    auto libre = [&](const QRect& r) {
+        return std::none_of(posees.begin(), posees.end(), [&](const QRect& autre) { return autre.intersects(r); });
+    };
+    for (int rayon = 0; rayon <= 80; ++rayon) {
+        QRect meilleure;
+        int distance = 0;
+        for (int dx = -rayon; dx <= rayon; ++dx) {
+            for (int dy = -rayon; dy <= rayon; ++dy) {
+                if (std::max(std::abs(dx), std::abs(dy)) != rayon)
+                    continue;
+                const QRect essai = boite.translated(dx, dy);
+                const int d = dx * dx + dy * dy;
+                if ((meilleure.isNull() || d < distance) && libre(essai)) {
+                    meilleure = essai;
+                    distance = d;
+                }
+            }
+        }
+        if (!meilleure.isNull())
+            return meilleure;
+    }
+    return boite;
+}
+
 const QColor kContacte(128, 255, 128);
 const QColor kNonContacte(255, 255, 128);
 
@@ -74,14 +115,16 @@ const QColor kNonContacte(255, 255, 128);
 class Picture1 : public QWidget
 {
 public:
-    Picture1(const QByteArray& svg, QWidget* parent)
+    // hauteurPermise: the most the picture may take on the screen.
+    Picture1(const QByteArray& svg, int hauteurPermise, QWidget* parent)
         : QWidget(parent)
         , m_rendu(svg, this)
     {
         setObjectName(QStringLiteral("Picture1"));
         setAccessibleName(QStringLiteral("Carte des départements"));
         const QSize taille = m_rendu.isValid() ? m_rendu.viewBox().size() : QSize(613, 585);
-        setFixedSize(qRound(taille.width() * kEchelle), qRound(taille.height() * kEchelle));
+        const double echelle = qBound(kEchelleMinimale, double(hauteurPermise) / taille.height(), kEchellePleine);
+        setFixedSize(qRound(taille.width() * echelle), qRound(taille.height() * echelle));
     }
 
     // Where the box of a department goes: the middle of its outline, in widget pixels.
@@ -132,6 +175,7 @@ Carte_Acti_DID::Carte_Acti_DID(Session& session, QWidget* parent)
     initialiserRessources();
     setObjectName(QStringLiteral("Carte_Acti_DID"));
     setWindowTitle(QStringLiteral("Carte des départements contactés"));
+    ui::roleFenetre(this);
     fermerParEchap(this);
 
     QStringList lignesLog;
@@ -143,11 +187,37 @@ Carte_Acti_DID::Carte_Acti_DID(Session& session, QWidget* parent)
     if (fichier.open(QIODevice::ReadOnly))
         svg = fichier.readAll();
     const QHash<QString, QString> noms = CarteDepartements::nomsDepartements(svg);
-    auto* carte = new Picture1(CarteDepartements::svgColore(svg, m_carte), this);
+
+    // The counters first: the picture takes the height of the screen that they leave.
+    auto* nbDep = new QLabel(CarteDepartements::texteNbDep(m_carte.n), this);
+    nbDep->setObjectName(QStringLiteral("NB_Dep"));
+    // The count is read as its value; its caption is the label after it, its buddy.
+    nbDep->setAccessibleDescription(QStringLiteral("départements contactés"));
+    auto* nbNconf = champ(QStringLiteral("Nb_Nconf"), QStringLiteral("Dpt contactés"), this);
+    nbNconf->setText(CarteDepartements::texteNconf(m_carte.n));
+    auto* nbNcont = champ(QStringLiteral("Nb_Ncont"), QStringLiteral("Dpt non contactés"), this);
+    nbNcont->setText(CarteDepartements::texteNcont(m_carte.n));
+    auto* comptes = new QHBoxLayout;
+    comptes->addWidget(nbDep);
+    auto* legendeNbDep = new QLabel(QStringLiteral("départements contactés"), this);
+    legendeNbDep->setBuddy(nbDep);
+    comptes->addWidget(legendeNbDep);
+    comptes->addSpacing(20);
+    comptes->addWidget(nbNconf);
+    comptes->addWidget(nbNcont);
+    comptes->addStretch();
+    auto* page = new QVBoxLayout(this);
+    const QMargins marges = page->contentsMargins();
+    const int autour = kBarreTitre + marges.top() + marges.bottom() + page->spacing() + comptes->sizeHint().height();
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int hauteurPermise = ecran ? ecran->availableGeometry().height() - autour : 10000;
+
+    auto* carte = new Picture1(CarteDepartements::svgColore(svg, m_carte), hauteurPermise, this);
 
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(11);
     int apart = 0;
+    QList<QRect> posees;
     for (int i = 0; i < CarteDepartements::NombreBoites; ++i) {
         const QString texte = CarteDepartements::texteBoite(i);
         const QString id = CarteDepartements::idCarte(i);
@@ -171,7 +241,9 @@ Carte_Acti_DID::Carte_Acti_DID(Session& session, QWidget* parent)
             place = carte->centre(id) + decalage(i) - QPoint(kLargeurBoite / 2, kHauteurBoite / 2);
         else
             place = QPoint(8 + (kLargeurBoite + 3) * apart++, 8);
-        b->move(place);
+        const QRect posee = aLEcart(QRect(place, b->size()), posees);
+        posees.append(posee);
+        b->move(posee.topLeft());
         m_boites[static_cast<size_t>(i)] = b;
     }
     auto* ref = new QLabel(QStringLiteral("REF"), carte);
@@ -179,22 +251,6 @@ Carte_Acti_DID::Carte_Acti_DID(Session& session, QWidget* parent)
     ref->move(8 + kLargeurBoite + 4, carte->height() - kHauteurBoite - 6);
     ref->setBuddy(m_boites[0]);
 
-    auto* nbDep = new QLabel(CarteDepartements::texteNbDep(m_carte.n), this);
-    nbDep->setObjectName(QStringLiteral("NB_Dep"));
-    nbDep->setAccessibleName(QStringLiteral("départements contactés"));
-    auto* nbNconf = champ(QStringLiteral("Nb_Nconf"), QStringLiteral("Dpt contactés"), this);
-    nbNconf->setText(CarteDepartements::texteNconf(m_carte.n));
-    auto* nbNcont = champ(QStringLiteral("Nb_Ncont"), QStringLiteral("Dpt non contactés"), this);
-    nbNcont->setText(CarteDepartements::texteNcont(m_carte.n));
-
-    auto* comptes = new QHBoxLayout;
-    comptes->addWidget(nbDep);
-    comptes->addWidget(new QLabel(QStringLiteral("départements contactés"), this));
-    comptes->addSpacing(20);
-    comptes->addWidget(nbNconf);
-    comptes->addWidget(nbNcont);
-    comptes->addStretch();
-    auto* page = new QVBoxLayout(this);
     page->addWidget(carte);
     page->addLayout(comptes);
     ui::centrer(this);

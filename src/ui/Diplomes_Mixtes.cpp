@@ -34,6 +34,7 @@ Diplomes_Mixtes::Diplomes_Mixtes(Session& session, const QString& classeDiplome,
 {
     setObjectName(QStringLiteral("Diplomes_Mixtes"));
     setWindowTitle(QStringLiteral("Diplomes DID "));
+    ui::roleFenetre(this);
     fermerParEchap(this);
 
     auto* titre = etiquette(m_classe, QStringLiteral("Label_Classe"), this);
@@ -56,9 +57,14 @@ Diplomes_Mixtes::Diplomes_Mixtes(Session& session, const QString& classeDiplome,
         colorer(message, r.atteint ? QColor(0, 128, 0) : QColor(255, 0, 0));
         auto* ligne = new QHBoxLayout;
         ligne->addWidget(etiquette(r.prefixe, QStringLiteral("Prefixe_") + n, this));
-        ligne->addWidget(etiquette(r.nombreReferences, QStringLiteral("Nombre_Ref_") + n, this));
+        // Each number is read as its value, described by the text that follows it.
+        auto* nombreRef = etiquette(r.nombreReferences, QStringLiteral("Nombre_Ref_") + n, this);
+        nombreRef->setAccessibleDescription(r.texteReferences.trimmed());
+        auto* nombreDep = etiquette(r.nombreDepartements, QStringLiteral("Nombre_Dep_") + n, this);
+        nombreDep->setAccessibleDescription(r.texteDepartements.trimmed());
+        ligne->addWidget(nombreRef);
         ligne->addWidget(etiquette(r.texteReferences, QStringLiteral("Texte_Ref_") + n, this));
-        ligne->addWidget(etiquette(r.nombreDepartements, QStringLiteral("Nombre_Dep_") + n, this));
+        ligne->addWidget(nombreDep);
         ligne->addWidget(etiquette(r.texteDepartements, QStringLiteral("Texte_Dep_") + n, this));
         ligne->addStretch();
         auto* voir = new QPushButton(QStringLiteral("Voir la liste"), this);

@@ -1,12 +1,46 @@
 #include "FenetresListes.h"
 
+#include "ModeleLignes.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QWidget>
 
 namespace vyr::ui {
+
+namespace {
+
+QSet<QString>& classesFenetres()
+{
+    static QSet<QString> classes;
+    return classes;
+}
+
+QAccessibleInterface* interfaceFenetre(const QString& classe, QObject* objet)
+{
+    if (!objet || !objet->isWidgetType() || !classesFenetres().contains(classe))
+        return nullptr;
+    auto* w = static_cast<QWidget*>(objet);
+    return w->isWindow() ? new QAccessibleWidget(w, QAccessible::Window) : nullptr;
+}
+
+} // namespace
+
+void roleFenetre(QWidget* fenetre)
+{
+    static const bool installee = [] {
+        QAccessible::installFactory(interfaceFenetre);
+        return true;
+    }();
+    Q_UNUSED(installee);
+    classesFenetres().insert(QString::fromLatin1(fenetre->metaObject()->className()));
+}
 
 QFont policeFixe()
 {
@@ -45,6 +79,28 @@ QPushButton* bouton(const QString& texte, const QString& nom, QWidget* parent)
     b->setObjectName(nom);
     b->setAccessibleName(texte);
     return b;
+}
+
+QListView* listeLignes(const QStringList& lignes, const QString& nomAccessible, QWidget* parent)
+{
+    auto* liste = new QListView(parent);
+    liste->setObjectName(QStringLiteral("Liste_DID_Contacte"));
+    liste->setAccessibleName(nomAccessible);
+    liste->setFont(policeFixe());
+    liste->setUniformItemSizes(true);
+    liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    liste->setModel(new ModeleLignes(lignes, liste));
+    return liste;
+}
+
+QLabel* enteteColonnes(const QString& texte, QListView* liste, QWidget* parent)
+{
+    auto* entete = etiquette(texte, QStringLiteral("Label_Entete"), parent);
+    entete->setTextFormat(Qt::PlainText);
+    entete->setContentsMargins(liste->frameWidth() + 2, 0, 0, 0);
+    entete->setBuddy(liste);
+    return entete;
 }
 
 } // namespace vyr::ui

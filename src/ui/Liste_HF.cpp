@@ -9,7 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,17 +27,19 @@ Liste_HF::Liste_HF(Session& session, const QString& titreListe, QWidget* parent)
 {
     setObjectName(QStringLiteral("Liste_HF"));
     setWindowTitle(QStringLiteral("Diplôme RIDU bande"));
+    ui::roleFenetre(this);
     fermerParEchap(this);
 
     auto* titre = etiquette(m_titre, QStringLiteral("Label_Titre"), this, true);
     auto* compte = etiquette(QString(), QStringLiteral("Label_Compte"), this, true);
-    auto* entete = etiquette(ListeDiplome::entete(), QStringLiteral("Label_Entete"), this);
-    entete->setFont(ui::policeFixe());
-    auto* liste = new QListWidget(this);
-    liste->setObjectName(QStringLiteral("Liste_DID_Contacte"));
-    liste->setAccessibleName(m_titre);
-    liste->setFont(ui::policeFixe());
+    compte->setAccessibleDescription(m_titre);
+    // The log is read first: the list is built on its entries.
+    QStringList lignesLog;
+    const bool lu = Rapports::lireJournal(m_session, &lignesLog);
+    m_entrees = ListeDiplome::entrees(m_titre, lignesLog);
+    QListView* liste = ui::listeLignes(m_entrees, m_titre, this);
     liste->setMinimumSize(720, 360);
+    auto* entete = ui::enteteColonnes(ListeDiplome::entete(), liste, this);
 
     auto* enregistrer = bouton(QStringLiteral("Enregistrer"), QStringLiteral("Enregistrer"), this);
     auto* imprimer = bouton(QStringLiteral("Imprimer"), QStringLiteral("Imprimer"), this);
@@ -61,10 +63,6 @@ Liste_HF::Liste_HF(Session& session, const QString& titreListe, QWidget* parent)
     connect(imprimer, &QPushButton::clicked, this, &Liste_HF::imprimer);
     connect(quitter, &QPushButton::clicked, this, &QWidget::close);
 
-    QStringList lignesLog;
-    const bool lu = Rapports::lireJournal(m_session, &lignesLog);
-    m_entrees = ListeDiplome::entrees(m_titre, lignesLog);
-    liste->addItems(m_entrees);
     compte->setText(ListeDiplome::texteCompte(m_entrees.size()));
     // A title that is none of the twelve has no file name to save under.
     const bool pret = lu && ListeDiplome::trouver(m_titre);

@@ -5,8 +5,6 @@
 
 #include <memory>
 
-class QListWidget;
-
 namespace vyr {
 
 class IImpression;

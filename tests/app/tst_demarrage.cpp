@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <chrono>
+
 using namespace vyr;
 
 class TstDemarrage : public QObject
@@ -19,6 +21,7 @@ private slots:
     void premierMessage_data();
     void premierMessage();
     void moteurWebJamaisCharge();
+    void mesureDemarrage();
 };
 
 void TstDemarrage::premierMessage_data()
@@ -108,6 +111,55 @@ void TstDemarrage::moteurWebJamaisCharge()
     QVERIFY2(charges.contains("libQt6Widgets.so.6"), qPrintable(charges.join(' ')));
     QVERIFY2(charges.contains("libqoffscreen.so"), qPrintable(charges.join(' ')));
     QCOMPARE(moteur, QStringList());
+}
+
+void TstDemarrage::mesureDemarrage()
+{
+    // The benchmark's start option: the program starts on its log, paints its window, prints the
+    // instant it was painted and idle (the monotonic clock, the same as this process's) and its
+    // peak memory, and leaves with 0.
+    vyr::test::TestFolder maison;
+    const QString config = maison.file("config");
+    const QString donnees = maison.file("donnees");
+    SettingsStore reglages(config + "/VYR_DID/DID.ini");
+    reglages.ecrire(Reglage::IndicatifStation, "F1TST");
+    reglages.synchroniser();
+    QDir().mkpath(donnees + "/VYR_DID");
+    Ligne_QSO::Valeurs v;
+    v.ind = "F5ABC";
+    v.dpt = "75";
+    v.ref = "75001A";
+    v.date = "01/02/15";
+    v.heure = "10:00";
+    v.mode = "SSB";
+    v.bande = "14 Mhz";
+    maison.write("donnees/VYR_DID/F1TST_DID.log", (Ligne_QSO::formater(v) + "\r\n").toLatin1());
+
+    QProcess programme;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", maison.path());
+    env.insert("XDG_CONFIG_HOME", config);
+    env.insert("XDG_DATA_HOME", donnees);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    programme.setProcessEnvironment(env);
+    const qint64 avant
+        = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+              .count();
+    programme.start(QStringLiteral(VYR_PROGRAMME), { "--bench-demarrage" });
+    QVERIFY(programme.waitForFinished(60000));
+    const qint64 apres
+        = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+              .count();
+    QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(programme.exitCode(), 0);
+    const QString sortie = QString::fromLatin1(programme.readAllStandardOutput());
+    const QRegularExpressionMatch m
+        = QRegularExpression(QStringLiteral("^peint_et_inactif_ns (\\d+)\npointe_kio (\\d+)\n$")).match(sortie);
+    QVERIFY2(m.hasMatch(), qPrintable(sortie));
+    const qint64 instant = m.captured(1).toLongLong();
+    QVERIFY(instant > avant);
+    QVERIFY(instant < apres);
+    QVERIFY(m.captured(2).toLongLong() > 0);
 }
 
 QTEST_GUILESS_MAIN(TstDemarrage)

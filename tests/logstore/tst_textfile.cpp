@@ -211,10 +211,17 @@ void TestTextFile::killedWriterLeavesOldOrNewFile()
     budget.start();
     int kills = 0, seenA = 0, seenB = 0, midWrite = 0;
     while (kills < 300 && budget.elapsed() < 20000) {
+        // The child first writes the content that is not on disk, so a kill during that first
+        // write shows the old content and one after it the new: both are seen however slow the
+        // machine's flushes are.
+        QFile courant(target);
+        QVERIFY(courant.open(QIODevice::ReadOnly));
+        const unsigned premier = courant.readAll() == a ? 0 : 1;
+        courant.close();
         const pid_t pid = fork();
         QVERIFY(pid >= 0);
         if (pid == 0) {
-            for (unsigned n = 0;; ++n)
+            for (unsigned n = premier;; ++n)
                 TextFile::remplacer(target, (n % 2) ? a : b, "Temporaire.txt");
         }
         usleep(200 + rng.bounded(3000));

@@ -416,7 +416,12 @@ void TestRadioHamlib::tester()
         // The radio played by rigctld is put on 7,030 MHz CW first.
         QString erreur;
         auto r = radios.creer(reseau(rigctld.adresse()));
-        QVERIFY(r->ouvrir(&erreur));
+        // Setting the stage only: a rigctld just started on a busy machine may miss the first
+        // exchange, which is not what this test is about.
+        bool ouvert = false;
+        for (int essai = 0; essai < 3 && !ouvert; ++essai)
+            ouvert = r->ouvrir(&erreur);
+        QVERIFY2(ouvert, qPrintable(erreur));
         QVERIFY2(r->accorder(7'030'000, QStringLiteral("CW"), &erreur), qPrintable(erreur));
     }
     if (port == QLatin1String("rigctld"))

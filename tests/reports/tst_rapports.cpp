@@ -58,6 +58,7 @@ private slots:
     void numeroDepartement_data();
     void numeroDepartement();
     void tri();
+    void trierCommeComparer();
     void numeroter();
     void ligneContactee();
     void contactes();
@@ -107,6 +108,29 @@ void TestRapports::tri()
     QStringList l { "b", "ABC", "a", "abc", "B1", "Ab" };
     Rapports::trier(l);
     QCOMPARE(l, (QStringList { "a", "Ab", "ABC", "abc", "b", "B1" }));
+}
+
+void TestRapports::trierCommeComparer()
+{
+    // Every pair of characters of the code page (and a few outside it, a surrogate pair among
+    // them), in an order of their own: the sort gives exactly the stable sort by
+    // QString::compare without regard to case.
+    QString jeu;
+    for (int b = 0x20; b < 0x100; ++b)
+        jeu += QChar(b);
+    jeu += QStringLiteral("ŒœŠšŸŽž€ßẞİı");
+    QStringList l;
+    for (QChar a : jeu) {
+        for (QChar b : QStringLiteral("aAéÉ1 ÿŸ"))
+            l << QString(b) + a << QString(a) + b;
+    }
+    l << QString::fromUcs4(U"\U00010400x") << QString::fromUcs4(U"\U00010428X") << QStringLiteral("\xd801");
+    QStringList attendu = l;
+    std::stable_sort(attendu.begin(), attendu.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    Rapports::trier(l);
+    QCOMPARE(l, attendu);
 }
 
 void TestRapports::numeroter()
@@ -194,15 +218,31 @@ void TestRapports::carte_data()
     QTest::newRow("75 dix fois et 01") << (paris << "01") << QList<int> { 1, 75 } << "2"
                                        << " 2 Dpt contactés"
                                        << " 94 Dpt non contactés";
-    QTest::newRow("rien a colorer") << QStringList { "", "AB", "971", "00", "98", "2c" } << QList<int> {} << "0"
+    QTest::newRow("rien a colorer") << QStringList { "", "AB", "971", "00", "100", "2c" } << QList<int> {} << "0"
                                     << " 0 Dpt contactés"
                                     << " 96 Dpt non contactés";
     QStringList tous;
-    for (int d = 1; d <= 97; ++d)
+    QList<int> cases;
+    for (int d = 1; d <= 97; ++d) {
         tous << QString::number(d);
-    QTest::newRow("97 cases, compte negatif") << tous << QList<int>() << "97"
+        cases << d;
+    }
+    QTest::newRow("97 cases, compte negatif") << tous << cases << "97"
                                               << " 97 Dpt contactés"
                                               << "-1 Dpt non contactés";
+    // The two "X" boxes beside 20 take 98 and 99, as 20 takes its own value.
+    QTest::newRow("98 et 099") << QStringList { "98", "099 " } << QList<int> { 98, 99 } << "2"
+                               << " 2 Dpt contactés"
+                               << " 94 Dpt non contactés";
+    QStringList de01a99;
+    QList<int> toutes;
+    for (int d = 1; d <= 99; ++d) {
+        de01a99 << QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0'));
+        toutes << d;
+    }
+    QTest::newRow("01 a 99") << de01a99 << toutes << "99"
+                             << " 99 Dpt contactés"
+                             << "-3 Dpt non contactés";
 }
 
 void TestRapports::carte()
@@ -218,10 +258,6 @@ void TestRapports::carte()
     for (int i = 0; i < CarteDepartements::NombreBoites; ++i) {
         if (c.contacte[size_t(i)])
             obtenues << i;
-    }
-    if (dpts.size() == 97) {
-        for (int d = 1; d <= 97; ++d)
-            colorees << d;
     }
     QCOMPARE(obtenues, colorees);
     QCOMPARE(CarteDepartements::texteNbDep(c.n), nbDep);

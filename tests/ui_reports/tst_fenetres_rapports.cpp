@@ -15,13 +15,15 @@
 #include "ScriptedMessages.h"
 #include "TestFolder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -78,9 +80,9 @@ QString texte(QWidget* w, const QString& nom)
 QStringList elements(QWidget* w)
 {
     QStringList l;
-    auto* liste = enfant<QListWidget>(w, "Liste_DID_Contacte");
-    for (int i = 0; i < liste->count(); ++i)
-        l << liste->item(i)->text();
+    const QAbstractItemModel* modele = enfant<QListView>(w, "Liste_DID_Contacte")->model();
+    for (int i = 0; i < modele->rowCount(); ++i)
+        l << modele->index(i, 0).data().toString();
     return l;
 }
 
@@ -125,8 +127,14 @@ private slots:
     void imprimer_data();
     void imprimer();
     void affContacte();
+    void listeEtEntete_data();
+    void listeEtEntete();
     void carte();
+    void carteToutesLesCases();
+    void carteEcranPortable();
     void ouverteUneFois();
+    void lecteurEcran_data();
+    void lecteurEcran();
     void journalIllisible_data();
     void journalIllisible();
 };
@@ -334,6 +342,49 @@ void TestFenetres::affContacte()
     QCOMPARE(b.dossier.read(nom), test::dataFile("awards-reports/" + nom));
 }
 
+void TestFenetres::listeEtEntete_data()
+{
+    QTest::addColumn<QString>("fenetre");
+    QTest::newRow("Aff_Contacte") << "Aff_Contacte";
+    QTest::newRow("Liste_HF") << "Liste_HF";
+}
+
+void TestFenetres::listeEtEntete()
+{
+    // The lists hand their lines to a view of rows of one height; the header is in the
+    // window's own font, the lines in the fixed-pitch font; one line is selected at a time.
+    QFETCH(QString, fenetre);
+    Banc b;
+    b.journalFixture();
+    std::unique_ptr<QWidget> w;
+    if (fenetre == "Aff_Contacte")
+        w = std::make_unique<Aff_Contacte>(b.session);
+    else
+        w = std::make_unique<Liste_HF>(b.session, "Diplome Chasseur Mixte 250 Abbayes");
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+
+    auto* liste = enfant<QListView>(w.get(), "Liste_DID_Contacte");
+    QVERIFY(liste->uniformItemSizes());
+    QCOMPARE(liste->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(liste->font().family(), QStringLiteral("Courier New"));
+    QLabel* entete = enfant<QLabel>(w.get(), "Label_Entete");
+    QCOMPARE(entete->font(), w->font());
+    QVERIFY(entete->font().family() != liste->font().family());
+    QCOMPARE(entete->buddy(), liste);
+
+    const QAbstractItemModel* modele = liste->model();
+    QVERIFY(modele->rowCount() > 3);
+    for (int row : { 2, 0 }) {
+        const QRect ligne = liste->visualRect(modele->index(row, 0));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ligne.center());
+        QCOMPARE(liste->selectionModel()->selectedRows(), QModelIndexList { modele->index(row, 0) });
+    }
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      liste->visualRect(modele->index(1, 0)).center());
+    QCOMPARE(liste->selectionModel()->selectedRows(), QModelIndexList { modele->index(1, 0) });
+}
+
 void TestFenetres::carte()
 {
     Banc b;
@@ -371,7 +422,13 @@ void TestFenetres::carte()
     for (int i = 0; i < 100; ++i) {
         for (int j = i + 1; j < 100; ++j) {
             QVERIFY2(!w.boite(i)->geometry().intersects(w.boite(j)->geometry()),
-                     qPrintable(QStringLiteral("Dep_%1 / Dep_%2").arg(i).arg(j)));
+                     qPrintable(QStringLiteral("Dep_%1 / Dep_%2 %3,%4 %5,%6")
+                                    .arg(i)
+                                    .arg(j)
+                                    .arg(w.boite(i)->x())
+                                    .arg(w.boite(i)->y())
+                                    .arg(w.boite(j)->x())
+                                    .arg(w.boite(j)->y())));
         }
     }
     const QPoint finistere = enfant<QLineEdit>(&w, "Dep_29")->geometry().center();
@@ -386,6 +443,57 @@ void TestFenetres::carte()
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.grab().save(qEnvironmentVariable("VYR_CAPTURES") + "/map.png");
+    }
+}
+
+void TestFenetres::carteToutesLesCases()
+{
+    // Every department value from 01 to 99: boxes 98 and 99 colour and count like 20.
+    Banc b;
+    QStringList log;
+    for (int d = 1; d <= 99; ++d)
+        log << qso(d, QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')), "SSB", d % 2 == 0);
+    b.journal(log);
+    Carte_Acti_DID w(b.session);
+    QStringList nonVertes;
+    for (int i = 1; i < 100; ++i) {
+        if (w.boite(i)->palette().color(QPalette::Base) != QColor(128, 255, 128))
+            nonVertes << w.boite(i)->objectName();
+    }
+    QCOMPARE(nonVertes, QStringList());
+    QCOMPARE(enfant<QLabel>(&w, "NB_Dep")->text(), QStringLiteral("99"));
+    QCOMPARE(enfant<QLineEdit>(&w, "Nb_Nconf")->text(), QStringLiteral(" 99 Dpt contactés"));
+    QCOMPARE(enfant<QLineEdit>(&w, "Nb_Ncont")->text(), QStringLiteral("-3 Dpt non contactés"));
+}
+
+void TestFenetres::carteEcranPortable()
+{
+    // Run by ctest a second time on a 1366 x 768 screen (tests/data/ecran_1366x768.json).
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    if (ecran->geometry() != QRect(0, 0, 1366, 768))
+        QSKIP("needs the 1366 x 768 screen of the second run");
+    Banc b;
+    b.journalFixture();
+    Carte_Acti_DID w(b.session);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // With a title bar of 30 pixels above it, the window stays on the screen.
+    QVERIFY2(w.frameGeometry().height() + 30 <= ecran->availableGeometry().height(),
+             qPrintable(QString::number(w.frameGeometry().height())));
+    QVERIFY(w.frameGeometry().top() >= 0);
+    // The picture takes the room there is: larger than the map file's own size.
+    QVERIFY(enfant<QWidget>(&w, "Picture1")->height() > 585);
+    for (int i = 0; i < 100; ++i) {
+        for (int j = i + 1; j < 100; ++j) {
+            QVERIFY2(!w.boite(i)->geometry().intersects(w.boite(j)->geometry()),
+                     qPrintable(QStringLiteral("Dep_%1 / Dep_%2 %3,%4 %5,%6")
+                                    .arg(i)
+                                    .arg(j)
+                                    .arg(w.boite(i)->x())
+                                    .arg(w.boite(i)->y())
+                                    .arg(w.boite(j)->x())
+                                    .arg(w.boite(j)->y())));
+        }
     }
 }
 
@@ -413,6 +521,81 @@ void TestFenetres::ouverteUneFois()
     QCOMPARE(creees, 2);
     QCOMPARE(texte(seconde, "Compt_C"), QStringLiteral("16"));
     delete seconde;
+}
+
+void TestFenetres::lecteurEcran_data()
+{
+    // What a screen reader reads: the window role, then each value label by its value, with
+    // its caption as description.
+    QTest::addColumn<QString>("fenetre");
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("contactes") << "Aff_Contacte"
+                               << "Compt_C"
+                               << "15"
+                               << "Abbayes et Monastères contactés";
+    QTest::newRow("confirmes") << "Aff_Contacte"
+                               << "Compt_V"
+                               << "14"
+                               << "Abbayes et Monastères confirmés";
+    QTest::newRow("liste, compte") << "Liste_HF"
+                                   << "Label_Compte"
+                                   << "11 Abbayes confirmées"
+                                   << "Diplome Chasseur Phone 15 Abbayes";
+    QTest::newRow("diplome, references") << "Diplomes_Mixtes"
+                                         << "Nombre_Ref_15"
+                                         << "4"
+                                         << "références à confirmer et";
+    QTest::newRow("diplome, departements") << "Diplomes_Mixtes"
+                                           << "Nombre_Dep_50"
+                                           << "0"
+                                           << "départements à confirmer";
+    QTest::newRow("carte, compte") << "Carte_Acti_DID"
+                                   << "NB_Dep"
+                                   << "12"
+                                   << "départements contactés";
+}
+
+void TestFenetres::lecteurEcran()
+{
+    QFETCH(QString, fenetre);
+    QFETCH(QString, controle);
+    QFETCH(QString, nom);
+    QFETCH(QString, description);
+    Banc b;
+    b.journalFixture();
+    std::unique_ptr<QWidget> w;
+    if (fenetre == "Aff_Contacte")
+        w = std::make_unique<Aff_Contacte>(b.session);
+    else if (fenetre == "Liste_HF")
+        w = std::make_unique<Liste_HF>(b.session, "Diplome Chasseur Phone 15 Abbayes");
+    else if (fenetre == "Diplomes_Mixtes")
+        w = std::make_unique<Diplomes_Mixtes>(b.session, "Diplome Chasseur Phone", nullptr);
+    else
+        w = std::make_unique<Carte_Acti_DID>(b.session);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+
+    QAccessibleInterface* f = QAccessible::queryAccessibleInterface(w.get());
+    QCOMPARE(f->role(), QAccessible::Window);
+    QCOMPARE(f->text(QAccessible::Name), w->windowTitle());
+    QAccessibleInterface* valeur = QAccessible::queryAccessibleInterface(enfant<QLabel>(w.get(), controle));
+    QCOMPARE(valeur->text(QAccessible::Name), nom);
+    QCOMPARE(valeur->text(QAccessible::Description), description);
+
+    // A list reads its lines, a map counter its value.
+    if (auto* liste = w->findChild<QListView*>("Liste_DID_Contacte")) {
+        QAccessibleInterface* l = QAccessible::queryAccessibleInterface(liste);
+        QCOMPARE(l->role(), QAccessible::List);
+        QCOMPARE(l->childCount(), liste->model()->rowCount());
+        QCOMPARE(l->child(0)->text(QAccessible::Name), liste->model()->index(0, 0).data().toString());
+    }
+    if (auto* ncont = w->findChild<QLineEdit*>("Nb_Ncont")) {
+        QAccessibleInterface* e = QAccessible::queryAccessibleInterface(ncont);
+        QCOMPARE(e->text(QAccessible::Name), QStringLiteral("Dpt non contactés"));
+        QCOMPARE(e->text(QAccessible::Value), QStringLiteral(" 84 Dpt non contactés"));
+    }
 }
 
 void TestFenetres::journalIllisible_data()

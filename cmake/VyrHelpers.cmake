@@ -34,4 +34,8 @@ function(vyr_add_test name)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    # The tests of the QtCore-only libraries: the ones the sanitizer run builds and runs.
+    if(NOT ARG_GUI)
+        set_tests_properties(${name} PROPERTIES LABELS domaine)
+    endif()
 endfunction()

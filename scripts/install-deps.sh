@@ -12,6 +12,7 @@ PACKAGES=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth x11-apps imagemagick
     libbenchmark-dev
+    libasan8 libubsan1
     libhamlib-dev libhamlib-utils
     python3
     dpkg-dev file lintian appstream librsvg2-bin desktop-file-utils

@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 #include "Branchements.h"
 #include "PremierMessage.h"
+#include "logstore/Demarrage.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
@@ -28,13 +29,23 @@ int main(int argc, char* argv[])
     if (qtFrench.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtFrench);
 
-    vyr::SettingsStore reglages(vyr::SettingsStore::cheminParDefaut());
     vyr::QtMessages boites;
     vyr::PremierMessage essai; // --premier-message: the first text on stdout, then leave
     const bool modeEssai = QApplication::arguments().contains(QLatin1String(vyr::PremierMessage::kOption));
     vyr::IMessages& messages = modeEssai ? static_cast<vyr::IMessages&>(essai) : boites;
+
+    const QString dossier = vyr::Session::dossierDonneesParDefaut();
+    // One copy per data folder, and what a crash left removed, before anything is read.
+    const vyr::Demarrage::Preparation preparation
+        = vyr::Demarrage::preparer(dossier, vyr::SettingsStore::cheminParDefaut());
+    if (!preparation.refus.isEmpty()) {
+        messages.inform(preparation.refus);
+        return 1;
+    }
+
+    vyr::SettingsStore reglages(vyr::SettingsStore::cheminParDefaut());
     vyr::SystemClock horloge;
-    vyr::Session session(vyr::Session::dossierDonneesParDefaut(), reglages, messages, horloge);
+    vyr::Session session(dossier, reglages, messages, horloge);
     vyr::LogStore log(session);
     // The radio outlives the main window, which shows its readings.
     vyr::RadiosHamlib radios;

@@ -55,6 +55,9 @@ struct Plume
 
     void octets(const char* s, qsizetype n)
     {
+        // An empty piece of an empty line has no bytes behind it at all: nothing to copy.
+        if (n <= 0)
+            return;
         std::memcpy(p, s, static_cast<size_t>(n));
         p += n;
     }
@@ -90,6 +93,15 @@ constexpr qsizetype kRecordMax = 320;
 Morceau texte(const char* t)
 {
     return { t, static_cast<qsizetype>(std::strlen(t)) };
+}
+
+// The century of a two-digit year, as the date-ordered insert reads it: 50 to 99 are 19xx,
+// 00 to 49 are 20xx. A year that is not two digits (a damaged line) keeps "20".
+Morceau siecle(Morceau annee)
+{
+    if (annee.n == 2 && annee.p[0] >= '5' && annee.p[0] <= '9' && annee.p[1] >= '0' && annee.p[1] <= '9')
+        return texte("19");
+    return texte("20");
 }
 
 // Every band of the vocabulary has its ADIF name; any other text gives an empty band.
@@ -139,8 +151,8 @@ static char* ecrireRecord(char* dest, const char* l, qsizetype n)
     w.champ("<SIG:", { ref });
     w.champ("<BAND:", { bandeAdif(lireNet(l, n, Ligne_QSO::Bande)) });
     w.champ("<MODE:", { lireNet(l, n, Ligne_QSO::Mode) });
-    // JJ/MM/AA -> 20AAMMJJ by position, whatever stands there; the century is always 20.
-    w.champ("<QSO_DATE:", { texte("20"), date.droite(2), date.milieu(3, 2), date.gauche(2) });
+    // JJ/MM/AA -> SSAAMMJJ by position, whatever stands there.
+    w.champ("<QSO_DATE:", { siecle(date.droite(2)), date.droite(2), date.milieu(3, 2), date.gauche(2) });
     // HH:MM -> HHMM
     w.champ("<TIME_ON:", { heure.gauche(2), heure.droite(2) });
     w.champ("<RST_RCVD:", { lireNet(l, n, Ligne_QSO::RST) });

@@ -87,4 +87,32 @@ bool canEncode(const QString& text)
     return true;
 }
 
+namespace {
+
+template <typename F> QString changerCasse(const QString& text, F autreCasse)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        if (c.isSurrogate())
+            continue;
+        const QChar autre = autreCasse(c);
+        if (autre != c && canEncode(autre))
+            c = autre;
+    }
+    return out;
+}
+
+} // namespace
+
+QString majuscules(const QString& text)
+{
+    // QChar's own mapping is one character for one: "ß" has no single capital and stays.
+    return changerCasse(text, [](QChar c) { return c.toUpper(); });
+}
+
+QString minuscules(const QString& text)
+{
+    return changerCasse(text, [](QChar c) { return c.toLower(); });
+}
+
 } // namespace vyr::Cp1252

@@ -20,4 +20,10 @@ char* encodeInto(const QString& text, char* dst);
 bool canEncode(QChar c);
 bool canEncode(const QString& text);
 
+// Capitals (or small letters) letter by letter, kept within the code page: a letter whose
+// other case the code page cannot hold ("µ") or that would become two letters ("ß" gives "SS")
+// stays as it is, so a value never grows past its column nor turns into "?".
+QString majuscules(const QString& text);
+QString minuscules(const QString& text);
+
 } // namespace vyr::Cp1252

@@ -81,8 +81,8 @@ const Champ* premierChampTropLong(const Valeurs& v)
     {
         const QString& valeur;
         const Champ& champ;
-    } champs[] = {{v.ind, Ind},   {v.dpt, Dpt},   {v.prenom, Prenom}, {v.ref, Ref},
-                  {v.mode, Mode}, {v.bande, Bande}, {v.rst, RST},     {v.rste, RSTE}};
+    } champs[] = { { v.ind, Ind },   { v.dpt, Dpt },     { v.prenom, Prenom }, { v.ref, Ref },
+                   { v.mode, Mode }, { v.bande, Bande }, { v.rst, RST },       { v.rste, RSTE } };
     for (const auto& c : champs) {
         if (c.valeur.size() > c.champ.largeur)
             return &c.champ;
@@ -111,8 +111,9 @@ QString depuis(const QString& q, int numero)
     out.reserve(Longueur);
     const QString deux(2, QLatin1Char(' '));
     const QLatin1Char blanc(' ');
-    out += QString::number(numero).rightJustified(Numero.largeur);
-    out += deux;
+    // From 100,000 on the number takes the blanks behind it, so that every field of the line
+    // keeps its column: the number and its blanks always fill the first seven columns.
+    poser(out, QString::number(numero).rightJustified(Numero.largeur), ColonnesNumero);
     poser(out, lireChamp(q, Ligne_QSO::Ind), Ind.largeur);
     out += deux;
     poser(out, lireChamp(q, Ligne_QSO::Dpt), Dpt.largeur);
@@ -137,6 +138,11 @@ QString depuis(const QString& q, int numero)
     out += deux;
     poser(out, lireChamp(q, Ligne_QSO::QSL), QSL.largeur);
     return out;
+}
+
+int numero(const QString& l)
+{
+    return l.left(ColonnesNumero).trimmed().toInt();
 }
 
 QString versLigneQso(const QString& l)
@@ -180,7 +186,7 @@ const QStringList& bandes()
 
 const QStringList& modes()
 {
-    static const QStringList liste = {QStringLiteral("SSB"), QStringLiteral("CW"), QStringLiteral("NUM")};
+    static const QStringList liste = { QStringLiteral("SSB"), QStringLiteral("CW"), QStringLiteral("NUM") };
     return liste;
 }
 

@@ -22,18 +22,18 @@ QString lireChampNet(const QString& ligne, Champ c);
 namespace Ligne_QSO {
 
 inline constexpr int Longueur = 107;
-inline constexpr Champ Ind{1, 12};
-inline constexpr Champ Dpt{14, 4};
-inline constexpr Champ Prenom{19, 15};
-inline constexpr Champ Ref{35, 6};
-inline constexpr Champ Date{41, 8};
-inline constexpr Champ Heure{50, 5};
-inline constexpr Champ Mode{56, 3};
-inline constexpr Champ Bande{60, 7};
-inline constexpr Champ RST{68, 3};
-inline constexpr Champ RSTE{72, 3};
-inline constexpr Champ Rem{76, 30};
-inline constexpr Champ QSL{107, 1};
+inline constexpr Champ Ind { 1, 12 };
+inline constexpr Champ Dpt { 14, 4 };
+inline constexpr Champ Prenom { 19, 15 };
+inline constexpr Champ Ref { 35, 6 };
+inline constexpr Champ Date { 41, 8 };
+inline constexpr Champ Heure { 50, 5 };
+inline constexpr Champ Mode { 56, 3 };
+inline constexpr Champ Bande { 60, 7 };
+inline constexpr Champ RST { 68, 3 };
+inline constexpr Champ RSTE { 72, 3 };
+inline constexpr Champ Rem { 76, 30 };
+inline constexpr Champ QSL { 107, 1 };
 
 struct Valeurs
 {
@@ -60,22 +60,27 @@ bool estConfirme(const QString& ligne);
 namespace Ligne_Liste {
 
 inline constexpr int Longueur = 122;
-inline constexpr Champ Numero{1, 5};
-inline constexpr Champ Ind{8, 12};
-inline constexpr Champ Dpt{22, 4};
-inline constexpr Champ Prenom{27, 15};
-inline constexpr Champ Ref{43, 6};
-inline constexpr Champ Date{50, 8};
-inline constexpr Champ Heure{60, 5};
-inline constexpr Champ Mode{67, 3};
-inline constexpr Champ Bande{72, 7};
-inline constexpr Champ RST{81, 3};
-inline constexpr Champ RSTE{86, 3};
-inline constexpr Champ Rem{90, 30};
-inline constexpr Champ QSL{122, 1};
+inline constexpr Champ Numero { 1, 5 };
+// The number and the blanks behind it: the call sign always starts at column 8.
+inline constexpr int ColonnesNumero = 7;
+inline constexpr Champ Ind { 8, 12 };
+inline constexpr Champ Dpt { 22, 4 };
+inline constexpr Champ Prenom { 27, 15 };
+inline constexpr Champ Ref { 43, 6 };
+inline constexpr Champ Date { 50, 8 };
+inline constexpr Champ Heure { 60, 5 };
+inline constexpr Champ Mode { 67, 3 };
+inline constexpr Champ Bande { 72, 7 };
+inline constexpr Champ RST { 81, 3 };
+inline constexpr Champ RSTE { 86, 3 };
+inline constexpr Champ Rem { 90, 30 };
+inline constexpr Champ QSL { 122, 1 };
 
 // The number right-aligned in five characters; each piece of the log line at its full width.
+// A number of six or seven digits takes the blanks behind it: the fields never move.
 QString depuis(const QString& ligneQso, int numero);
+// The QSO number the line begins with; 0 when there is none.
+int numero(const QString& ligneListe);
 // The stored log line rebuilt from the twelve pieces of the list line.
 QString versLigneQso(const QString& ligneListe);
 

@@ -1,5 +1,6 @@
 #include "Prenoms.h"
 
+#include "Cp1252.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -19,7 +20,7 @@ Resultat Lire_Prenom(const QStringList& lignes, const QString& indicatif)
         if (l.left(12).trimmed() != indicatif)
             continue;
         r.trouve = true;
-        r.prenom = l.mid(16).toUpper();
+        r.prenom = Cp1252::majuscules(l.mid(16));
         r.viderDpt = l.mid(13, 2) == QLatin1String("  ");
     }
     return r;

@@ -14,12 +14,18 @@ Session::Session(const QString& dossierDonnees, SettingsStore& reglages, IMessag
     , m_horloge(horloge)
     , m_indicatif(reglages.indicatifStation())
 {
+    m_reglages.setSurEchec([this](const QString& message) { m_messages.inform(message); });
+}
+
+Session::~Session()
+{
+    m_reglages.setSurEchec(nullptr);
 }
 
 QString Session::dossierDonneesParDefaut()
 {
-    const QString dossier =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("VYR_DID"));
+    const QString dossier = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                                .filePath(QStringLiteral("VYR_DID"));
     QDir().mkpath(dossier);
     return dossier;
 }

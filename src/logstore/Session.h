@@ -11,13 +11,14 @@ namespace vyr {
 
 // What every window and procedure shares: the data folder, the settings, the message box,
 // the clock and the current station call sign (from which the log file name and the station
-// settings section are built at the moment of use).
+// settings section are built at the moment of use). A settings write that fails is told here.
 class Session : public QObject
 {
     Q_OBJECT
 public:
     Session(const QString& dossierDonnees, SettingsStore& reglages, IMessages& messages, IClock& horloge,
             QObject* parent = nullptr);
+    ~Session() override;
 
     // The per-user data folder (honours XDG_DATA_HOME), created when missing.
     static QString dossierDonneesParDefaut();

@@ -103,6 +103,28 @@ void SettingsStore::ecrire(Reglage r, const QString& valeur, const QString& indi
 {
     m_settings->setValue(cleComplete(r, indicatif), valeur);
     m_settings->sync();
+    verifierEcriture();
+}
+
+void SettingsStore::setSurEchec(std::function<void(const QString&)> surEchec)
+{
+    m_surEchec = std::move(surEchec);
+}
+
+void SettingsStore::verifierEcriture()
+{
+    if (m_settings->status() == QSettings::NoError) {
+        m_echecDit = false;
+        return;
+    }
+    if (m_echecDit)
+        return;
+    m_echecDit = true;
+    if (m_surEchec)
+        m_surEchec(QStringLiteral("Les réglages n'ont pas pu être enregistrés dans « %1 » (disque plein, dossier en "
+                                  "lecture seule ou introuvable).\nLes choix faits maintenant seront perdus à la "
+                                  "fermeture du programme.")
+                       .arg(QDir::toNativeSeparators(chemin())));
 }
 
 bool SettingsStore::existe(Reglage r, const QString& indicatif) const
@@ -139,6 +161,7 @@ QString SettingsStore::chemin() const
 bool SettingsStore::synchroniser(QString* raison)
 {
     m_settings->sync();
+    verifierEcriture();
     if (m_settings->status() == QSettings::NoError)
         return true;
     if (raison)

@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace vyr {
@@ -66,9 +67,16 @@ public:
     // Pending writes to disk; false (with a French reason) when the store cannot be written.
     bool synchroniser(QString* raison = nullptr);
 
+    // Told, with a French sentence, when a write cannot reach the disk (full disk, read-only
+    // folder): once, not at every write that follows; a write that succeeds again re-arms it.
+    void setSurEchec(std::function<void(const QString& message)> surEchec);
+
 private:
     QString cleComplete(Reglage r, const QString& indicatif) const;
+    void verifierEcriture();
     std::unique_ptr<QSettings> m_settings;
+    std::function<void(const QString&)> m_surEchec;
+    bool m_echecDit = false;
 };
 
 inline const QString kIndicatifAucun = QStringLiteral("FXXXX");

@@ -176,8 +176,8 @@ bool remplacer(const QString& chemin, const QByteArray& contenu, const QString& 
 {
     const QFileInfo cible(chemin);
     const QString dossier = cible.absolutePath();
-    const QString temporaire =
-        QDir(dossier).filePath(nomTemporaire.isEmpty() ? cible.fileName() + QStringLiteral(".tmp") : nomTemporaire);
+    const QString temporaire
+        = QDir(dossier).filePath(nomTemporaire.isEmpty() ? cible.fileName() + QStringLiteral(".tmp") : nomTemporaire);
     const QByteArray nomTemp = QFile::encodeName(temporaire);
 
     auto echec = [&](int erreur) {
@@ -187,9 +187,14 @@ bool remplacer(const QString& chemin, const QByteArray& contenu, const QString& 
         return false;
     };
 
+    // The new file gets the old one's permissions: a log the operator keeps at 0600 stays so.
+    // A new file gets the usual ones, less what the user's umask takes away.
+    struct stat ancien;
+    const bool remplace
+        = ::stat(QFile::encodeName(cible.absoluteFilePath()).constData(), &ancien) == 0 && S_ISREG(ancien.st_mode);
     int fd;
     do {
-        fd = ::open(nomTemp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        fd = ::open(nomTemp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, remplace ? 0600 : 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         const int erreur = errno;
@@ -198,6 +203,11 @@ bool remplacer(const QString& chemin, const QByteArray& contenu, const QString& 
         return false;
     }
     int erreur = 0;
+    if (remplace && ::fchmod(fd, ancien.st_mode & 07777) != 0) {
+        erreur = errno;
+        ::close(fd);
+        return echec(erreur);
+    }
     if (!ecrireTout(fd, contenu, &erreur)) {
         ::close(fd);
         return echec(erreur);

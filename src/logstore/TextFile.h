@@ -19,7 +19,7 @@ struct Lecture
     Etat etat = Etat::Ok;
     QStringList lignes;
     int erreurSysteme = 0; // errno of the failure, 0 when there is none
-    QString raison;        // the reason in French, for the operator
+    QString raison; // the reason in French, for the operator
 };
 
 // Reads a whole file. A missing file is told apart from one that cannot be read.
@@ -29,7 +29,8 @@ bool lireOctets(const QString& chemin, QByteArray* octets, int* erreurSysteme);
 // Replaces the file whole or not at all: the content goes to a scratch file of the given name
 // in the target's folder, is flushed to disk and renamed over the target. On failure the old
 // file stays as it was, the scratch file is removed, and *message (when given) receives a
-// French sentence naming the file and the system's reason. Returns true on success.
+// French sentence naming the file and the system's reason. The new file keeps the permissions
+// of the one it replaces. Returns true on success.
 bool remplacer(const QString& chemin, const QByteArray& contenu, const QString& nomTemporaire,
                QString* message = nullptr);
 bool remplacerLignes(const QString& chemin, const QStringList& lignes, const QString& nomTemporaire,

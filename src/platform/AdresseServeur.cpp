@@ -19,12 +19,14 @@ QString nettoyer(const QString& saisie)
     return s;
 }
 
-AdresseVerifiee construire(const QString& base, const QString& libelle, const QString& chemin)
+AdresseVerifiee construire(const QString& saisie, const QString& libelle, const QString& chemin)
 {
+    // An address typed by hand into the settings file is taken as the dialog would store it.
+    const QString base = nettoyer(saisie);
     AdresseVerifiee r;
     const QString ou = QStringLiteral("Indiquez-la dans le menu Options, « Adresses des serveurs… », sous la forme "
                                       "http://serveur ou http://serveur:8080.");
-    if (base.trimmed().isEmpty()) {
+    if (base.isEmpty()) {
         r.erreur = QStringLiteral("L'adresse « %1 » n'est pas réglée.\n%2").arg(libelle, ou);
         return r;
     }

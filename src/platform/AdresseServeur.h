@@ -29,7 +29,7 @@ bool valide(const QString& base);
 QString nettoyer(const QString& saisie);
 
 // The address of the page at `chemin` on the server, or the message telling the operator which
-// address to set (libelle) and where.
+// address to set (libelle) and where. The base is cleaned first, as the dialog cleans it.
 AdresseVerifiee construire(const QString& base, const QString& libelle, const QString& chemin);
 
 } // namespace AdresseServeur

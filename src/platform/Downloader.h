@@ -12,7 +12,7 @@ struct Reponse
     enum class Issue {
         Recue, // the server answered; statut and corps hold its answer
         Injoignable, // no answer: no network, refused connection, unknown host...
-        Delai, // the server did not finish within the allowed time
+        Delai, // the server sent nothing for the allowed time
         Annulee, // the operator cancelled
     };
     Issue issue = Issue::Injoignable;

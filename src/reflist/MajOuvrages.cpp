@@ -50,6 +50,18 @@ void Maj_Ouvrages(Session& session, IDownloader& reseau)
 
     // 3. The revision of the copy on disk; a file that cannot be read has an empty first line.
     const TextFile::Lecture lecture = TextFile::lire(fichier);
+    if (lecture.etat != TextFile::Etat::Ok) {
+        // No list at all: nothing was updated, and the revision of the last list received stays,
+        // so the next download that succeeds is judged against it.
+        session.messages().inform(
+            lecture.etat == TextFile::Etat::Absent
+                ? QStringLiteral("Aucune liste des ouvrages (%1) n'est enregistrée : rien n'a été mis à jour.\n"
+                                 "Elle sera téléchargée dès que le serveur pourra être joint.")
+                      .arg(kFichierListeOuvrages)
+                : QStringLiteral("La liste des ouvrages (%1) ne peut pas être lue : %2.\nRien n'a été mis à jour.")
+                      .arg(kFichierListeOuvrages, lecture.raison));
+        return;
+    }
     const QString premiere
         = (lecture.etat == TextFile::Etat::Ok && !lecture.lignes.isEmpty()) ? lecture.lignes.first() : QString();
     const QString nouvelle = ListeOuvrages::revision(premiere);

@@ -148,7 +148,11 @@ QString ligneResultat(const QString& l)
 
 QString numeroResultat(const QString& ligneResultat)
 {
-    return ligneResultat.left(5);
+    // Five columns, or up to seven from QSO 100,000 on, where the number takes the blanks.
+    QString n = ligneResultat.left(Ligne_Liste::ColonnesNumero);
+    while (n.size() > Ligne_Liste::Numero.largeur && n.endsWith(QLatin1Char(' ')))
+        n.chop(1);
+    return n;
 }
 
 QList<int> rangsTrouves(const ListeDidModel& liste, Cle cle, const QString& texte)
@@ -181,7 +185,7 @@ int rangDuResultat(const ListeDidModel& liste, const QString& ligneResultat)
     const int n = numero.trimmed().toInt(&ok);
     if (!ok || n < 1 || n > liste.nombre())
         return -1;
-    return liste.ligneListe(n - 1).left(5) == numero ? n - 1 : -1;
+    return numeroResultat(liste.ligneListe(n - 1)) == numero ? n - 1 : -1;
 }
 
 } // namespace vyr::Recherche

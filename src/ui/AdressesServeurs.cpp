@@ -102,11 +102,8 @@ void AdressesServeurs::accept()
     SettingsStore& r = m_session.reglages();
     for (const Saisie& s : saisies)
         r.ecrire(s.reglage, s.valeur);
-    QString raison;
-    if (!r.synchroniser(&raison)) {
-        m_session.messages().inform(QStringLiteral("Les adresses n'ont pas pu être enregistrées : %1.").arg(raison));
-        return;
-    }
+    if (!r.synchroniser())
+        return; // the store has told the operator; the dialog stays open with what was typed
     QDialog::accept();
 }
 

@@ -115,7 +115,9 @@ void Main::construirePanneau()
     auto* legendeStation = new QLabel(QStringLiteral("INDICATIF DE LA STATION  : "), cadreStation);
     m_iStation = new QLabel(cadreStation);
     m_iStation->setObjectName(QStringLiteral("I_Station"));
-    m_iStation->setAccessibleName(QStringLiteral("INDICATIF DE LA STATION"));
+    // A value label: a screen reader reads its value as its name; the caption comes as the
+    // description and through the buddy.
+    m_iStation->setAccessibleDescription(QStringLiteral("INDICATIF DE LA STATION"));
     QPalette rouge = m_iStation->palette();
     rouge.setColor(QPalette::WindowText, Qt::red);
     m_iStation->setPalette(rouge);
@@ -133,10 +135,10 @@ void Main::construirePanneau()
     auto* hh = new QHBoxLayout(cadreHeure);
     m_label37 = new QLabel(cadreHeure);
     m_label37->setObjectName(QStringLiteral("Label37"));
-    m_label37->setAccessibleName(QStringLiteral("Heure UTC"));
+    m_label37->setAccessibleDescription(QStringLiteral("Heure UTC"));
     m_label34 = new QLabel(cadreHeure);
     m_label34->setObjectName(QStringLiteral("Label34"));
-    m_label34->setAccessibleName(QStringLiteral("Heure locale"));
+    m_label34->setAccessibleDescription(QStringLiteral("Heure locale"));
     hh->addWidget(m_label37);
     hh->addWidget(m_label34);
     haut->addWidget(cadreHeure);
@@ -144,7 +146,7 @@ void Main::construirePanneau()
     auto* hd = new QHBoxLayout(cadreDate);
     m_label33 = new QLabel(cadreDate);
     m_label33->setObjectName(QStringLiteral("Label33"));
-    m_label33->setAccessibleName(QStringLiteral("Date UTC"));
+    m_label33->setAccessibleDescription(QStringLiteral("Date UTC"));
     hd->addWidget(m_label33);
     haut->addWidget(cadreDate);
     for (QLabel* l : { m_label37, m_label34, m_label33 })
@@ -212,7 +214,7 @@ void Main::construirePanneau()
     auto* legendeMode = new QLabel(QStringLiteral("Mode de saisie"), panneau);
     m_modeAff = new QLabel(QStringLiteral("Saisie QSO"), panneau);
     m_modeAff->setObjectName(QStringLiteral("Mode_Aff"));
-    m_modeAff->setAccessibleName(legendeMode->text());
+    m_modeAff->setAccessibleDescription(legendeMode->text());
     m_modeAff->setFont(gras);
     legendeMode->setBuddy(m_modeAff);
     boutons->addWidget(legendeMode);

@@ -124,7 +124,7 @@ private:
     void valider();
     void remiseApresEnregistrement();
     void afficherLigne(int row);
-    void remplirDepuis(const QString& ligneListe);
+    void remplirDepuis(const QString& ligneQso);
     void editer();
     void supprimer();
     void inserer();

@@ -3,6 +3,7 @@
 
 #include "MarqueLigne.h"
 
+#include "logstore/Cp1252.h"
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
 #include "logstore/Prenoms.h"
@@ -47,7 +48,7 @@ void Main::afficherLigne(int row)
     // Modify and delete work on the line as it stands in the file, even a damaged one.
     m_qsoChoisi = m_log.modele()->ligneQso(row);
     m_annuleSaisie->setEnabled(true);
-    remplirDepuis(m_ligneChoisie);
+    remplirDepuis(m_qsoChoisi);
     // A shown QSO is for looking: it is not saved again as a new one.
     m_qsoAffiche = true;
     m_saisieCommencee = false;
@@ -77,20 +78,22 @@ void Main::editerDepuisLaListe()
     editer();
 }
 
-void Main::remplirDepuis(const QString& l)
+// The fields come from the stored log line, never from the list line, whose columns are only
+// for the eye.
+void Main::remplirDepuis(const QString& q)
 {
-    m_ind->setText(lireChampNet(l, Ligne_Liste::Ind));
-    m_dpt->setText(lireChampNet(l, Ligne_Liste::Dpt));
-    m_prenom->setText(lireChampNet(l, Ligne_Liste::Prenom));
-    m_ref->setText(lireChampNet(l, Ligne_Liste::Ref));
-    m_date->setText(lireChamp(l, Ligne_Liste::Date));
-    m_heure->setText(lireChamp(l, Ligne_Liste::Heure));
-    m_modeA->setEditText(lireChampNet(l, Ligne_Liste::Mode));
-    m_bande->setEditText(lireChampNet(l, Ligne_Liste::Bande));
-    m_rst->setText(lireChampNet(l, Ligne_Liste::RST));
-    m_rste->setText(lireChampNet(l, Ligne_Liste::RSTE));
-    m_rem->setText(lireChampNet(l, Ligne_Liste::Rem));
-    m_qsl->setChecked(lireChamp(l, Ligne_Liste::QSL) == QLatin1String("*"));
+    m_ind->setText(lireChampNet(q, Ligne_QSO::Ind));
+    m_dpt->setText(lireChampNet(q, Ligne_QSO::Dpt));
+    m_prenom->setText(lireChampNet(q, Ligne_QSO::Prenom));
+    m_ref->setText(lireChampNet(q, Ligne_QSO::Ref));
+    m_date->setText(lireChamp(q, Ligne_QSO::Date));
+    m_heure->setText(lireChamp(q, Ligne_QSO::Heure));
+    m_modeA->setEditText(lireChampNet(q, Ligne_QSO::Mode));
+    m_bande->setEditText(lireChampNet(q, Ligne_QSO::Bande));
+    m_rst->setText(lireChampNet(q, Ligne_QSO::RST));
+    m_rste->setText(lireChampNet(q, Ligne_QSO::RSTE));
+    m_rem->setText(lireChampNet(q, Ligne_QSO::Rem));
+    m_qsl->setChecked(Ligne_QSO::estConfirme(q));
 }
 
 void Main::editer()
@@ -109,7 +112,7 @@ void Main::editer()
                                                         m_bande, m_rst, m_rste, m_rem, m_qsl, m_valide })
         w->setEnabled(true);
     m_modeAff->setText(QStringLiteral("Modification QSO"));
-    remplirDepuis(m_ligneChoisie);
+    remplirDepuis(m_qsoChoisi);
     marquer(m_ind, vertClair());
     m_ind->setFocus();
 }
@@ -158,7 +161,7 @@ void Main::valider()
     Ligne_QSO::Valeurs v;
     v.ind = m_ind->text();
     v.dpt = m_dpt->text();
-    v.prenom = m_prenom->text().toUpper();
+    v.prenom = Cp1252::majuscules(m_prenom->text());
     v.ref = m_ref->text();
     v.date = m_date->text();
     v.heure = m_heure->text();
@@ -209,11 +212,6 @@ void Main::valider()
         return;
     }
     m_prenom->setText(v.prenom);
-    QString message;
-    // The QSO matters more than the first name: when the first-name list cannot be written the
-    // operator is told, and the QSO is still saved.
-    if (!Prenoms::Maj_Prenom_Fichier(m_session.dossier(), Prenoms::enregistrement(v.ind, v.dpt, v.prenom), &message))
-        m_session.messages().inform(message);
     if (m_rem->text().trimmed().size() > 30)
         m_rem->setText(v.rem);
     const QString ligne = Ligne_QSO::formater(v);
@@ -225,7 +223,12 @@ void Main::valider()
     else
         ecrit = m_log.Inserer_QSO_Date(ligne);
     if (!ecrit)
-        return; // the log store told why; the panel stays as it is, so the operator can try again
+        return; // the log store told why; nothing changed, the panel stays so the operator can try again
+    // The first name is remembered only for a QSO that is in the log. The QSO matters more: when
+    // the first-name list cannot be written the operator is told, and the QSO stays saved.
+    QString message;
+    if (!Prenoms::Maj_Prenom_Fichier(m_session.dossier(), Prenoms::enregistrement(v.ind, v.dpt, v.prenom), &message))
+        m_session.messages().inform(message);
     remiseApresEnregistrement();
     montrerLigneEcrite();
 }

@@ -3,6 +3,7 @@
 
 #include "entry/Bandes.h"
 #include "entry/Verifications.h"
+#include "logstore/Cp1252.h"
 #include "logstore/LogStore.h"
 #include "logstore/Prenoms.h"
 #include "logstore/Session.h"
@@ -214,7 +215,10 @@ bool Main::touche(QWidget* champ, QKeyEvent* e)
 {
     const QString t = e->text();
     if (champ == m_ind && !m_session.stationChoisie()) {
-        if (estEntree(e) || !t.isEmpty())
+        // Only a key that types a character (or Enter): Tab, arrows and shortcuts move on.
+        const bool tapeUnCaractere = !t.isEmpty() && t.at(0).isPrint()
+            && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (estEntree(e) || tapeUnCaractere)
             m_session.messages().inform(kPremiereInstallation);
         return estEntree(e); // any other key goes on unchanged
     }
@@ -282,7 +286,7 @@ void Main::entree(QWidget* champ)
     if (champ == m_dpt) {
         if (t.isEmpty())
             return refuser(champ, QStringLiteral("Entrez un Departement"));
-        m_dpt->setText(t.toLower());
+        m_dpt->setText(Cp1252::minuscules(t));
         if (m_dpt->text().size() > 3)
             return refuser(champ, QStringLiteral("3 caracteres maxi pour le Departement"));
         if (tempsReel() && !m_modif && !m_insert) {

@@ -1,6 +1,5 @@
 #include "Station.h"
 
-#include "FiltreCp1252.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
@@ -35,7 +34,8 @@ Station::Station(Session& session, LogStore& log, QWidget* parent)
     auto* legende = new QLabel(QStringLiteral("Indicatif"), this);
     m_champ = new QLineEdit(this);
     m_champ->setObjectName(QStringLiteral("New_Indicatif"));
-    m_champ->setValidator(new FiltreCp1252(m_champ));
+    // No filter here: a pasted character that has no place in a call sign is refused at
+    // "Validez" with the dialog's own message, never dropped without a word.
     QPalette p = m_champ->palette();
     p.setColor(QPalette::Base, QColor(192, 255, 192));
     m_champ->setPalette(p);
@@ -47,8 +47,8 @@ Station::Station(Session& session, LogStore& log, QWidget* parent)
     m_validation = new QPushButton(QStringLiteral("Validez"), this);
     m_validation->setObjectName(QStringLiteral("Validation"));
     m_validation->setAccessibleName(m_validation->text());
-    m_validation->setAutoDefault(false);
-    m_validation->setDefault(false);
+    // Focused by Enter in the field, Enter on it accepts, as in every dialog.
+    m_validation->setAutoDefault(true);
     connect(m_validation, &QPushButton::clicked, this, &Station::valider);
 
     auto* ligne = new QHBoxLayout;
@@ -78,7 +78,9 @@ bool Station::eventFilter(QObject* objet, QEvent* evenement)
         QPalette p = m_champ->palette();
         p.setColor(QPalette::Base, Qt::white);
         m_champ->setPalette(p);
-        m_validation->setFocus();
+        // A keyboard move, as Tab would make it: the style then draws the button's focus.
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        m_validation->setFocus(Qt::TabFocusReason);
         return true;
     }
     const QString t = e->text();
@@ -100,8 +102,13 @@ void Station::valider()
 {
     auto& messages = m_session.messages();
     auto& reglages = m_session.reglages();
-    // Pasted text has not been through the key rules: only its letters are raised here.
-    const QString e = m_champ->text().toUpper();
+    // Pasted text has not been through the key rules: its small letters a-z are raised here,
+    // and nothing else is changed (an "ı" must not pass for an "I").
+    QString e = m_champ->text();
+    for (QChar& c : e) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - u'a' + u'A');
+    }
     if (e.isEmpty()) {
         messages.inform(QStringLiteral("Vous devez entrer un indicatif"));
         return;
@@ -137,9 +144,7 @@ void Station::valider()
         reglages.ecrire(Reglage::BandeUtilisee, QStringLiteral("0"), e);
         reglages.ecrire(Reglage::ModeUtilise, QStringLiteral("0"), e);
     }
-    QString raison;
-    if (!reglages.synchroniser(&raison))
-        messages.inform(QStringLiteral("Les réglages n'ont pas pu être enregistrés : %1").arg(raison));
+    reglages.synchroniser(); // a failure is told by the store itself, once
 
     m_log.Charger_Log();
     emit indicatifChoisi();

@@ -13,11 +13,15 @@
 #include "ui/Recherche_Indicatif.h"
 #include "webviews/ProcessusWeb.h"
 
+#include "logstore/Demarrage.h"
+
 #include <QAction>
 #include <QFile>
 #include <QListWidget>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <unistd.h>
 
@@ -65,6 +69,43 @@ const QStringList kLog = {
     ligne("F6ZZZ", "75", "PAUL", "75001A", "14/05/14", "09:00", "SSB", "14 Mhz", "59", "59", "C.", false),
 };
 
+// The real program, started as its own process on folders of the test (XDG_DATA_HOME and
+// XDG_CONFIG_HOME), with the probe that writes down and closes each message box it shows.
+struct ProgrammeReel
+{
+    QTemporaryDir racine;
+    QString donnees() const { return racine.filePath("data/VYR_DID"); }
+    QString reglages() const { return racine.filePath("config/VYR_DID/DID.ini"); }
+    QString journal() const { return racine.filePath("sonde.txt"); }
+
+    ProgrammeReel() { QDir().mkpath(donnees()); }
+
+    // Runs it to its end; the lines the probe wrote. -1 when it did not end by itself.
+    int lancer(QStringList* lignes)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", racine.filePath("data"));
+        env.insert("XDG_CONFIG_HOME", racine.filePath("config"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_QPA_GENERIC_PLUGINS", "vyrsonde");
+        env.insert("QT_PLUGIN_PATH", VYR_SONDES);
+        env.insert("VYR_SONDE_JOURNAL", journal());
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(VYR_PROGRAMME, {});
+        if (!p.waitForFinished(30000)) {
+            p.kill();
+            p.waitForFinished();
+            return -1;
+        }
+        QFile f(journal());
+        if (f.open(QIODevice::ReadOnly))
+            *lignes = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+};
+
 // The libraries of the browser engine and of what it brings (Qt Quick, Qml) mapped in this process.
 QStringList moteurCharge()
 {
@@ -109,6 +150,8 @@ private slots:
     void awardClassAndListTitle();
     void adifFromTheMenu();
     void referenceListUpdatedAtStartWhenAsked();
+    void programmeReelJournalIllisible();
+    void programmeReelDejaOuvert();
     void keysOpenEachWindowAndEscapeClosesIt_data();
     void keysOpenEachWindowAndEscapeClosesIt();
     void keysForExportAndNewStation();
@@ -211,6 +254,66 @@ void TestProgramme::referenceListUpdatedAtStartWhenAsked()
              qPrintable(p.messages.shown.join(" | ")));
     QCOMPARE(p.dossier.read("Liste_Ouvrages.csv"), p.reseau.corps);
     QCOMPARE(p.reglages.lire(Reglage::RevisionListe, "F1TST"), QStringLiteral("Rev 012 01/12/26"));
+}
+
+// The program as built: the French translation of the standard buttons is installed, the
+// leftovers of a crash are removed, and a log that cannot be read ends it after its message.
+void TestProgramme::programmeReelJournalIllisible()
+{
+    ProgrammeReel r;
+    {
+        SettingsStore s(r.reglages());
+        s.ecrire(Reglage::IndicatifStation, "F1ABC");
+    }
+    QVERIFY(QDir(r.donnees()).mkdir("F1ABC_DID.log"));
+    for (const char* reste : { "Temporaire.txt", "Temporaire6.txt" }) {
+        QFile f(QDir(r.donnees()).filePath(reste));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QFile copie(r.reglages() + ".AbC123");
+    QVERIFY(copie.open(QIODevice::WriteOnly));
+    copie.close();
+
+    QStringList lignes;
+    QCOMPARE(r.lancer(&lignes), 75);
+    QCOMPARE(lignes, QStringList({ "Boutons standard\tOui|Non", QString::fromUtf8("VYR_DID\tErreur N° 75\tOK") }));
+    QVERIFY(!QFile::exists(QDir(r.donnees()).filePath("Temporaire.txt")));
+    QVERIFY(!QFile::exists(QDir(r.donnees()).filePath("Temporaire6.txt")));
+    QVERIFY(!QFile::exists(r.reglages() + ".AbC123"));
+    QVERIFY(QFileInfo(QDir(r.donnees()).filePath("F1ABC_DID.log")).isDir());
+}
+
+// A second copy on the same data folder is refused with its message, and touches nothing.
+void TestProgramme::programmeReelDejaOuvert()
+{
+    ProgrammeReel r;
+    {
+        SettingsStore s(r.reglages());
+        s.ecrire(Reglage::IndicatifStation, "F1ABC");
+    }
+    const QByteArray log = test::crlf(kLog);
+    QFile f(QDir(r.donnees()).filePath("F1ABC_DID.log"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(log);
+    f.close();
+    QFile scratch(QDir(r.donnees()).filePath("Temporaire.txt")); // the first copy is writing
+    QVERIFY(scratch.open(QIODevice::WriteOnly));
+    scratch.close();
+    VerrouDossier::Issue issue;
+    const auto premiereCopie = VerrouDossier::prendre(r.donnees(), &issue);
+    QCOMPARE(issue, VerrouDossier::Issue::Pris);
+
+    QStringList lignes;
+    QCOMPARE(r.lancer(&lignes), 1);
+    const QString refus = QString::fromUtf8("VYR_DID est déjà ouvert sur ce dossier de données :\\n%1\\n\\n"
+                                            "Utilisez la fenêtre déjà ouverte : deux copies du programme pourraient "
+                                            "écraser le journal l'une de l'autre.")
+                              .arg(QDir::toNativeSeparators(r.donnees()));
+    QCOMPARE(lignes, QStringList({ "Boutons standard\tOui|Non", "VYR_DID\t" + refus + "\tOK" }));
+    QVERIFY(QFile::exists(QDir(r.donnees()).filePath("Temporaire.txt")));
+    QFile relu(f.fileName());
+    QVERIFY(relu.open(QIODevice::ReadOnly));
+    QCOMPARE(relu.readAll(), log);
 }
 
 // Ctrl and a key, typed while the call-sign field has the focus, opens the window; Escape in it

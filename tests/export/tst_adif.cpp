@@ -144,12 +144,28 @@ void TestAdif::adifSp_data()
                                    "579", "COUVENT SAINT-FRANÇOIS", false))
         << QStringLiteral(
                "<CALL:5>TK5XY<STATE:2>2a<NAME:8>FRANÇOIS<SIG:6>2A003B<BAND:3>40m<MODE:2>CW"
-               "<QSO_DATE:8>20991231<TIME_ON:4>2359<RST_RCVD:3>599<RST_SENT:3>579"
+               "<QSO_DATE:8>19991231<TIME_ON:4>2359<RST_RCVD:3>599<RST_SENT:3>579"
                "<SIG_INFO:22>COUVENT SAINT-FRANÇOIS<COMMENT:40>Dpt 2a Ref 2A003B COUVENT SAINT-FRANÇOIS<eor>");
     QTest::newRow("three-character department, no abbey name keeps its blank")
         << Ligne_QSO::formater(qso("FG5HJ", "971", "", "97101A", "01/01/20", "00:00", "NUM", "145", "5", "5", "", true))
         << QStringLiteral("<CALL:5>FG5HJ<STATE:3>971<NAME:0><SIG:6>97101A<BAND:0><MODE:3>NUM<QSO_DATE:8>20200101"
                           "<TIME_ON:4>0000<RST_RCVD:1>5<RST_SENT:1>5<SIG_INFO:0><COMMENT:19>Dpt 971 Ref 97101A <eor>");
+    // The century as the date-ordered insert reads two-digit years: 50 to 99 are 19xx.
+    QTest::newRow("15/06/50 is 1950")
+        << Ligne_QSO::formater(qso("F1AAA", "75", "", "75001A", "15/06/50", "12:00", "CW", "", "599", "599", "", false))
+        << QStringLiteral(
+               "<CALL:5>F1AAA<STATE:2>75<NAME:0><SIG:6>75001A<BAND:0><MODE:2>CW<QSO_DATE:8>19500615"
+               "<TIME_ON:4>1200<RST_RCVD:3>599<RST_SENT:3>599<SIG_INFO:0><COMMENT:18>Dpt 75 Ref 75001A <eor>");
+    QTest::newRow("15/06/49 is 2049")
+        << Ligne_QSO::formater(qso("F1AAA", "75", "", "75001A", "15/06/49", "12:00", "CW", "", "599", "599", "", false))
+        << QStringLiteral(
+               "<CALL:5>F1AAA<STATE:2>75<NAME:0><SIG:6>75001A<BAND:0><MODE:2>CW<QSO_DATE:8>20490615"
+               "<TIME_ON:4>1200<RST_RCVD:3>599<RST_SENT:3>599<SIG_INFO:0><COMMENT:18>Dpt 75 Ref 75001A <eor>");
+    QTest::newRow("01/01/00 is 2000")
+        << Ligne_QSO::formater(qso("F1AAA", "75", "", "75001A", "01/01/00", "00:00", "CW", "", "599", "599", "", false))
+        << QStringLiteral(
+               "<CALL:5>F1AAA<STATE:2>75<NAME:0><SIG:6>75001A<BAND:0><MODE:2>CW<QSO_DATE:8>20000101"
+               "<TIME_ON:4>0000<RST_RCVD:3>599<RST_SENT:3>599<SIG_INFO:0><COMMENT:18>Dpt 75 Ref 75001A <eor>");
     QTest::newRow("date not in form is taken by position")
         << Ligne_QSO::formater(
                qso("F1AAA", "75", "", "75001A", "1-2-2003", "9h07 ", "SSB", "28 Mhz", "59", "59", "NOTRE-DAME", false))

@@ -22,21 +22,23 @@ static Ligne_QSO::Valeurs qso(const QString& ind, const QString& dpt, const QStr
                               const QString& date, const QString& heure, const QString& mode, const QString& bande,
                               const QString& rst, const QString& rste, const QString& rem, bool qsl)
 {
-    return {ind, dpt, prenom, ref, date, heure, mode, bande, rst, rste, rem, qsl};
+    return { ind, dpt, prenom, ref, date, heure, mode, bande, rst, rste, rem, qsl };
 }
 
 void TestLignes::formatLigneQso_data()
 {
     QTest::addColumn<QString>("ligne");
     QTest::addColumn<QString>("attendue");
-    QTest::newRow("panel example") << Ligne_QSO::formater(qso("Q9ABC", "93", "JEAN", "93001A", "12/05/14", "14:05",
-                                                               "SSB", "14 Mhz", "59", "57", "A. ABBAYE", false))
-                                   << QStringLiteral("Q9ABC        93   JEAN            93001A12/05/14 14:05 SSB 14 Mhz "
-                                                     " 59  57  A. ABBAYE                       ");
-    QTest::newRow("no first name, dpt 38") << Ligne_QSO::formater(qso("F5ABC", "38", "", "38001B", "01/02/03", "04:05",
-                                                                       "CW", "144 Mhz", "599", "599", "", true))
-                                           << QStringLiteral("F5ABC        38                   38001B01/02/03 04:05 CW "
-                                                             " 144 Mhz 599 599                                *");
+    QTest::newRow("panel example") << Ligne_QSO::formater(
+        qso("Q9ABC", "93", "JEAN", "93001A", "12/05/14", "14:05", "SSB", "14 Mhz", "59", "57", "A. ABBAYE", false))
+                                   << QStringLiteral(
+                                          "Q9ABC        93   JEAN            93001A12/05/14 14:05 SSB 14 Mhz "
+                                          " 59  57  A. ABBAYE                       ");
+    QTest::newRow("no first name, dpt 38")
+        << Ligne_QSO::formater(
+               qso("F5ABC", "38", "", "38001B", "01/02/03", "04:05", "CW", "144 Mhz", "599", "599", "", true))
+        << QStringLiteral("F5ABC        38                   38001B01/02/03 04:05 CW "
+                          " 144 Mhz 599 599                                *");
     QTest::newRow("three-character dpt, name trimmed and cut")
         << Ligne_QSO::formater(qso("FK8XYZ", "971", "MARIE", "97101A", "31/12/99", "23:59", "NUM", "10 Mhz", "5", "5",
                                    "   ABBAYE DE LA GUADELOUPE      ", true))
@@ -71,6 +73,17 @@ void TestLignes::ligneListeEtRetour_data()
         << b << 99999
         << QStringLiteral("99999  FK8XYZ        971                  97101A 01/01/00  00:00  CW   432 Mhz  599  599    "
                           "                              ");
+    // Past 99,999 the number takes the blanks behind it; the columns never move.
+    QTest::newRow("100000") << a << 100000
+                            << QStringLiteral("100000 Q9ABC         93   JEAN            93001A 12/05/14  14:05  "
+                                              "SSB  14 Mhz   59   57  A. ABBAYE                       *");
+    QTest::newRow("100001, three-character dpt")
+        << b << 100001
+        << QStringLiteral("100001 FK8XYZ        971                  97101A 01/01/00  00:00  CW   432 Mhz  599  599    "
+                          "                              ");
+    QTest::newRow("1234567") << a << 1234567
+                             << QStringLiteral("1234567Q9ABC         93   JEAN            93001A 12/05/14  14:05  "
+                                               "SSB  14 Mhz   59   57  A. ABBAYE                       *");
 }
 
 void TestLignes::ligneListeEtRetour()
@@ -82,6 +95,7 @@ void TestLignes::ligneListeEtRetour()
     QCOMPARE(liste, ligneListe);
     QCOMPARE(liste.size(), Ligne_Liste::Longueur);
     QCOMPARE(Ligne_Liste::versLigneQso(liste), ligneQso);
+    QCOMPARE(Ligne_Liste::numero(liste), numero);
 }
 
 void TestLignes::champsDUneLigneCourte()
@@ -114,15 +128,27 @@ void TestLignes::champTropLong()
 {
     QFETCH(int, champ);
     QFETCH(int, attendu);
-    Ligne_QSO::Valeurs v =
-        qso("F5ABC", "75", "PAUL", "75001A", "01/01/14", "10:00", "SSB", "14 Mhz", "59", "59", "NOTRE DAME", false);
+    Ligne_QSO::Valeurs v
+        = qso("F5ABC", "75", "PAUL", "75001A", "01/01/14", "10:00", "SSB", "14 Mhz", "59", "59", "NOTRE DAME", false);
     switch (champ) {
-    case 0: v.ind = QStringLiteral("F5ABCDEFGHIJK"); break;
-    case 1: v.dpt = QStringLiteral("97111"); break;
-    case 2: v.date = QStringLiteral("1/01/14"); break;
-    case 3: v.heure = QStringLiteral("10:000"); break;
-    case 4: v.rem = QString(31, QLatin1Char('X')); break;
-    case 5: v.rem = QStringLiteral("  ") + QString(30, QLatin1Char('X')) + QStringLiteral("  "); break;
+    case 0:
+        v.ind = QStringLiteral("F5ABCDEFGHIJK");
+        break;
+    case 1:
+        v.dpt = QStringLiteral("97111");
+        break;
+    case 2:
+        v.date = QStringLiteral("1/01/14");
+        break;
+    case 3:
+        v.heure = QStringLiteral("10:000");
+        break;
+    case 4:
+        v.rem = QString(31, QLatin1Char('X'));
+        break;
+    case 5:
+        v.rem = QStringLiteral("  ") + QString(30, QLatin1Char('X')) + QStringLiteral("  ");
+        break;
     }
     const Champ* c = Ligne_QSO::premierChampTropLong(v);
     QCOMPARE(c ? c->debut : -1, attendu);
@@ -130,8 +156,9 @@ void TestLignes::champTropLong()
 
 void TestLignes::vocabulaires()
 {
-    QCOMPARE(bandes().join(QLatin1Char('|')),
-             QStringLiteral("1.8 Mhz|3.5 Mhz|7.0 Mhz|10 Mhz|14 Mhz|18 Mhz|21 Mhz|24 Mhz|28 Mhz|50 Mhz|144 Mhz|432 Mhz"));
+    QCOMPARE(
+        bandes().join(QLatin1Char('|')),
+        QStringLiteral("1.8 Mhz|3.5 Mhz|7.0 Mhz|10 Mhz|14 Mhz|18 Mhz|21 Mhz|24 Mhz|28 Mhz|50 Mhz|144 Mhz|432 Mhz"));
     QCOMPARE(modes().join(QLatin1Char('|')), QStringLiteral("SSB|CW|NUM"));
     QCOMPARE(Ligne_Liste::entete(),
              QStringLiteral("     N°   Indicatif           Dpt   Prenom                Ref       Date       QTR  Mode "

@@ -1,3 +1,4 @@
+#include "LimiteTaille.h"
 #include "TestFolder.h"
 
 #include "logstore/Prenoms.h"
@@ -20,6 +21,7 @@ private slots:
     void updateMany();
     void updateFile();
     void missingFileFindsNothingAndIsCreated();
+    void writerFailingHalfWayKeepsOldList();
 };
 
 void TestPrenoms::record_data()
@@ -106,6 +108,31 @@ void TestPrenoms::missingFileFindsNothingAndIsCreated()
     QVERIFY(QDir(other.path()).mkdir("Liste_Prenom.txt"));
     QVERIFY(!Prenoms::Maj_Prenom_Fichier(other.path(), "Q9ABC        93 JEAN", &message));
     QVERIFY(message.contains("Liste_Prenom.txt"));
+}
+
+// The disk fills up in the middle of the rewrite: the list stays exactly as it was, no scratch
+// file is left, and the reason is given.
+void TestPrenoms::writerFailingHalfWayKeepsOldList()
+{
+    TestFolder dir;
+    QStringList lignes;
+    for (int i = 0; i < 150; ++i)
+        lignes << QStringLiteral("F%1       75 ").arg(i, 5, 10, QLatin1Char('0'));
+    const QByteArray avant = crlf(lignes);
+    dir.write("Liste_Prenom.txt", avant);
+    QString message;
+    bool ok = true;
+    {
+        vyr::test::LimiteTaille limite(avant.size() + 10);
+        QVERIFY(limite.ok());
+        ok = Prenoms::Maj_Prenom_Fichier(dir.path(), "Q9ABC        93 JEAN-CHRISTOPHE", &message);
+    }
+    QVERIFY(!ok);
+    QCOMPARE(dir.read("Liste_Prenom.txt"), avant);
+    QCOMPARE(dir.entries(), QStringList { "Liste_Prenom.txt" });
+    QCOMPARE(message,
+             QString::fromUtf8("Le fichier « Liste_Prenom.txt » n'a pas pu être enregistré : le fichier dépasse "
+                               "la taille permise.\nL'ancien fichier est conservé tel quel."));
 }
 
 void TestPrenoms::updateMany_data()

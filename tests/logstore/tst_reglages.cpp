@@ -1,9 +1,15 @@
+#include "FixedClock.h"
+#include "ScriptedMessages.h"
 #include "TestFolder.h"
+#include "logstore/Session.h"
 
 #include "logstore/SettingsStore.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace vyr;
 using vyr::test::TestFolder;
@@ -19,6 +25,8 @@ private slots:
     void positions_data();
     void positions();
     void sectionsAndKeysAsOtherToolsSeeThem();
+    void failedWriteToldOnce();
+    void writeKeepsPermissions();
     void radioKeys_data();
     void radioKeys();
 };
@@ -65,13 +73,20 @@ void TestReglages::storedCallSignIsChecked_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("used");
-    QTest::newRow("valid") << "Q1ABC_P" << "Q1ABC_P";
-    QTest::newRow("twelve characters") << "ABCDEFGHIJ12" << "ABCDEFGHIJ12";
-    QTest::newRow("thirteen") << "ABCDEFGHIJ123" << "FXXXX";
-    QTest::newRow("path") << "../../etc/x" << "FXXXX";
-    QTest::newRow("slash") << "Q1ABC/P" << "FXXXX";
-    QTest::newRow("small letters") << "q1abc" << "FXXXX";
-    QTest::newRow("empty") << "" << "FXXXX";
+    QTest::newRow("valid") << "Q1ABC_P"
+                           << "Q1ABC_P";
+    QTest::newRow("twelve characters") << "ABCDEFGHIJ12"
+                                       << "ABCDEFGHIJ12";
+    QTest::newRow("thirteen") << "ABCDEFGHIJ123"
+                              << "FXXXX";
+    QTest::newRow("path") << "../../etc/x"
+                          << "FXXXX";
+    QTest::newRow("slash") << "Q1ABC/P"
+                           << "FXXXX";
+    QTest::newRow("small letters") << "q1abc"
+                                   << "FXXXX";
+    QTest::newRow("empty") << ""
+                           << "FXXXX";
 }
 
 void TestReglages::storedCallSignIsChecked()
@@ -115,9 +130,50 @@ void TestReglages::sectionsAndKeysAsOtherToolsSeeThem()
         s.ecrire(Reglage::ModeUtilise, "1", "Q1ABC_P");
     }
     QSettings raw(dir.file("DID.ini"), QSettings::IniFormat);
-    QCOMPARE(raw.childGroups(), (QStringList{"Setup ", "Setup Q1ABC_P"}));
+    QCOMPARE(raw.childGroups(), (QStringList { "Setup ", "Setup Q1ABC_P" }));
     QCOMPARE(raw.value("Setup /Indicatif Station").toString(), QStringLiteral("Q1ABC_P"));
     QCOMPARE(raw.value("Setup Q1ABC_P/Mode Utilise").toString(), QStringLiteral("1"));
+}
+
+// A store that cannot be written (its folder is a file here: the same for root as for anyone)
+// is told once in French, not at every write, and the values stay readable for the session.
+void TestReglages::failedWriteToldOnce()
+{
+    TestFolder dir;
+    dir.write("bloque", "not a folder");
+    const QString chemin = dir.file("bloque/DID.ini");
+    SettingsStore s(chemin);
+    vyr::test::ScriptedMessages messages;
+    vyr::test::FixedClock horloge;
+    Session session(dir.path(), s, messages, horloge);
+    s.ecrire(Reglage::IndicatifStation, "F1AAA");
+    session.ecrireStation(Reglage::BandeUtilisee, "4");
+    s.ecrire(Reglage::MajAuto, "Oui", "F1AAA");
+    QVERIFY(!s.synchroniser());
+    QCOMPARE(messages.shown,
+             QStringList { QString::fromUtf8("Les réglages n'ont pas pu être enregistrés dans « %1 » (disque plein, "
+                                             "dossier en lecture seule ou introuvable).\nLes choix faits maintenant "
+                                             "seront perdus à la fermeture du programme.")
+                               .arg(QDir::toNativeSeparators(chemin)) });
+    QCOMPARE(s.lire(Reglage::MajAuto, "F1AAA"), QStringLiteral("Oui"));
+}
+
+// The settings file is replaced at each write; the permissions the operator gave it stay.
+void TestReglages::writeKeepsPermissions()
+{
+    TestFolder dir;
+    {
+        SettingsStore s(dir.file("DID.ini"));
+        s.ecrire(Reglage::IndicatifStation, "F1AAA");
+    }
+    QCOMPARE(::chmod(QFile::encodeName(dir.file("DID.ini")).constData(), 0600), 0);
+    SettingsStore s(dir.file("DID.ini"));
+    s.ecrire(Reglage::IndicatifStation, "F2BBB");
+    QVERIFY(s.synchroniser());
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(dir.file("DID.ini")).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), 0600);
+    QCOMPARE(SettingsStore(dir.file("DID.ini")).indicatifStation(), QStringLiteral("F2BBB"));
 }
 
 void TestReglages::radioKeys_data()

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,8 @@ private slots:
     void codecRoundTripsEveryByte();
     void codecEncodesWhatItCan_data();
     void codecEncodesWhatItCan();
+    void caseStaysInCodePage_data();
+    void caseStaysInCodePage();
     void splitLines_data();
     void splitLines();
     void replaceWritesWholeFileAndLeavesNoScratch();
@@ -30,6 +33,8 @@ private slots:
     void fileSizeLimitKeepsOldFile();
     void killedWriterLeavesOldOrNewFile();
     void readTellsMissingFromUnreadable();
+    void replaceKeepsPermissions_data();
+    void replaceKeepsPermissions();
 };
 
 void TestTextFile::codecRoundTripsEveryByte()
@@ -67,21 +72,46 @@ void TestTextFile::codecEncodesWhatItCan()
     QCOMPARE(Cp1252::canEncode(text), encodable);
 }
 
+void TestTextFile::caseStaysInCodePage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("lower");
+    QTest::newRow("plain and accents") << QString::fromUtf8("jean-rené àç") << QString::fromUtf8("JEAN-RENÉ ÀÇ")
+                                       << QString::fromUtf8("jean-rené àç");
+    QTest::newRow("y diaeresis, oe, s and z caron")
+        << QString::fromUtf8("ÿœšž") << QString::fromUtf8("ŸŒŠŽ") << QString::fromUtf8("ÿœšž");
+    // µ has its capital in Greek, outside the code page; ß would become two letters.
+    QTest::newRow("micro sign and sharp s stay")
+        << QString::fromUtf8("µß 2a") << QString::fromUtf8("µß 2A") << QString::fromUtf8("µß 2a");
+    QTest::newRow("capitals lowered") << QString::fromUtf8("2B ÉŸ") << QString::fromUtf8("2B ÉŸ")
+                                      << QString::fromUtf8("2b éÿ");
+}
+
+void TestTextFile::caseStaysInCodePage()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, upper);
+    QFETCH(QString, lower);
+    QCOMPARE(Cp1252::majuscules(text), upper);
+    QCOMPARE(Cp1252::minuscules(text), lower);
+}
+
 void TestTextFile::splitLines_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QByteArray>("rewritten");
-    QTest::newRow("empty file") << QByteArray() << QStringList{} << QByteArray();
-    QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"} << QByteArray("a\r\nb\r\n");
+    QTest::newRow("empty file") << QByteArray() << QStringList {} << QByteArray();
+    QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList { "a", "b" } << QByteArray("a\r\nb\r\n");
     QTest::newRow("bare lf and last line without end")
-        << QByteArray("a\nb\r\nc") << QStringList{"a", "b", "c"} << QByteArray("a\r\nb\r\nc\r\n");
-    QTest::newRow("empty lines") << QByteArray("\r\n\r\nx\r\n") << QStringList{"", "", "x"}
+        << QByteArray("a\nb\r\nc") << QStringList { "a", "b", "c" } << QByteArray("a\r\nb\r\nc\r\n");
+    QTest::newRow("empty lines") << QByteArray("\r\n\r\nx\r\n") << QStringList { "", "", "x" }
                                  << QByteArray("\r\n\r\nx\r\n");
-    QTest::newRow("a CR inside a line stays") << QByteArray("a\rb\r\n") << QStringList{"a\rb"}
-                                              << QByteArray("a\rb\r\n");
+    QTest::newRow("a CR inside a line stays")
+        << QByteArray("a\rb\r\n") << QStringList { "a\rb" } << QByteArray("a\rb\r\n");
     QTest::newRow("high bytes") << QByteArray("\xE9t\xE9 \x80\x81\x9D\r\n")
-                                << QStringList{QString::fromUtf8("été €") + QChar(0x81) + QChar(0x9D)}
+                                << QStringList { QString::fromUtf8("été €") + QChar(0x81) + QChar(0x9D) }
                                 << QByteArray("\xE9t\xE9 \x80\x81\x9D\r\n");
 }
 
@@ -101,7 +131,7 @@ void TestTextFile::replaceWritesWholeFileAndLeavesNoScratch()
     QString message;
     QVERIFY(TextFile::remplacer(dir.file("log.txt"), "new\r\nlines\r\n", "Temporaire.txt", &message));
     QCOMPARE(dir.read("log.txt"), QByteArray("new\r\nlines\r\n"));
-    QCOMPARE(dir.entries(), QStringList{"log.txt"});
+    QCOMPARE(dir.entries(), QStringList { "log.txt" });
     QVERIFY(message.isEmpty());
     // A file that did not exist is created.
     QVERIFY(TextFile::remplacer(dir.file("new.txt"), "x", "Temporaire.txt"));
@@ -159,7 +189,7 @@ void TestTextFile::fileSizeLimitKeepsOldFile()
     std::signal(SIGXFSZ, previous);
     QVERIFY(!ok);
     QCOMPARE(dir.read("log.txt"), old);
-    QCOMPARE(dir.entries(), QStringList{"log.txt"});
+    QCOMPARE(dir.entries(), QStringList { "log.txt" });
     QVERIFY2(message.contains(QString::fromUtf8("taille permise")), qPrintable(message));
 }
 
@@ -202,7 +232,8 @@ void TestTextFile::killedWriterLeavesOldOrNewFile()
         QFile f(target);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray now = f.readAll();
-        QVERIFY2(now == a || now == b, qPrintable(QStringLiteral("after kill %1: %2 bytes").arg(kills).arg(now.size())));
+        QVERIFY2(now == a || now == b,
+                 qPrintable(QStringLiteral("after kill %1: %2 bytes").arg(kills).arg(now.size())));
         (now == a ? seenA : seenB)++;
         if (dir.exists("Temporaire.txt"))
             ++midWrite;
@@ -223,7 +254,38 @@ void TestTextFile::readTellsMissingFromUnreadable()
     QCOMPARE(l.etat, TextFile::Etat::Illisible);
     QVERIFY(!l.raison.isEmpty());
     dir.write("ok.log", "a\r\nb");
-    QCOMPARE(TextFile::lire(dir.file("ok.log")).lignes, (QStringList{"a", "b"}));
+    QCOMPARE(TextFile::lire(dir.file("ok.log")).lignes, (QStringList { "a", "b" }));
+}
+
+// Every file the program replaces keeps the permissions the operator gave it; a new file gets
+// the usual ones less the user's umask.
+void TestTextFile::replaceKeepsPermissions_data()
+{
+    QTest::addColumn<int>("before"); // -1: no file yet
+    QTest::addColumn<int>("after");
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    QTest::newRow("private log") << 0600 << 0600;
+    QTest::newRow("group may read") << 0640 << 0640;
+    QTest::newRow("read-only for all") << 0444 << 0444;
+    QTest::newRow("new file") << -1 << int(0666 & ~masque);
+}
+
+void TestTextFile::replaceKeepsPermissions()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    TestFolder dir;
+    const QString cible = dir.file("F1ABC_DID.log");
+    if (before >= 0) {
+        dir.write("F1ABC_DID.log", "old\r\n");
+        QCOMPARE(::chmod(QFile::encodeName(cible).constData(), mode_t(before)), 0);
+    }
+    QVERIFY(TextFile::remplacer(cible, "new\r\n", "Temporaire.txt"));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(cible).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), after);
+    QCOMPARE(dir.read("F1ABC_DID.log"), QByteArray("new\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <functional>
 
@@ -16,7 +17,7 @@ namespace vyr::test {
 class ServeurHttp
 {
 public:
-    enum class Conduite { Repondre, Muet, Fermer, Tronquer };
+    enum class Conduite { Repondre, Muet, Fermer, Tronquer, Lent };
 
     ServeurHttp()
     {
@@ -46,6 +47,12 @@ public:
     // Read the request and never answer, close the connection at once, or send the head and
     // half the body announced, then close.
     void setConduite(Conduite c) { m_conduite = c; }
+    // Lent: the head at once, then the body in that many pieces, one every intervalleMs.
+    void setLenteur(int morceaux, int intervalleMs)
+    {
+        m_morceaux = morceaux;
+        m_intervalleMs = intervalleMs;
+    }
     // A body per path, for the browser tests (404 for the others).
     std::function<QByteArray(const QByteArray& chemin)> pages;
 
@@ -103,9 +110,29 @@ private:
         r += "Content-Length: " + QByteArray::number(corps.size()) + "\r\n";
         r += "Cache-Control: no-store\r\n";
         r += "Connection: close\r\n\r\n";
+        if (m_conduite == Conduite::Lent) {
+            s->write(r);
+            envoyerPeuAPeu(s, corps, 0);
+            return;
+        }
         r += m_conduite == Conduite::Tronquer ? corps.left(corps.size() / 2) : corps;
         s->write(r);
         s->disconnectFromHost();
+    }
+
+    void envoyerPeuAPeu(QTcpSocket* s, const QByteArray& corps, int k)
+    {
+        const qsizetype taille = (corps.size() + m_morceaux - 1) / m_morceaux;
+        QPointer<QTcpSocket> socket(s);
+        QTimer::singleShot(m_intervalleMs, s, [this, socket, corps, k, taille] {
+            if (!socket)
+                return;
+            socket->write(corps.mid(k * taille, taille));
+            if ((k + 1) * taille >= corps.size())
+                socket->disconnectFromHost();
+            else
+                envoyerPeuAPeu(socket, corps, k + 1);
+        });
     }
 
     QTcpServer m_serveur;
@@ -113,6 +140,8 @@ private:
     QHash<QTcpSocket*, QByteArray> m_tampons;
     Conduite m_conduite = Conduite::Repondre;
     int m_statut = 200;
+    int m_morceaux = 1;
+    int m_intervalleMs = 0;
     QByteArray m_corps;
     QByteArray m_type = "text/plain";
 };

@@ -67,6 +67,13 @@ void TstAdresses::construire_data()
     QTest::newRow("usable") << "http://serveur:8080"
                             << "http://serveur:8080/dxc/top_250_HF.html"
                             << "";
+    // Typed by hand into the settings file: cleaned as the dialog cleans what it stores.
+    QTest::newRow("trailing slash by hand") << "http://serveur:8080/"
+                                            << "http://serveur:8080/dxc/top_250_HF.html"
+                                            << "";
+    QTest::newRow("blanks and slash by hand") << "  http://serveur/ \t"
+                                              << "http://serveur/dxc/top_250_HF.html"
+                                              << "";
     QTest::newRow("not set") << ""
                              << ""
                              << "L'adresse « Serveur du cluster » n'est pas réglée." + ou;

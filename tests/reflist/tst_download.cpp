@@ -25,6 +25,8 @@ namespace {
 const QString kPasInternet = "Attention pas d'acces à Internet";
 const QString kMiseAJour = "La liste des sites à été mise à jour   ";
 const QString kDerniere = "La liste est à la derniere révision   (";
+const QString kPasDeListe = "Aucune liste des ouvrages (Liste_Ouvrages.csv) n'est enregistrée : rien n'a été mis à "
+                            "jour.\nElle sera téléchargée dès que le serveur pourra être joint.";
 
 QByteArray listeDeTest(const QByteArray& revision)
 {
@@ -76,6 +78,8 @@ private slots:
     void echec_data();
     void echec();
     void annulation();
+    void lentMaisVivant();
+    void delaiParDefaut();
     void adresseInutilisable_data();
     void adresseInutilisable();
     void ecritureImpossible();
@@ -161,8 +165,11 @@ void TstDownload::echec_data()
     const QStringList avecCopie = { kPasInternet, kDerniere + ancienne + ")" };
     const int repondre = int(ServeurHttp::Conduite::Repondre);
     QTest::newRow("no server, copy on disk") << -1 << 0 << QByteArray() << true << avecCopie << ancienne;
-    QTest::newRow("no server, no copy") << -1 << 0 << QByteArray() << false << QStringList({ kPasInternet, kMiseAJour })
-                                        << "";
+    // Nothing to report as an update: the operator is told there is no list, the revision stays.
+    QTest::newRow("no server, no copy") << -1 << 0 << QByteArray() << false
+                                        << QStringList({ kPasInternet, kPasDeListe }) << ancienne;
+    QTest::newRow("status 404, no copy") << repondre << 404 << QByteArray("<html>Not Found</html>") << false
+                                         << QStringList({ kPasInternet, kPasDeListe }) << ancienne;
     QTest::newRow("status 404 with a page")
         << repondre << 404 << QByteArray("<html>Not Found</html>") << true << avecCopie << ancienne;
     QTest::newRow("status 500 with a page")
@@ -208,6 +215,30 @@ void TstDownload::echec()
     QCOMPARE(st.dossier.entries(), copie ? QStringList { "Liste_Ouvrages.csv" } : QStringList());
     if (copie)
         QCOMPARE(st.dossier.read("Liste_Ouvrages.csv"), ancienne);
+}
+
+// The time limit counts the silence, not the whole transfer: a body that trickles in over
+// twice the limit, a piece well within the limit each time, is received whole.
+void TstDownload::lentMaisVivant()
+{
+    const QByteArray corps = listeDeTest("Rev 300 01/03/25") + QByteArray(3000, 'c');
+    ServeurHttp serveur;
+    serveur.repondre(200, corps);
+    serveur.setConduite(ServeurHttp::Conduite::Lent);
+    serveur.setLenteur(8, 250);
+    Station st(serveur.base());
+    st.reseau.setDelai(1000);
+
+    Maj_Ouvrages(*st.session, st.reseau);
+
+    QCOMPARE(st.dossier.read("Liste_Ouvrages.csv"), corps);
+    QCOMPARE(st.messages.shown, QStringList { kMiseAJour + "Rev 300 01/03/25;" });
+}
+
+// The program waits 30 s without a byte before it gives up.
+void TstDownload::delaiParDefaut()
+{
+    QCOMPARE(QtDownloader().delai(), 30000);
 }
 
 void TstDownload::annulation()
@@ -278,8 +309,10 @@ void TstDownload::adresseInutilisable()
     Maj_Ouvrages(*st.session, st.reseau);
 
     QCOMPARE(serveur.requetes.size(), 0);
-    QCOMPARE(st.messages.shown, QStringList({ message, kMiseAJour }));
+    // No list on disk: said so, and the revision last received stays.
+    QCOMPARE(st.messages.shown, QStringList({ message, kPasDeListe }));
     QCOMPARE(st.dossier.entries(), QStringList());
+    QCOMPARE(st.revision(), QString("Rev 000 01/01/12"));
 }
 
 void TstDownload::ecritureImpossible()

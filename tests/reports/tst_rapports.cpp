@@ -5,7 +5,12 @@
 #include "reports/ListeContactes.h"
 #include "reports/Rapports.h"
 
+#include "FixedClock.h"
+#include "LimiteTaille.h"
+#include "ScriptedMessages.h"
 #include "TestFolder.h"
+#include "logstore/Session.h"
+#include "logstore/SettingsStore.h"
 
 #include <QtTest>
 
@@ -63,6 +68,7 @@ private slots:
     void carte();
     void boites();
     void svgColore();
+    void listeEnregistreeEntiereOuPas();
 };
 
 void TestRapports::numeroDepartement_data()
@@ -288,6 +294,41 @@ void TestRapports::svgColore()
     const QHash<QString, QString> noms = CarteDepartements::nomsDepartements(svg);
     QCOMPARE(noms.value("75"), QStringLiteral("Paris"));
     QCOMPARE(noms.value("2B"), QStringLiteral("Haute-Corse"));
+}
+
+// A saved list is written whole or not at all: with a disk that fills up half-way through, the
+// list saved earlier under that name stays byte for byte and nothing is announced as saved.
+void TestRapports::listeEnregistreeEntiereOuPas()
+{
+    test::TestFolder dossier;
+    test::TestFolder configuration;
+    SettingsStore reglages(configuration.file(QStringLiteral("DID.ini")));
+    test::ScriptedMessages messages;
+    test::FixedClock horloge;
+    Session session(dossier.path(), reglages, messages, horloge);
+    const QString nom = QStringLiteral("F6ABC_Liste_Abbayes_05_12_26.txt");
+    const QStringList courte = { QStringLiteral(" F6ABC Liste"), QString(), QStringLiteral("    1 75001A  ABBAYE") };
+    QVERIFY(Rapports::enregistrerListe(session, nom, courte));
+    QCOMPARE(dossier.read(nom), TextFile::joinLines(courte));
+    QCOMPARE(messages.shown, QStringList { QStringLiteral("Fichier enregistré sous le nom : ") + nom });
+
+    QStringList longue = courte;
+    for (int i = 2; i < 200; ++i)
+        longue << Rapports::numeroter(i, QStringLiteral("75%1A  ABBAYE NUMERO %1").arg(i, 3, 10, QLatin1Char('0')));
+    messages.clear();
+    bool ok = true;
+    {
+        test::LimiteTaille limite(TextFile::joinLines(longue).size() / 2);
+        QVERIFY(limite.ok());
+        ok = Rapports::enregistrerListe(session, nom, longue);
+    }
+    QVERIFY(!ok);
+    QCOMPARE(dossier.read(nom), TextFile::joinLines(courte));
+    QCOMPARE(dossier.entries(), QStringList { nom });
+    QCOMPARE(messages.shown,
+             QStringList { QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré : le fichier dépasse la taille "
+                                          "permise.\nL'ancien fichier est conservé tel quel.")
+                               .arg(nom) });
 }
 
 QTEST_GUILESS_MAIN(TestRapports)

@@ -31,6 +31,7 @@ private slots:
     void controler();
     void saisies();
     void rangsEtRetour();
+    void resultatApresCentMille();
 };
 
 void TestRecherche::correspond_data()
@@ -81,23 +82,32 @@ void TestRecherche::ligneResultat_data()
 {
     QTest::addColumn<QString>("ligneListe");
     QTest::addColumn<QString>("resultat");
+    QTest::addColumn<QString>("numero");
     QTest::newRow("QSO 1, two-character department, confirmed")
         << "    1  F5ABC         93   JEAN            93001A 05/03/14  09:07  SSB  14 Mhz   59   57  ABBAYE DE "
            "SAINT-DENIS           *"
-        << "    1  F5ABC         93   05/03/14  14 Mhz    93001A  ABBAYE DE SAINT-DENIS           *";
+        << "    1  F5ABC         93   05/03/14  14 Mhz    93001A  ABBAYE DE SAINT-DENIS           *"
+        << "    1";
     QTest::newRow("QSO 9999, three-character department, no name, not confirmed")
         << " 9999  FG5HJ         971  ANDRÉ           97101A 01/01/20  00:00  NUM  144 Mhz  5    5                  "
            "                  "
-        << " 9999  FG5HJ         971  01/01/20  144 Mhz   97101A                                   ";
+        << " 9999  FG5HJ         971  01/01/20  144 Mhz   97101A                                   "
+        << " 9999";
+    QTest::newRow("QSO 100001: the number takes one blank, the columns stay")
+        << "100001 F5ABC         93   JEAN            93001A 05/03/14  09:07  SSB  14 Mhz   59   57  ABBAYE DE "
+           "SAINT-DENIS           *"
+        << "100001 F5ABC         93   05/03/14  14 Mhz    93001A  ABBAYE DE SAINT-DENIS           *"
+        << "100001";
 }
 
 void TestRecherche::ligneResultat()
 {
     QFETCH(QString, ligneListe);
     QFETCH(QString, resultat);
+    QFETCH(QString, numero);
     QCOMPARE(ligneListe.size(), Ligne_Liste::Longueur);
     QCOMPARE(Recherche::ligneResultat(ligneListe), resultat);
-    QCOMPARE(Recherche::numeroResultat(resultat), ligneListe.left(5));
+    QCOMPARE(Recherche::numeroResultat(resultat), numero);
 }
 
 void TestRecherche::controler_data()
@@ -166,6 +176,21 @@ void TestRecherche::rangsEtRetour()
     // A number the list no longer holds (the log was shortened meanwhile) finds nothing.
     QCOMPARE(Recherche::rangDuResultat(liste, "    9  F5ABC"), -1);
     QCOMPARE(Recherche::rangDuResultat(liste, ""), -1);
+}
+
+// A result past QSO 99,999 leads back to its own row, not to the row of its first five digits.
+void TestRecherche::resultatApresCentMille()
+{
+    QStringList lignes;
+    for (int i = 0; i < 100001; ++i)
+        lignes << qso(QStringLiteral("F%1").arg(i), "75", "75001A");
+    lignes.last() = qso("Q9ABC", "93", "93001A");
+    ListeDidModel liste;
+    liste.setLignes(lignes);
+    const QStringList r = Recherche::resultats(liste, Cle::Reference, "93001A");
+    QCOMPARE(r.size(), 1);
+    QCOMPARE(r.first().left(13), QString("100001 Q9ABC "));
+    QCOMPARE(Recherche::rangDuResultat(liste, r.first()), 100000);
 }
 
 QTEST_GUILESS_MAIN(TestRecherche)

@@ -2,12 +2,15 @@
 
 #include "ui/Station.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 using namespace vyr;
 using namespace vyr::test;
@@ -100,6 +103,19 @@ private slots:
         QTest::newRow("typed accent") << QString::fromUtf8("féé") << ""
                                       << "L'indicatif ne doit comporter que des lettres des chiffres ou le signe '_' "
                                       << "";
+        // Refused, never stripped down to what is left.
+        QTest::newRow("pasted character outside the code page")
+            << "" << QString::fromUtf8("F1\U0001F600AB")
+            << "L'indicatif ne doit comporter que des lettres des chiffres ou le signe '_' "
+            << "";
+        QTest::newRow("pasted line break")
+            << "" << QString::fromUtf8("F1AB\nC")
+            << "L'indicatif ne doit comporter que des lettres des chiffres ou le signe '_' "
+            << "";
+        QTest::newRow("pasted dotless i is no I")
+            << "" << QString::fromUtf8("f1\u0131bc")
+            << "L'indicatif ne doit comporter que des lettres des chiffres ou le signe '_' "
+            << "";
     }
     void stationRefus()
     {
@@ -158,6 +174,36 @@ private slots:
         QCOMPARE(b.c("Bande_A")->currentText(), QString("21 Mhz"));
         QCOMPARE(b.c("Mode_A")->currentText(), QString("NUM"));
         QCOMPARE(b.reglages.lire(Reglage::IndicatifStation), QString("F2XYZ"));
+    }
+
+    // By keyboard alone: Enter in the field moves to "Validez", which shows its focus; a second
+    // Enter there accepts.
+    void stationAuClavier()
+    {
+        Banc b;
+        b.station("F1ABC", { kAncien });
+        b.dossier.write("F2XYZ_DID.log", crlf({ kAncien, kAncien }));
+        b.demarrer();
+        b.w<QAction>("Mnu_New_Indicatif")->trigger();
+        auto* d = b.main->findChild<Station*>("Station");
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        auto* e = d->findChild<QLineEdit*>("New_Indicatif");
+        auto* validez = d->findChild<QPushButton*>("Validation");
+        QTest::keyClicks(e, "f2xyz");
+        QTest::keyClick(e, Qt::Key_Return);
+        QVERIFY(d->isVisible());
+        QVERIFY(validez->hasFocus());
+        // What the style is given to paint: the focus, shown as after a keyboard move.
+        QStyleOptionButton option;
+        option.initFrom(validez);
+        QVERIFY(option.state & QStyle::State_HasFocus);
+        QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
+        QTest::keyClick(validez, Qt::Key_Return);
+        QVERIFY(!d->isVisible());
+        QVERIFY(b.messages.shown.isEmpty());
+        QCOMPARE(b.w<QLabel>("I_Station")->text(), QString("F2XYZ"));
+        QCOMPARE(b.reglages.lire(Reglage::IndicatifStation), QString("F2XYZ"));
+        QCOMPARE(b.liste()->model()->rowCount(), 2);
     }
 
     // A log that is there but cannot be opened is not replaced and the station is not changed.
@@ -365,6 +411,31 @@ private slots:
         QDesktopServices::unsetUrlHandler("file");
         QCOMPARE(r.urls, QList<QUrl>({ QUrl::fromLocalFile(b.dossier.path()) }));
         QVERIFY(b.messages.shown.isEmpty());
+    }
+
+    // A screen reader reads the value of each label that shows one; the caption comes with it
+    // as the description.
+    void valeursPourLecteurDEcran()
+    {
+        Banc b;
+        b.station("Q1ABC_P", { kAncien });
+        b.horloge.set(QDateTime(QDate(2024, 12, 31), QTime(23, 58, 10), Qt::UTC));
+        b.demarrer();
+        b.main->Timer1_Timer();
+        auto lu = [&](const char* nom) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b.w(nom));
+            return a ? a->text(QAccessible::Name) + " | " + a->text(QAccessible::Description) : QString();
+        };
+        const QStringList vu = { lu("I_Station"), lu("Label37"), lu("Label34"), lu("Label33"), lu("Mode_Aff") };
+        QCOMPARE(vu,
+                 QStringList({ "Q1ABC/P | INDICATIF DE LA STATION", "23:58 Utc | Heure UTC", "00:58 Loc | Heure locale",
+                               "31/12/24 | Date UTC", "Saisie QSO | Mode de saisie" }));
+        // The values follow the label: the next minute, a modification.
+        b.horloge.advance(60);
+        b.main->Timer1_Timer();
+        b.cliquer(0, true);
+        QCOMPARE(lu("Label37"), QString("23:59 Utc | Heure UTC"));
+        QCOMPARE(lu("Mode_Aff"), QString("Modification QSO | Mode de saisie"));
     }
 
     // Every control carries its name and an accessible name.

@@ -1,5 +1,6 @@
 #include "Banc.h"
 
+#include <QCheckBox>
 #include <QDir>
 
 using namespace vyr;
@@ -315,6 +316,14 @@ private slots:
         QCOMPARE(b.l("Ind_A")->text(), QString("f1"));
         QCOMPARE(b.focus(), b.l("Ind_A"));
         QVERIFY(!b.l("Prenom_A")->isEnabled());
+        // Keys that type no character show nothing: arrows, Escape, a shortcut, Tab last (it
+        // leaves the field).
+        b.messages.clear();
+        QTest::keyClick(b.l("Ind_A"), Qt::Key_Left);
+        QTest::keyClick(b.l("Ind_A"), Qt::Key_Escape);
+        QTest::keyClick(b.l("Ind_A"), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(b.l("Ind_A"), Qt::Key_Tab);
+        QCOMPARE(b.messages.shown, QStringList());
     }
 
     void dejaContacte()
@@ -589,9 +598,10 @@ private slots:
         QVERIFY(QDir(b.dossier.path()).mkdir("Temporaire.txt"));
         b.messages.clear();
         QTest::mouseClick(b.w("Valide_A"), Qt::LeftButton);
-        QCOMPARE(b.messages.shown.size(), 3); // the question, the first-name list, the log
+        QCOMPARE(b.messages.shown.size(), 2); // the question, the log; the first name waits for the QSO
         QCOMPARE(b.messages.shown.first(), QString("Voulez vous enregistrer ces données ?"));
-        QVERIFY(b.messages.shown.at(2).contains("F1ABC_DID.log"));
+        QVERIFY(b.messages.shown.at(1).contains("F1ABC_DID.log"));
+        QVERIFY(!b.dossier.exists("Liste_Prenom.txt"));
         QCOMPARE(b.fichierLog("F1ABC"), crlf({ kAncien }));
         QCOMPARE(b.l("Ind_A")->text(), QString("Q9ABC"));
         QCOMPARE(b.l("Prenom_A")->text(), QString("JEAN"));
@@ -607,6 +617,108 @@ private slots:
         const QString q9
             = ligne("Q9ABC", "93", "JEAN", "93001A", "12/05/14", "14:05", "SSB", "1.8 Mhz", "59", "57", "A.", false);
         QCOMPARE(b.fichierLog("F1ABC"), crlf({ kAncien, q9 }));
+    }
+
+    // A QSO that cannot be written changes nothing: the first name it carries is not remembered
+    // either. Only the log's own scratch file (the date-ordered insert's) stands in the way.
+    void qsoNonEcritPrenomIntact()
+    {
+        Banc b;
+        b.station("F1ABC", { kAncien });
+        b.reglages.ecrire(Reglage::DateAuto, "Non", "F1ABC");
+        const QByteArray prenoms = "Q9ABC        93 PAUL\r\n";
+        b.dossier.write("Liste_Prenom.txt", prenoms);
+        b.demarrer();
+        b.saisir("Ind_A", "Q9ABC");
+        b.l("Prenom_A")->clear();
+        b.saisir("Prenom_A", "jean");
+        b.saisir("Ref_A", "93001A");
+        b.entree("Dpt_A");
+        b.saisir("Date_A", "03/02/15");
+        b.saisir("Heure_A", "09:30");
+        for (const char* nom : { "Mode_A", "RST_A", "RSTE_A", "Rem_A", "QSL_A" })
+            b.entree(nom);
+        QVERIFY(QDir(b.dossier.path()).mkdir("Temporaire6.txt"));
+        b.messages.clear();
+        QTest::mouseClick(b.w("Valide_A"), Qt::LeftButton);
+        QCOMPARE(b.messages.shown.size(), 2);
+        QVERIFY(b.messages.shown.at(1).contains("F1ABC_DID.log"));
+        QCOMPARE(b.fichierLog("F1ABC"), crlf({ kAncien }));
+        QCOMPARE(b.dossier.read("Liste_Prenom.txt"), prenoms);
+        QCOMPARE(b.l("Prenom_A")->text(), QString("JEAN"));
+    }
+
+    // From QSO 100,000 on the list number takes six characters: the list keeps its columns, and
+    // the QSO is shown, modified and deleted from its own log line, bytes compared.
+    void qsoCentMilleUn()
+    {
+        QStringList lignes;
+        lignes.reserve(100001);
+        for (int i = 0; i < 100000; ++i)
+            lignes << ligne(QStringLiteral("F%1").arg(i), "75", "", "75001A", "01/01/14", "10:00", "SSB", "14 Mhz",
+                            "59", "59", "A.", false);
+        const QString cible = ligne("Q9ABC", "971", "JEAN", "97101A", "12/05/14", "14:05", "CW", "7.0 Mhz", "599",
+                                    "579", "COUVENT", true);
+        lignes << cible;
+        Banc b;
+        b.station("F1ABC", lignes);
+        b.demarrer();
+
+        // The list line: the number and one blank, then every column where it always is.
+        const QString vue = b.liste()->model()->index(100000, 0).data().toString();
+        QCOMPARE(vue.left(7), QString("100001 "));
+        QCOMPARE(vue.mid(7), Ligne_Liste::depuis(cible, 1).mid(7));
+        QCOMPARE(Ligne_Liste::versLigneQso(vue), cible);
+
+        // Shown by a click: the start-up selected it and then reset the panel.
+        QCOMPARE(b.liste()->currentIndex().row(), 100000);
+        b.cliquer(100000);
+        const QStringList champs
+            = { b.l("Ind_A")->text(),         b.l("Dpt_A")->text(),          b.l("Prenom_A")->text(),
+                b.l("Ref_A")->text(),         b.l("Date_A")->text(),         b.l("Heure_A")->text(),
+                b.c("Mode_A")->currentText(), b.c("Bande_A")->currentText(), b.l("RST_A")->text(),
+                b.l("RSTE_A")->text(),        b.l("Rem_A")->text() };
+        QCOMPARE(champs,
+                 QStringList({ "Q9ABC", "971", "JEAN", "97101A", "12/05/14", "14:05", "CW", "7.0 Mhz", "599", "579",
+                               "COUVENT" }));
+        QVERIFY(qobject_cast<QCheckBox*>(b.w("QSL_A"))->isChecked());
+
+        // Modified: only the report sent changes.
+        b.cliquer(100000, true);
+        QCOMPARE(b.w<QLabel>("Mode_Aff")->text(), QString("Modification QSO"));
+        b.saisir("RSTE_A", "559");
+        QTest::mouseClick(b.w("Valide_A"), Qt::LeftButton);
+        QStringList apres = lignes;
+        apres.last() = ligne("Q9ABC", "971", "JEAN", "97101A", "12/05/14", "14:05", "CW", "7.0 Mhz", "599", "559",
+                             "COUVENT", true);
+        QCOMPARE(b.fichierLog("F1ABC"), crlf(apres));
+
+        // Deleted: the log loses that line and no other.
+        b.cliquer(100000);
+        QTest::mouseClick(b.w("Annule_Saisie"), Qt::LeftButton);
+        apres.removeLast();
+        QCOMPARE(b.fichierLog("F1ABC"), crlf(apres));
+        QCOMPARE(b.messages.questions,
+                 QStringList({ "Voulez vous enregistrer ces données ?", "Voulez vous Supprimer ce QSO ?" }));
+    }
+
+    // Capitals stay within the code page: a letter whose capital Windows-1252 has no byte for,
+    // or that would become two letters, is written as typed; the columns stay in place.
+    void majusculesDansLaPage()
+    {
+        Banc b;
+        b.station("F1ABC", {});
+        b.demarrer();
+        b.saisir("Ind_A", "Q9ABC");
+        b.saisir("Prenom_A", QString::fromUtf8("jürgen µß ÿ"));
+        b.saisir("Ref_A", "93001A");
+        for (const char* nom : { "Dpt_A", "Mode_A", "RST_A", "RSTE_A", "Rem_A", "QSL_A" })
+            b.entree(nom);
+        QTest::mouseClick(b.w("Valide_A"), Qt::LeftButton);
+        const QString q9 = ligne("Q9ABC", "93", QString::fromUtf8("JÜRGEN µß Ÿ"), "93001A", "12/05/14", "14:05", "SSB",
+                                 "1.8 Mhz", "59", "59", "A.", false);
+        QCOMPARE(b.fichierLog("F1ABC"), crlf({ q9 }));
+        QCOMPARE(b.dossier.read("Liste_Prenom.txt"), crlf({ QString::fromUtf8("Q9ABC        93 JÜRGEN µß Ÿ") }));
     }
 
     // The QSO matters more than the first name: when the first-name list cannot be written the

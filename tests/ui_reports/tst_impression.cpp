@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPdfWriter>
@@ -149,11 +150,14 @@ void TestImpression::policeEtOrdre()
         QVERIFY(QFontInfo(t.police).fixedPitch());
     }
     QCOMPARE(textes, nonVides(l));
-    // Empty lines keep their place: the first numbered line is four line heights below the title.
+    // Empty lines keep their height: "   N°    Ref" is two line heights of the list's font
+    // below the title, the first numbered line two below it, the next one a single one.
     const QList<Trace>& tr = feuille.moteur.traces;
-    const double interligne = tr.at(2).y - tr.at(1).y; // "   N°    Ref" then line 1, one empty line between
+    const double interligne = QFontMetrics(Impression::policeListe(), &feuille).lineSpacing();
     QVERIFY(interligne > 0);
-    QCOMPARE(tr.at(1).y - tr.at(0).y, interligne);
+    QCOMPARE(tr.at(1).y - tr.at(0).y, 2 * interligne);
+    QCOMPARE(tr.at(2).y - tr.at(1).y, 2 * interligne);
+    QCOMPARE(tr.at(3).y - tr.at(2).y, interligne);
 }
 
 void TestImpression::pages()

@@ -6,7 +6,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProgressDialog>
-#include <QTimer>
 
 #include <limits>
 
@@ -44,6 +43,8 @@ Reponse QtDownloader::get(const QUrl& url)
     requete.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     requete.setRawHeader("Cache-Control", "no-cache");
     requete.setRawHeader("Pragma", "no-cache");
+    // Given up only after that long without a single byte: a slow but live download completes.
+    requete.setTransferTimeout(m_delaiMs);
 
     QProgressDialog progression(QStringLiteral("Téléchargement en cours…\n%1").arg(url.toDisplayString()),
                                 QStringLiteral("Annuler"), 0, 0, m_parent.data());
@@ -56,16 +57,9 @@ Reponse QtDownloader::get(const QUrl& url)
 
     QNetworkReply* reponse = reseau.get(requete);
     QEventLoop boucle;
-    QTimer delai;
-    delai.setSingleShot(true);
-    bool horsDelai = false;
     bool annulee = false;
 
     QObject::connect(reponse, &QNetworkReply::finished, &boucle, &QEventLoop::quit);
-    QObject::connect(&delai, &QTimer::timeout, &boucle, [&] {
-        horsDelai = true;
-        reponse->abort();
-    });
     QObject::connect(&progression, &QProgressDialog::canceled, &boucle, [&] {
         annulee = true;
         reponse->abort();
@@ -76,12 +70,14 @@ Reponse QtDownloader::get(const QUrl& url)
             progression.setValue(int(recu));
         }
     });
-    delai.start(m_delaiMs);
     // Shows the dialog after its minimum duration even if no byte arrives.
     progression.setValue(0);
     if (!reponse->isFinished())
         boucle.exec();
-    delai.stop();
+    // The transfer time limit aborts the request as a cancel of its own.
+    const bool horsDelai = !annulee
+        && (reponse->error() == QNetworkReply::OperationCanceledError
+            || reponse->error() == QNetworkReply::TimeoutError);
 
     Reponse r;
     r.statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -90,7 +86,7 @@ Reponse QtDownloader::get(const QUrl& url)
         r.erreur = QStringLiteral("téléchargement annulé");
     } else if (horsDelai) {
         r.issue = Reponse::Issue::Delai;
-        r.erreur = QStringLiteral("pas de réponse complète du serveur en %1 s").arg(m_delaiMs / 1000.0);
+        r.erreur = QStringLiteral("aucune donnée reçue du serveur pendant %1 s").arg(m_delaiMs / 1000.0);
     } else if (r.statut == 0) {
         r.issue = Reponse::Issue::Injoignable;
         r.erreur = reponse->errorString();

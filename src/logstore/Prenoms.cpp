@@ -90,16 +90,8 @@ bool Maj_Prenoms_Fichier(const QString& dossier, const QStringList& enregistreme
 
 bool Maj_Prenom_Fichier(const QString& dossier, const QString& enr, QString* message)
 {
-    const QString chemin = QDir(dossier).filePath(kNomFichier);
-    const TextFile::Lecture lecture = TextFile::lire(chemin);
-    if (lecture.etat == TextFile::Etat::Illisible) {
-        if (message)
-            *message = QStringLiteral("Le fichier « %1 » ne peut pas être lu : %2.\nIl n'a pas été modifié.")
-                           .arg(kNomFichier, lecture.raison);
-        return false;
-    }
-    return TextFile::remplacerLignes(chemin, Maj_Prenom(lecture.lignes, enr), QStringLiteral("Temporaire.txt"),
-                                     message);
+    // One record is the one-pass update of a list of one (the two give the same lines).
+    return Maj_Prenoms_Fichier(dossier, QStringList{ enr }, message);
 }
 
 } // namespace vyr::Prenoms

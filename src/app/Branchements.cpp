@@ -83,15 +83,17 @@ void Branchements::importerFichierAdif()
         return;
     }
     const QString chemin = choisirFichierAdif ? choisirFichierAdif(&m_main) : QString();
-    if (chemin.isEmpty())
-        return;
     LectureAdif lecture;
-    if (!lireFichierAdif(m_session, chemin, &lecture))
+    if (chemin.isEmpty() || !lireFichierAdif(m_session, chemin, &lecture)) {
+        m_main.reprendreLaMain();
         return;
+    }
     montrerUnique(importAdif, [&] {
         auto* d = new Import_ADIF(m_session, m_log, QFileInfo(chemin).fileName(), std::move(lecture), &m_main);
         // The log must not change under the preview: the other windows wait until it is closed.
         d->setWindowModality(Qt::ApplicationModal);
+        // Whatever its outcome, the operator types on in the main window.
+        connect(d, &QDialog::finished, &m_main, [this] { m_main.reprendreLaMain(); });
         return d;
     });
 }
@@ -108,8 +110,8 @@ void Branchements::ouvrirSpots()
         connect(w, &Spots_DID::spotChoisi, &m_main,
                 [this](const QString& indicatif, const QString& bande, qint64 hz, const QString& reference,
                        const QString& mode) {
-                    m_main.qsoDepuisSpot(indicatif, bande, reference, mode);
-                    if (accorderRadio && hz > 0)
+                    // A spot refused by the panel leaves the radio where the QSO being typed is.
+                    if (m_main.qsoDepuisSpot(indicatif, bande, reference, mode) && accorderRadio && hz > 0)
                         accorderRadio(hz, modeRadio(mode, hz));
                 });
         return w;

@@ -20,7 +20,8 @@
 //   Aide:            A A_Propos, R Reglement, H Historique
 // Shortcuts of the frequent actions (Ctrl with a letter that the entry fields do not use
 // themselves): Ctrl+F search, Ctrl+Maj+S ADIF export, Ctrl+L contacted list, Ctrl+M map,
-// Ctrl+1, 2, 3 the award classes, Ctrl+N new station call sign, Ctrl+B the band field,
+// Ctrl+1, 2, 3 the award classes, Ctrl+N new station call sign, Ctrl+D the DID spots, Ctrl+B the
+// band field,
 // Ctrl+Z the undo of the log's last change; F10 opens the menu bar.
 #include "Main.h"
 
@@ -29,6 +30,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLineEdit>
@@ -61,7 +63,9 @@ void Main::construireMenus()
     };
 
     QMenu* fichier = menu("Mnu_Fichier", QStringLiteral("&Fichier"), nullptr);
-    connect(action(fichier, "Mnu_Quitter", QStringLiteral("&Quitter VYR_DID")), &QAction::triggered, this, [] {
+    connect(action(fichier, "Mnu_Quitter", QStringLiteral("&Quitter VYR_DID")), &QAction::triggered, this, [this] {
+        if (isVisible() && !close())
+            return; // the operator keeps the entry under way
         QApplication::closeAllWindows();
         QApplication::quit();
     });
@@ -135,7 +139,7 @@ void Main::construireMenus()
     brancheA(cluster);
 
     // Every letter of "Spots DID" is already the mnemonic of a menu or a button of this window:
-    // the entry is reached with F10 and the arrows.
+    // the entry is reached with Ctrl+D, or with F10 and the arrows.
     QAction* spots = barre->addAction(QStringLiteral("Spots DID"));
     spots->setObjectName(QStringLiteral("Mnu_Spots"));
     brancheA(spots);
@@ -162,6 +166,7 @@ void Main::construireRaccourcis()
         { "Mnu_Dip_Phone", QKeySequence(Qt::CTRL | Qt::Key_2) },
         { "Mnu_Dip_CW", QKeySequence(Qt::CTRL | Qt::Key_3) },
         { "Mnu_New_Indicatif", QKeySequence(Qt::CTRL | Qt::Key_N) },
+        { "Mnu_Spots", QKeySequence(Qt::CTRL | Qt::Key_D) },
     };
     for (const auto& r : raccourcis) {
         if (auto* a = menuBar()->findChild<QAction*>(QLatin1String(r.nom)))
@@ -182,6 +187,16 @@ void Main::construireRaccourcis()
         if (!menus.isEmpty())
             menuBar()->setActiveAction(menus.first());
     });
+}
+
+void Main::closeEvent(QCloseEvent* e)
+{
+    if ((m_edition || m_saisieCommencee)
+        && !m_session.messages().askDefaultNo(QStringLiteral("Une saisie est en cours. Quitter quand même ?"))) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
 }
 
 void Main::brancher(const QString& objectName, std::function<void()> f)

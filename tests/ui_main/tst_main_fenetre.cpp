@@ -360,7 +360,7 @@ private slots:
             "  Mnu_Dip_Phone|Chasseur &phone|Ctrl+2",
             "  Mnu_Dip_CW|Chasseur &CW|Ctrl+3",
             "Mnu_Cluster|Afficher Clus&ter",
-            "Mnu_Spots|Spots DID",
+            "Mnu_Spots|Spots DID|Ctrl+D",
             "Mnu_Aide|&Aide",
             "  Mnu_APropos|&A_Propos",
             "  Mnu_Reglement|&Reglement",

@@ -36,6 +36,13 @@ ListeOuvrages::Resultat ListeOuvrages::chercher(const QString& cle) const
     return m_entrees.value(cle, Resultat());
 }
 
+QStringList ListeOuvrages::cles() const
+{
+    QStringList c = m_entrees.keys();
+    c.sort();
+    return c;
+}
+
 QString ListeOuvrages::revision(const QString& premiereLigne)
 {
     return premiereLigne.left(17);

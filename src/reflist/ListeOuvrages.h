@@ -31,6 +31,8 @@ public:
     Resultat chercher(const QString& cle) const;
 
     int nombre() const { return int(m_entrees.size()); }
+    // The keys of the list ("93001": the reference without its "-" and without its letter), sorted.
+    QStringList cles() const;
 
     // The first 17 characters of the revision line (the whole line when it is shorter).
     static QString revision(const QString& premiereLigne);

@@ -10,6 +10,7 @@
 #include "ui/AdressesServeurs.h"
 #include "ui/Aff_Contacte.h"
 #include "ui/Carte_Acti_DID.h"
+#include "ui/Changements_Liste.h"
 #include "ui/Diplomes_Mixtes.h"
 #include "ui/FenetreUnique.h"
 #include "ui/Import_ADIF.h"
@@ -51,7 +52,13 @@ Branchements::Branchements(Main& main, Session& session, LogStore& log, IDownloa
                   [this] { montrerUnique(carte, [this] { return new Carte_Acti_DID(m_session, &m_main); }); });
     for (const char* nom : { "Mnu_Dip_Mixte", "Mnu_Dip_Phone", "Mnu_Dip_CW" })
         main.brancher(QString::fromLatin1(nom), [this] { ouvrirDiplomes(); });
-    main.brancher(QStringLiteral("Mnu_Maj_Ouvrages"), [this] { Maj_Ouvrages(m_session, m_telechargeur); });
+    main.brancher(QStringLiteral("Mnu_Maj_Ouvrages"), [this] {
+        Maj_Ouvrages(m_session, m_telechargeur, [this](const ChangementsListe& changements) {
+            auto* fenetre = new Changements_Liste(m_session, changements, &m_main);
+            fenetre->setAttribute(Qt::WA_DeleteOnClose);
+            fenetre->show();
+        });
+    });
     main.brancher(QStringLiteral("Mnu_MAJ_Nom_Ouvrage"),
                   [this] { majNomsOuvragesAvecProgression(m_session, m_log, &m_main); });
     main.brancher(QStringLiteral("Mnu_Serveurs"), [this] {

@@ -188,7 +188,7 @@ QString heureDuJournal(const QString& adif, QString* raison)
 }
 
 // The values are kept as far as they were read, so that the preview shows them.
-Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* liste)
+Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* liste, bool nomDansComment)
 {
     Conversion c;
     Ligne_QSO::Valeurs& v = c.v;
@@ -275,6 +275,8 @@ Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* 
     const QString referenceSig = referenceDidEntiere(f[SIG]);
     if (!referenceSig.isEmpty() && v.ref == referenceSig)
         v.rem = texteDuJournal(f[SIG_INFO]).trimmed().left(Ligne_QSO::Rem.largeur);
+    else if (nomDansComment)
+        v.rem = texteDuJournal(f[COMMENT]).trimmed().left(Ligne_QSO::Rem.largeur);
     else if (liste)
         v.rem = MajNoms::nouveauNom(Ligne_QSO::formater(v), *liste);
     return c;
@@ -463,6 +465,13 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const 
             abbayes.insert(abbaye, date);
     }
 
+    // This program's own standard export puts the abbey name in COMMENT: read back, it is the name.
+    bool nomDansComment = false;
+    for (const ChampAdif& c : lecture.entete) {
+        if (c.nom == QLatin1String("PROGRAMID"))
+            nomDansComment = c.valeur.trimmed() == QLatin1String("VYR_DID");
+    }
+
     Apercu a;
     QMap<QString, int> nonGardes;
     a.entrees.reserve(lecture.records.size());
@@ -471,7 +480,7 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const 
         e.ligne = r.ligne;
         const Champs f(r);
         e.indicatif = texteDuJournal(f[CALL].trimmed().toUpper());
-        Conversion c = convertir(r, f, liste);
+        Conversion c = convertir(r, f, liste, nomDansComment);
         e.reference = c.v.ref.isEmpty() && r.erreur.isEmpty() ? referenceDe(f) : c.v.ref;
         e.date = c.v.date;
         e.heure = c.v.heure;

@@ -1,5 +1,6 @@
 #include "ImportAdif.h"
 
+#include "Confirmations.h"
 #include "ReferenceDid.h"
 #include "logstore/Cp1252.h"
 #include "logstore/LigneQso.h"
@@ -11,6 +12,8 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+
+#include <memory>
 
 namespace vyr {
 
@@ -473,6 +476,9 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const 
     }
 
     Apercu a;
+    // A record of a QSO the log has may confirm it: the index is made for the first of those.
+    std::unique_ptr<Confirmations::Index> index;
+    QHash<int, bool> confirmesIci;
     QMap<QString, int> nonGardes;
     a.entrees.reserve(lecture.records.size());
     for (const RecordAdif& r : lecture.records) {
@@ -512,8 +518,25 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const 
                 }
             }
         }
+        if (e.issue == Issue::Doublon || e.issue == Issue::DejaContacte) {
+            const Confirmations::Demande d = Confirmations::demande(r);
+            if (!d.sources.isEmpty() && d.erreur.isEmpty()) {
+                if (!index)
+                    index = std::make_unique<Confirmations::Index>(lignesLog);
+                const Confirmations::Resultat trouve
+                    = index->chercher(d, Confirmations::kFenetreParDefaut, confirmesIci);
+                if (trouve.issue == Confirmations::Issue::Confirme) {
+                    e.issue = Issue::Confirme;
+                    e.qsoConfirme = trouve.qso;
+                    e.raison = QStringLiteral("confirme le QSO n° %1").arg(trouve.qso);
+                    confirmesIci.insert(trouve.qso, true);
+                }
+            }
+        }
         if (e.issue == Issue::Importe)
             ++a.importes;
+        else if (e.issue == Issue::Confirme)
+            ++a.confirmes;
         else
             ++a.ignores;
         a.entrees.append(std::move(e));
@@ -523,13 +546,24 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const 
     return a;
 }
 
+QList<int> Apercu::qsosConfirmes() const
+{
+    QList<int> l;
+    for (const Entree& e : entrees) {
+        if (e.issue == Issue::Confirme)
+            l.append(e.qsoConfirme);
+    }
+    return l;
+}
+
 QStringList lignesApercu(const Apercu& a)
 {
     QStringList l;
     l.reserve(a.entrees.size());
     for (const Entree& e : a.entrees) {
-        const QString issue
-            = e.issue == Issue::Importe ? QStringLiteral("importé") : QStringLiteral("ignoré : ") + e.raison;
+        const QString issue = e.issue == Issue::Importe ? QStringLiteral("importé")
+            : e.issue == Issue::Confirme                ? e.raison
+                                                        : QStringLiteral("ignoré : ") + e.raison;
         l.append(QStringLiteral("%1  %2 %3 %4 %5  %6")
                      .arg(e.ligne, 6)
                      .arg(e.indicatif.left(12).leftJustified(12), e.reference.leftJustified(6), e.date.leftJustified(8),
@@ -540,6 +574,11 @@ QStringList lignesApercu(const Apercu& a)
 
 QString bilan(const Apercu& a)
 {
+    if (a.confirmes > 0)
+        return QStringLiteral("%1 QSO importés, %2 QSO confirmés, %3 ignorés")
+            .arg(a.importes)
+            .arg(a.confirmes)
+            .arg(a.ignores);
     return QStringLiteral("%1 QSO importés, %2 ignorés").arg(a.importes).arg(a.ignores);
 }
 

@@ -80,7 +80,10 @@ Demande demande(const RecordAdif& r)
     d.mode = ImportAdif::modeDeAdif(r.valeur(QLatin1String("MODE")), r.valeur(QLatin1String("SUBMODE")));
     const QString qd = r.valeur(QLatin1String("QSO_DATE")).trimmed();
     const QString to = r.valeur(QLatin1String("TIME_ON")).trimmed();
-    const QDate date = qd.size() == 8 ? QDate::fromString(qd, QStringLiteral("yyyyMMdd")) : QDate();
+    const int siecle = deuxChiffres(qd, 0), annee = deuxChiffres(qd, 2);
+    const QDate date = qd.size() == 8 && siecle >= 0 && annee >= 0
+        ? QDate(siecle * 100 + annee, deuxChiffres(qd, 4), deuxChiffres(qd, 6))
+        : QDate();
     const int h = (to.size() == 4 || to.size() == 6) ? deuxChiffres(to, 0) : -1;
     const int m = h >= 0 ? deuxChiffres(to, 2) : -1;
     d.minute = minutes(date, h, m);
@@ -97,13 +100,26 @@ Demande demande(const RecordAdif& r)
     return d;
 }
 
-Index::Index(const QStringList& lignesLog)
+Index::Index(const QStringList& lignesLog, const QSet<QString>* voulus)
 {
     m_qsos.resize(static_cast<size_t>(lignesLog.size()));
-    m_exact.reserve(lignesLog.size());
-    m_base.reserve(lignesLog.size());
     for (int i = 0; i < lignesLog.size(); ++i) {
         const QString& l = lignesLog.at(i);
+        QStringView vue = QStringView(l).left(Ligne_QSO::Ind.largeur).trimmed();
+        if (vue.isEmpty())
+            continue;
+        // The call sign seen in place: a copy is made only for the QSOs looked for.
+        const QString enPlace = QString::fromRawData(vue.data(), vue.size());
+        bool petites = false;
+        bool portable = false;
+        for (QChar c : vue) {
+            petites = petites || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+            portable = portable || c == QLatin1Char('/') || c == QLatin1Char('_');
+        }
+        const QString ind = petites ? enPlace.toUpper() : enPlace;
+        const QString base = portable ? indicatifDeBase(ind) : ind;
+        if (voulus && !voulus->contains(ind) && !voulus->contains(base))
+            continue;
         Qso& q = m_qsos[static_cast<size_t>(i)];
         q.bande = lireChampNet(l, Ligne_QSO::Bande);
         q.classe = classeDeMode(lireChamp(l, Ligne_QSO::Mode));
@@ -111,11 +127,8 @@ Index::Index(const QStringList& lignesLog)
                                     QStringView(l).mid(Ligne_QSO::Heure.debut - 1, Ligne_QSO::Heure.largeur));
         q.date = q.minute >= 0;
         q.confirme = Ligne_QSO::estConfirme(l);
-        const QString ind = lireChampNet(l, Ligne_QSO::Ind).toUpper();
-        if (ind.isEmpty())
-            continue;
-        m_exact[ind].append(i + 1);
-        m_base[indicatifDeBase(ind)].append(i + 1);
+        m_exact[QString(ind.constData(), ind.size())].append(i + 1);
+        m_base[QString(base.constData(), base.size())].append(i + 1);
     }
 }
 
@@ -171,13 +184,21 @@ QList<int> Apercu::qsos() const
 
 Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, int fenetreMinutes)
 {
-    const Index index(lignesLog);
+    QList<Demande> demandes;
+    demandes.reserve(lecture.records.size());
+    QSet<QString> voulus;
+    for (const RecordAdif& r : lecture.records) {
+        demandes.append(demande(r));
+        voulus.insert(demandes.last().indicatif);
+        voulus.insert(indicatifDeBase(demandes.last().indicatif));
+    }
+    const Index index(lignesLog, &voulus);
     QHash<int, bool> pris;
     Apercu a;
     a.entrees.reserve(lecture.records.size());
-    for (const RecordAdif& r : lecture.records) {
+    for (Demande& d : demandes) {
         Entree e;
-        e.demande = demande(r);
+        e.demande = std::move(d);
         if (e.demande.sources.isEmpty())
             e.resultat.issue = Issue::PasUneConfirmation;
         else if (!e.demande.erreur.isEmpty())

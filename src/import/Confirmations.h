@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -53,7 +54,9 @@ struct Resultat
 class Index
 {
 public:
-    explicit Index(const QStringList& lignesLog);
+    // Every QSO of the log; or, given the call signs looked for (in capitals, each also without
+    // its portable pieces), only the QSOs of those call signs, the others passed over unread.
+    explicit Index(const QStringList& lignesLog, const QSet<QString>* voulus = nullptr);
     // Looks for the QSO of that request. Numbers taken by earlier requests (dejaPris) count as
     // confirmed.
     Resultat chercher(const Demande& d, int fenetreMinutes, const QHash<int, bool>& dejaPris = {}) const;

@@ -1,5 +1,6 @@
 // The preview of "Importer des confirmations ADIF…", driven offscreen.
 #include "ui/Confirmations_ADIF.h"
+#include "ui/Import_ADIF.h"
 
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
@@ -44,6 +45,7 @@ class TestConfirmationsFenetre : public QObject
     Q_OBJECT
 private slots:
     void fenetreChangeeEtConfirmer();
+    void importQuiNeFaitQueConfirmer();
 };
 
 void TestConfirmationsFenetre::fenetreChangeeEtConfirmer()
@@ -67,8 +69,9 @@ void TestConfirmationsFenetre::fenetreChangeeEtConfirmer()
     auto* confirmer = d.findChild<QPushButton*>(QStringLiteral("Confirmer"));
     auto* fenetre = d.findChild<QSpinBox*>(QStringLiteral("Fenetre_Minutes"));
     QCOMPARE(fenetre->value(), 30);
-    QCOMPARE(lignes(&d), QStringList { QStringLiteral("     1  F5ABC        14 Mhz  05/03/14 09:40 QSL           "
-                                                      "aucun QSO correspondant") });
+    QCOMPARE(lignes(&d),
+             QStringList { QStringLiteral("     1  F5ABC        14 Mhz  05/03/14 09:40 QSL           "
+                                          "aucun QSO correspondant") });
     QVERIFY(!confirmer->isEnabled());
 
     fenetre->setFocus();
@@ -83,6 +86,32 @@ void TestConfirmationsFenetre::fenetreChangeeEtConfirmer()
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(dossier.read(QStringLiteral("F4QSL_DID.log")),
              TextFile::joinLines({ avant.at(0).left(106) + QLatin1Char('*'), avant.at(1) }));
+}
+
+void TestConfirmationsFenetre::importQuiNeFaitQueConfirmer()
+{
+    // The plain import of a file whose one record is a QSO of the log, with its card: nothing to
+    // import, one QSO to confirm, so "Importer" has work to do.
+    test::TestFolder dossier;
+    SettingsStore reglages { dossier.file(QStringLiteral("DID.ini")) };
+    test::ScriptedMessages messages;
+    test::FixedClock horloge;
+    Session session { dossier.path(), reglages, messages, horloge };
+    LogStore log { session };
+    session.setIndicatif(QStringLiteral("F4QSL"));
+    const QString ligne = qso(QStringLiteral("F5ABC"), QStringLiteral("09:00"));
+    dossier.write(QStringLiteral("F4QSL_DID.log"), TextFile::joinLines({ ligne }));
+    log.Charger_Log();
+    const QByteArray adif("<CALL:5>F5ABC<QSO_DATE:8>20140305<TIME_ON:4>0900<BAND:3>20m<MODE:3>SSB"
+                          "<SIG:3>DID<SIG_INFO:6>93001A<QSL_RCVD:1>Y<eor>\n");
+    Import_ADIF d(session, log, QStringLiteral("carnet.adi"), lireAdif(adif));
+    d.show();
+    auto* importer = d.findChild<QPushButton*>(QStringLiteral("Importer"));
+    QVERIFY(importer->isEnabled());
+    QTest::mouseClick(importer, Qt::LeftButton);
+    QCOMPARE(messages.shown.last(), QStringLiteral("0 QSO importés, 1 QSO confirmés, 0 ignorés"));
+    QCOMPARE(dossier.read(QStringLiteral("F4QSL_DID.log")),
+             TextFile::joinLines({ ligne.left(106) + QLatin1Char('*') }));
 }
 
 QTEST_MAIN(TestConfirmationsFenetre)

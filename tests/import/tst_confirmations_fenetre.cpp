@@ -38,6 +38,19 @@ QStringList lignes(QWidget* w)
     return l;
 }
 
+// A station F4QSL on a temporary folder, with its log store.
+struct Poste
+{
+    test::TestFolder dossier;
+    SettingsStore reglages { dossier.file(QStringLiteral("DID.ini")) };
+    test::ScriptedMessages messages;
+    test::FixedClock horloge;
+    Session session { dossier.path(), reglages, messages, horloge };
+    LogStore log { session };
+
+    Poste() { session.setIndicatif(QStringLiteral("F4QSL")); }
+};
+
 } // namespace
 
 class TestConfirmationsFenetre : public QObject
@@ -50,13 +63,9 @@ private slots:
 
 void TestConfirmationsFenetre::fenetreChangeeEtConfirmer()
 {
-    test::TestFolder dossier;
-    SettingsStore reglages { dossier.file(QStringLiteral("DID.ini")) };
-    test::ScriptedMessages messages;
-    test::FixedClock horloge;
-    Session session { dossier.path(), reglages, messages, horloge };
-    LogStore log { session };
-    session.setIndicatif(QStringLiteral("F4QSL"));
+    Poste p;
+    test::TestFolder& dossier = p.dossier;
+    LogStore& log = p.log;
     const QStringList avant { qso(QStringLiteral("F5ABC"), QStringLiteral("09:00")),
                               qso(QStringLiteral("F6DEF"), QStringLiteral("10:00")) };
     dossier.write(QStringLiteral("F4QSL_DID.log"), TextFile::joinLines(avant));
@@ -92,19 +101,16 @@ void TestConfirmationsFenetre::importQuiNeFaitQueConfirmer()
 {
     // The plain import of a file whose one record is a QSO of the log, with its card: nothing to
     // import, one QSO to confirm, so "Importer" has work to do.
-    test::TestFolder dossier;
-    SettingsStore reglages { dossier.file(QStringLiteral("DID.ini")) };
-    test::ScriptedMessages messages;
-    test::FixedClock horloge;
-    Session session { dossier.path(), reglages, messages, horloge };
-    LogStore log { session };
-    session.setIndicatif(QStringLiteral("F4QSL"));
+    Poste p;
+    test::TestFolder& dossier = p.dossier;
+    test::ScriptedMessages& messages = p.messages;
+    LogStore& log = p.log;
     const QString ligne = qso(QStringLiteral("F5ABC"), QStringLiteral("09:00"));
     dossier.write(QStringLiteral("F4QSL_DID.log"), TextFile::joinLines({ ligne }));
     log.Charger_Log();
     const QByteArray adif("<CALL:5>F5ABC<QSO_DATE:8>20140305<TIME_ON:4>0900<BAND:3>20m<MODE:3>SSB"
                           "<SIG:3>DID<SIG_INFO:6>93001A<QSL_RCVD:1>Y<eor>\n");
-    Import_ADIF d(session, log, QStringLiteral("carnet.adi"), lireAdif(adif));
+    Import_ADIF d(p.session, log, QStringLiteral("carnet.adi"), lireAdif(adif));
     d.show();
     auto* importer = d.findChild<QPushButton*>(QStringLiteral("Importer"));
     QVERIFY(importer->isEnabled());

@@ -7,13 +7,14 @@
 //   bar and buttons: F Fichier, O Options, S Station, L Liste, C Carte, U Outils, D Diplomes,
 //                    T Afficher Cluster, A Aide; buttons V Valider, N Annuler, P Supprimer,
 //                    I Inserer, R Rechercher
-//   Fichier:         Q Quitter, E Exporter, I Importer, O Ouvrir le dossier, A Annuler la dernière
+//   Fichier:         Q Quitter, E Exporter, I Importer, S Exporter au format ADIF standard,
+//                    C Importer des confirmations, O Ouvrir le dossier, A Annuler la dernière
 //                    modification, R Restaurer une sauvegarde
 //   Options:         S Saisie des QSO, M M à J..., A Adresses des serveurs, R Radio
 //     Saisie des QSO: R En temps réel, D En differé
 //     M à J ...:      N Non, O Oui
 //   Station:         N Nouvel Indicatif
-//   Liste:           A Alphanumerique
+//   Liste:           A Alphanumerique, Q QSL à recevoir
 //   Carte:           D des départements
 //   Outils:          M Mise à jour de la liste, N Mise à jour des noms
 //   Diplomes:        M mixte, P phone, C CW
@@ -71,6 +72,8 @@ void Main::construireMenus()
     });
     brancheA(action(fichier, "Mnu_ADIF", QStringLiteral("&Exporter le log au format ADIF")));
     brancheA(action(fichier, "Mnu_Import_ADIF", QStringLiteral("&Importer un fichier ADIF…")));
+    brancheA(action(fichier, "Mnu_ADIF_Standard", QStringLiteral("Exporter au format ADIF &standard…")));
+    brancheA(action(fichier, "Mnu_Confirmations_ADIF", QStringLiteral("Importer des &confirmations ADIF…")));
     connect(action(fichier, "Mnu_Dossier", QStringLiteral("&Ouvrir le dossier des fichiers")), &QAction::triggered,
             this, &Main::ouvrirDossier);
     fichier->addSeparator();
@@ -104,6 +107,7 @@ void Main::construireMenus()
 
     QMenu* liste = menu("Mnu_Liste", QStringLiteral("&Liste"), nullptr);
     brancheA(action(liste, "Mnu_O_Contacte", QStringLiteral("&Alphanumerique des Abbayes contactés")));
+    brancheA(action(liste, "Mnu_QSL_A_Recevoir", QStringLiteral("&QSL à recevoir")));
 
     QMenu* carte = menu("Mnu_Carte", QStringLiteral("&Carte"), nullptr);
     brancheA(action(carte, "Mnu_Carte_HB", QStringLiteral("des &départements contactés")));

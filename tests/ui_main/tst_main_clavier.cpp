@@ -233,6 +233,15 @@ private slots:
         QTest::newRow("Alphanumerique") << "la"
                                         << "Mnu_Liste"
                                         << "Mnu_O_Contacte";
+        QTest::newRow("QSL a recevoir") << "lq"
+                                        << "Mnu_Liste"
+                                        << "Mnu_QSL_A_Recevoir";
+        QTest::newRow("Exporter au format ADIF standard") << "fs"
+                                                          << "Mnu_Fichier"
+                                                          << "Mnu_ADIF_Standard";
+        QTest::newRow("Importer des confirmations") << "fc"
+                                                    << "Mnu_Fichier"
+                                                    << "Mnu_Confirmations_ADIF";
         QTest::newRow("des departements") << "cd"
                                           << "Mnu_Carte"
                                           << "Mnu_Carte_HB";

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -21,6 +22,7 @@ class ProcessusWeb;
 class Recherche_Indicatif;
 class Session;
 class Spots_DID;
+class Statistiques_DID;
 
 // Plugs every window and tool into the main window's menus and buttons. Each window exists
 // once: asking for it again while it is open brings it forward without computing it again.
@@ -40,6 +42,9 @@ public:
     ProcessusWeb* reglement;
     QPointer<Spots_DID> spots;
     QPointer<Import_ADIF> importAdif;
+    QPointer<Statistiques_DID> statistiques;
+    // Where the charts' module of the statistics window is looked for (Graphiques::charger).
+    QStringList dossiersModules;
 
     // Asks for the ADIF file to import; an empty text when the operator gives up. The file dialog
     // of the system unless a test puts its own answer here.
@@ -53,6 +58,7 @@ private:
     void ouvrirListe(const QString& titre);
     void ouvrirSpots();
     void importerFichierAdif();
+    void ouvrirStatistiques();
 
     Main& m_main;
     Session& m_session;

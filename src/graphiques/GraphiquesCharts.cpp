@@ -30,14 +30,26 @@ qreal instant(const QDate& jour)
 }
 
 // A count that only changes from one day to the next: a flat step up to each day, then the rise.
+// A chart is a few hundred pixels wide: the days are taken by stretches of at most kEtapes over
+// the whole span, each shown by its last day's count (a count that only grows keeps its shape),
+// so that ten years of QSOs draw as fast as one.
+constexpr qint64 kEtapes = 600;
 QList<QPointF> marches(const QVector<QDate>& jours, const QVector<int>& valeurs)
 {
     QList<QPointF> points;
-    points.reserve(jours.size() * 2);
+    if (jours.isEmpty())
+        return points;
+    const qint64 premier = jours.first().toJulianDay();
+    const qint64 largeur = std::max<qint64>(1, (jours.last().toJulianDay() - premier) / kEtapes + 1);
+    points.reserve(int(std::min<qint64>(jours.size(), kEtapes + 1)) * 2);
     int avant = 0;
     for (qsizetype i = 0; i < jours.size(); ++i) {
+        const bool finEtape = i + 1 == jours.size()
+            || (jours.at(i + 1).toJulianDay() - premier) / largeur != (jours.at(i).toJulianDay() - premier) / largeur;
+        if (!finEtape)
+            continue;
         const qreal x = instant(jours.at(i));
-        if (valeurs.at(i) != avant && i > 0)
+        if (valeurs.at(i) != avant && !points.isEmpty())
             points.append(QPointF(x, avant));
         points.append(QPointF(x, valeurs.at(i)));
         avant = valeurs.at(i);

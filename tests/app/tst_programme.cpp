@@ -401,6 +401,11 @@ void TestProgramme::statisticsLoadTheChartsWhenTheyOpen()
     p.declencher("Mnu_Statistiques");
     QCOMPARE(p.branchements->statistiques.data(), w.data());
     QVERIFY(p.messages.shown.isEmpty());
+    // Escape closes it.
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w.data());
+    QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.data(), Qt::Key_Escape);
+    QTRY_VERIFY(!w);
 }
 
 // Ctrl+Maj+S exports the log; Ctrl+N opens the station dialog, which Escape closes.

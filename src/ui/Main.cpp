@@ -4,6 +4,7 @@
 #include "FiltreCp1252.h"
 #include "MarqueLigne.h"
 #include "Station.h"
+#include "logstore/Indicatif.h"
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
@@ -53,7 +54,7 @@ constexpr int kCadreHauteur = 48;
 // The station call sign as the operator writes it: the stored "_" is shown as "/".
 QString indicatifAffiche(QString indicatif)
 {
-    return indicatif.replace(QLatin1Char('_'), QLatin1Char('/'));
+    return Indicatif::affiche(indicatif);
 }
 
 QFrame* cadre(QWidget* parent)

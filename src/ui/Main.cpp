@@ -237,7 +237,7 @@ void Main::construirePanneau()
     connect(m_efface, &QPushButton::clicked, this, &Main::Init_Saisie);
     connect(m_annuleSaisie, &QPushButton::clicked, this, &Main::supprimer);
     connect(m_ajoutQso, &QPushButton::clicked, this, &Main::inserer);
-    connect(m_rechercher, &QPushButton::clicked, this, [this] { appeler(QStringLiteral("Rechercher")); });
+    connect(m_rechercher, &QPushButton::clicked, entree(Entree::Rechercher), &QAction::trigger);
 
     // The QSO list under its column header, both in a fixed-pitch font so the columns line up.
     auto* communes = new QGroupBox(kAideListe, centre);
@@ -351,7 +351,7 @@ void Main::demarrer()
         m_autoNon->setChecked(majAuto == QLatin1String("Non"));
     }
     if (majAuto == QLatin1String("Oui")) // 16
-        appeler(QStringLiteral("Mnu_Maj_Ouvrages"));
+        entree(Entree::MajOuvrages)->trigger();
     Init_Saisie(); // 17
 }
 

@@ -145,6 +145,7 @@ class TestProgramme : public QObject
 {
     Q_OBJECT
 private slots:
+    void everyEntryIsPlugged();
     void searchResultLeadsBackToTheQso();
     void windowsExistOnce();
     void awardClassAndListTitle();
@@ -159,6 +160,20 @@ private slots:
     void webWindowFailsToStart_data();
     void webWindowFailsToStart();
 };
+
+void TestProgramme::everyEntryIsPlugged()
+{
+    // Each entry of the main window is an action that the assembled program plugs something into;
+    // the menu entries among them keep their objectNames.
+    Programme p;
+    p.station("F4XYZ", kLog);
+    p.lancer();
+    QCOMPARE(p.branchements->entreesLibres(), QStringList());
+    for (int i = 0; i < Main::kNombreEntrees; ++i)
+        QVERIFY(p.main->entree(Main::Entree(i)) != nullptr);
+    QCOMPARE(p.main->entree(Main::Entree::Adif), p.w<QAction>("Mnu_ADIF"));
+    QCOMPARE(p.main->entree(Main::Entree::Reglement), p.w<QAction>("Mnu_Reglement"));
+}
 
 void TestProgramme::searchResultLeadsBackToTheQso()
 {

@@ -309,7 +309,7 @@ private slots:
         b.station("F1ABC", { kMontre });
         b.demarrer();
         int recherches = 0;
-        b.main->brancher("Rechercher", [&] { ++recherches; });
+        QObject::connect(b.main->entree(Main::Entree::Rechercher), &QAction::triggered, [&] { ++recherches; });
         activer(b);
         // A button pressed by its letter shows itself pressed for a moment, then acts.
         QTest::keyClick(b.l("Ind_A"), Qt::Key_R, Qt::AltModifier);

@@ -14,7 +14,7 @@
 
 using namespace vyr;
 
-class TstDemarrage : public QObject
+class TestDemarrage : public QObject
 {
     Q_OBJECT
 private slots:
@@ -24,7 +24,7 @@ private slots:
     void mesureDemarrage();
 };
 
-void TstDemarrage::premierMessage_data()
+void TestDemarrage::premierMessage_data()
 {
     QTest::addColumn<bool>("stationChoisie");
     QTest::addColumn<int>("code");
@@ -38,7 +38,7 @@ void TstDemarrage::premierMessage_data()
         << QByteArray("VYR_DID --premier-message : le programme a démarré sans afficher de message.\n");
 }
 
-void TstDemarrage::premierMessage()
+void TestDemarrage::premierMessage()
 {
     QFETCH(bool, stationChoisie);
     QFETCH(int, code);
@@ -79,7 +79,7 @@ void TstDemarrage::premierMessage()
     QVERIFY(QFileInfo(donnees + "/VYR_DID").isDir());
 }
 
-void TstDemarrage::moteurWebJamaisCharge()
+void TestDemarrage::moteurWebJamaisCharge()
 {
     // The dynamic loader names every library it loads, at start and later (plugins): in the real
     // program, up to its first-start message, none of the browser engine's (nor Qt Quick, Qml).
@@ -113,7 +113,7 @@ void TstDemarrage::moteurWebJamaisCharge()
     QCOMPARE(moteur, QStringList());
 }
 
-void TstDemarrage::mesureDemarrage()
+void TestDemarrage::mesureDemarrage()
 {
     // The benchmark's start option: the program starts on its log, paints its window, prints the
     // instant it was painted and idle (the monotonic clock, the same as this process's) and its
@@ -162,5 +162,5 @@ void TstDemarrage::mesureDemarrage()
     QVERIFY(m.captured(2).toLongLong() > 0);
 }
 
-QTEST_GUILESS_MAIN(TstDemarrage)
+QTEST_GUILESS_MAIN(TestDemarrage)
 #include "tst_demarrage.moc"

@@ -3,7 +3,7 @@
 
 #include "Banc.h"
 
-#include "../reflist/ServeurHttpTest.h"
+#include "ServeurHttpTest.h"
 #include "app/Branchements.h"
 #include "platform/Downloader.h"
 #include "ui/Aff_Contacte.h"

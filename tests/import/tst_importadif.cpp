@@ -2,6 +2,7 @@
 // general logger's export imported into a log, the round trip through the program's own export,
 // and a failed write.
 #include "FixedClock.h"
+#include "PosteTest.h"
 #include "ScriptedMessages.h"
 #include "TestFolder.h"
 
@@ -30,18 +31,13 @@ QString qso(const QString& ind, const QString& dpt, const QString& prenom, const
 }
 
 // A station folder with its settings, messages and log store.
-struct Poste
+struct Poste : PosteTest
 {
-    TestFolder dossier;
-    SettingsStore reglages { dossier.file(QStringLiteral("reglages.ini")) };
-    ScriptedMessages messages;
-    FixedClock horloge;
-    Session session { dossier.path(), reglages, messages, horloge };
     LogStore log { session };
 
     explicit Poste(const QString& indicatif, const QByteArray& octetsLog)
+        : PosteTest(indicatif)
     {
-        session.setIndicatif(indicatif);
         dossier.write(indicatif + QStringLiteral("_DID.log"), octetsLog);
         log.Charger_Log();
     }

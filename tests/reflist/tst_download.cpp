@@ -67,7 +67,7 @@ quint16 portFerme()
 
 } // namespace
 
-class TstDownload : public QObject
+class TestDownload : public QObject
 {
     Q_OBJECT
 private slots:
@@ -87,7 +87,7 @@ private slots:
     void auDemarrage();
 };
 
-void TstDownload::requete()
+void TestDownload::requete()
 {
     ServeurHttp serveur;
     serveur.repondre(200, listeDeTest("Rev 042 15/03/24"));
@@ -103,7 +103,7 @@ void TstDownload::requete()
              serveur.requetes.first().constData());
 }
 
-void TstDownload::fichierEcritExactement_data()
+void TestDownload::fichierEcritExactement_data()
 {
     QTest::addColumn<QByteArray>("corps");
     QTest::addColumn<QString>("revision");
@@ -119,7 +119,7 @@ void TstDownload::fichierEcritExactement_data()
     QTest::newRow("bare LF") << QByteArray("Rev 102 01/02/24\n93001;x;y;\n") << "Rev 102 01/02/24";
 }
 
-void TstDownload::fichierEcritExactement()
+void TestDownload::fichierEcritExactement()
 {
     QFETCH(QByteArray, corps);
     QFETCH(QString, revision);
@@ -136,7 +136,7 @@ void TstDownload::fichierEcritExactement()
     QCOMPARE(st.dossier.entries(), QStringList { "Liste_Ouvrages.csv" });
 }
 
-void TstDownload::deuxMisesAJourDeSuite()
+void TestDownload::deuxMisesAJourDeSuite()
 {
     ServeurHttp serveur;
     serveur.repondre(200, listeDeTest("Rev 042 15/03/24"));
@@ -152,7 +152,7 @@ void TstDownload::deuxMisesAJourDeSuite()
     QCOMPARE(st.revision(), QString("Rev 042 15/03/24;"));
 }
 
-void TstDownload::echec_data()
+void TestDownload::echec_data()
 {
     QTest::addColumn<int>("conduite"); // -1 closed port, else ServeurHttp::Conduite
     QTest::addColumn<int>("statut");
@@ -183,7 +183,7 @@ void TstDownload::echec_data()
         << int(ServeurHttp::Conduite::Muet) << 0 << QByteArray() << true << avecCopie << ancienne;
 }
 
-void TstDownload::echec()
+void TestDownload::echec()
 {
     QFETCH(int, conduite);
     QFETCH(int, statut);
@@ -219,7 +219,7 @@ void TstDownload::echec()
 
 // The time limit counts the silence, not the whole transfer: a body that trickles in over
 // twice the limit, a piece well within the limit each time, is received whole.
-void TstDownload::lentMaisVivant()
+void TestDownload::lentMaisVivant()
 {
     const QByteArray corps = listeDeTest("Rev 300 01/03/25") + QByteArray(3000, 'c');
     ServeurHttp serveur;
@@ -236,12 +236,12 @@ void TstDownload::lentMaisVivant()
 }
 
 // The program waits 30 s without a byte before it gives up.
-void TstDownload::delaiParDefaut()
+void TestDownload::delaiParDefaut()
 {
     QCOMPARE(QtDownloader().delai(), 30000);
 }
 
-void TstDownload::annulation()
+void TestDownload::annulation()
 {
     ServeurHttp serveur;
     serveur.setConduite(ServeurHttp::Conduite::Muet);
@@ -278,7 +278,7 @@ void TstDownload::annulation()
     QCOMPARE(st.dossier.read("Liste_Ouvrages.csv"), QByteArray("Rev 001 01/01/20;\r\n"));
 }
 
-void TstDownload::adresseInutilisable_data()
+void TestDownload::adresseInutilisable_data()
 {
     QTest::addColumn<QString>("adresse");
     QTest::addColumn<QString>("message");
@@ -296,7 +296,7 @@ void TstDownload::adresseInutilisable_data()
             + ou;
 }
 
-void TstDownload::adresseInutilisable()
+void TestDownload::adresseInutilisable()
 {
     QFETCH(QString, adresse);
     QFETCH(QString, message);
@@ -315,7 +315,7 @@ void TstDownload::adresseInutilisable()
     QCOMPARE(st.revision(), QString("Rev 000 01/01/12"));
 }
 
-void TstDownload::ecritureImpossible()
+void TestDownload::ecritureImpossible()
 {
     ServeurHttp serveur;
     serveur.repondre(200, listeDeTest("Rev 042 15/03/24"));
@@ -333,7 +333,7 @@ void TstDownload::ecritureImpossible()
     QCOMPARE(st.messages.shown.last(), kMiseAJour + "Rev 001 01/01/20;");
 }
 
-void TstDownload::auDemarrage_data()
+void TestDownload::auDemarrage_data()
 {
     QTest::addColumn<QString>("majAuto"); // "<absent>" when the key is not written
     QTest::addColumn<bool>("lancee");
@@ -343,7 +343,7 @@ void TstDownload::auDemarrage_data()
     QTest::newRow("oui in lower case is not Oui") << "oui" << false;
 }
 
-void TstDownload::auDemarrage()
+void TestDownload::auDemarrage()
 {
     QFETCH(QString, majAuto);
     QFETCH(bool, lancee);
@@ -362,5 +362,5 @@ void TstDownload::auDemarrage()
     QCOMPARE(st.dossier.entries(), lancee ? QStringList { "Liste_Ouvrages.csv" } : QStringList());
 }
 
-QTEST_MAIN(TstDownload)
+QTEST_MAIN(TestDownload)
 #include "tst_download.moc"

@@ -12,7 +12,7 @@
 
 using namespace vyr;
 
-class TstOutils : public QObject
+class TestOutils : public QObject
 {
     Q_OBJECT
 private slots:
@@ -20,14 +20,14 @@ private slots:
     void majNomsAvecProgression();
 };
 
-void TstOutils::majNomsAvecProgression_data()
+void TestOutils::majNomsAvecProgression_data()
 {
     QTest::addColumn<bool>("liste");
     QTest::newRow("list on disk: log rewritten") << true;
     QTest::newRow("no list: log untouched") << false;
 }
 
-void TstOutils::majNomsAvecProgression()
+void TestOutils::majNomsAvecProgression()
 {
     QFETCH(bool, liste);
     vyr::test::TestFolder dossier;
@@ -54,5 +54,5 @@ void TstOutils::majNomsAvecProgression()
     QCOMPARE(boites.shown.first() == "Mise à jour du nom des ouvrages términée", liste);
 }
 
-QTEST_MAIN(TstOutils)
+QTEST_MAIN(TestOutils)
 #include "tst_outils.moc"

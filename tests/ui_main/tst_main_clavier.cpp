@@ -51,7 +51,7 @@ QColor pixelDeLigne(Banc& b, int row)
 
 } // namespace
 
-class TstMainClavier : public QObject
+class TestMainClavier : public QObject
 {
     Q_OBJECT
 private slots:
@@ -513,5 +513,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMainClavier)
+QTEST_MAIN(TestMainClavier)
 #include "tst_main_clavier.moc"

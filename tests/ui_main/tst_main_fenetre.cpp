@@ -33,7 +33,7 @@ public:
 
 } // namespace
 
-class TstMainFenetre : public QObject
+class TestMainFenetre : public QObject
 {
     Q_OBJECT
 private slots:
@@ -483,5 +483,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMainFenetre)
+QTEST_MAIN(TestMainFenetre)
 #include "tst_main_fenetre.moc"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Main.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -19,7 +21,6 @@ class IDownloader;
 class Import_ADIF;
 class Liste_HF;
 class LogStore;
-class Main;
 class ProcessusWeb;
 class QSL_A_Recevoir;
 class Recherche_Indicatif;
@@ -61,7 +62,13 @@ public:
     // the program has no radio.
     std::function<void(qint64 hz, const QString& modeRadio)> accorderRadio;
 
+    // The objectNames of the main window's entries that nothing is plugged into: none, once
+    // the constructor has run (a test holds it to that).
+    QStringList entreesLibres() const;
+
 private:
+    // Plugs f into the action of that entry.
+    void brancher(Main::Entree e, std::function<void()> f);
     void ouvrirDiplomes();
     void ouvrirListe(const QString& titre);
     void ouvrirSpots();
@@ -76,6 +83,7 @@ private:
     Session& m_session;
     LogStore& m_log;
     IDownloader& m_telechargeur;
+    bool m_branchees[Main::kNombreEntrees] = {};
 };
 
 } // namespace vyr

@@ -1,6 +1,7 @@
 #include "IndexDid.h"
 
 #include "logstore/LigneQso.h"
+#include "logstore/PlanBandes.h"
 
 namespace vyr {
 
@@ -48,7 +49,6 @@ void IndexDid::recharger(const QStringList& lignesQso)
     m_parCinq.clear();
     m_parReference.reserve(lignesQso.size() / 4);
     m_parCinq.reserve(lignesQso.size() / 4);
-    const QStringList& bandesConnues = bandes();
     for (const QString& ligne : lignesQso) {
         // Read in place: a rebuild after each save must cost little next to the save itself.
         const QStringView l(ligne);
@@ -57,13 +57,7 @@ void IndexDid::recharger(const QStringList& lignesQso)
         if (k6 == 0)
             continue; // no reference a spot could name
         const QStringView texteBande = l.mid(Ligne_QSO::Bande.debut - 1, Ligne_QSO::Bande.largeur).trimmed();
-        int bande = -1;
-        for (int i = 0; i < bandesConnues.size(); ++i) {
-            if (texteBande == bandesConnues.at(i)) {
-                bande = i;
-                break;
-            }
-        }
+        const int bande = PlanBandes::duLog(texteBande);
         const bool qsl = l.size() >= Ligne_QSO::QSL.debut && l.at(Ligne_QSO::QSL.debut - 1) == QLatin1Char('*');
         for (Traces* t : { &m_parReference[k6], &m_parCinq[cle(ref.left(5))] }) {
             t->contactee = true;

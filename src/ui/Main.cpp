@@ -5,6 +5,7 @@
 #include "FiltreCp1252.h"
 #include "MarqueLigne.h"
 #include "Station.h"
+#include "logstore/Indicatif.h"
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
@@ -54,7 +55,7 @@ constexpr int kCadreHauteur = 48;
 // The station call sign as the operator writes it: the stored "_" is shown as "/".
 QString indicatifAffiche(QString indicatif)
 {
-    return indicatif.replace(QLatin1Char('_'), QLatin1Char('/'));
+    return Indicatif::affiche(indicatif);
 }
 
 QFrame* cadre(QWidget* parent)
@@ -247,7 +248,7 @@ void Main::construirePanneau()
     connect(m_efface, &QPushButton::clicked, this, &Main::Init_Saisie);
     connect(m_annuleSaisie, &QPushButton::clicked, this, &Main::supprimer);
     connect(m_ajoutQso, &QPushButton::clicked, this, &Main::inserer);
-    connect(m_rechercher, &QPushButton::clicked, this, [this] { appeler(QStringLiteral("Rechercher")); });
+    connect(m_rechercher, &QPushButton::clicked, entree(Entree::Rechercher), &QAction::trigger);
 
     // The QSO list under its column header, both in a fixed-pitch font so the columns line up.
     auto* communes = new QGroupBox(kAideListe, centre);
@@ -357,7 +358,7 @@ void Main::demarrer()
         m_autoNon->setChecked(majAuto == QLatin1String("Non"));
     }
     if (majAuto == QLatin1String("Oui")) // 16
-        appeler(QStringLiteral("Mnu_Maj_Ouvrages"));
+        entree(Entree::MajOuvrages)->trigger();
     Init_Saisie(); // 17
 }
 

@@ -61,7 +61,7 @@ QStringList bibliothequesChargees(const vyr::test::TestFolder& maison, const QSt
 
 } // namespace
 
-class TstDemarrage : public QObject
+class TestDemarrage : public QObject
 {
     Q_OBJECT
 private slots:
@@ -72,7 +72,7 @@ private slots:
     void mesureDemarrage();
 };
 
-void TstDemarrage::premierMessage_data()
+void TestDemarrage::premierMessage_data()
 {
     QTest::addColumn<bool>("stationChoisie");
     QTest::addColumn<int>("code");
@@ -86,7 +86,7 @@ void TstDemarrage::premierMessage_data()
         << QByteArray("VYR_DID --premier-message : le programme a démarré sans afficher de message.\n");
 }
 
-void TstDemarrage::premierMessage()
+void TestDemarrage::premierMessage()
 {
     QFETCH(bool, stationChoisie);
     QFETCH(int, code);
@@ -127,7 +127,7 @@ void TstDemarrage::premierMessage()
     QVERIFY(QFileInfo(donnees + "/VYR_DID").isDir());
 }
 
-void TstDemarrage::moteurWebJamaisCharge()
+void TestDemarrage::moteurWebJamaisCharge()
 {
     // In the real program, up to its first-start message, no library of the browser engine's
     // (nor Qt Quick, Qml) is loaded.
@@ -146,7 +146,7 @@ void TstDemarrage::moteurWebJamaisCharge()
     QCOMPARE(moteur, QStringList());
 }
 
-void TstDemarrage::graphiquesPasChargesAuDemarrage()
+void TestDemarrage::graphiquesPasChargesAuDemarrage()
 {
     // The real program on a log, up to its first painted, idle window (the start-up benchmark's
     // option): neither Qt Charts nor the program's charts module is loaded (they load when the
@@ -166,7 +166,7 @@ void TstDemarrage::graphiquesPasChargesAuDemarrage()
     QCOMPARE(graphiques, QStringList());
 }
 
-void TstDemarrage::mesureDemarrage()
+void TestDemarrage::mesureDemarrage()
 {
     // The benchmark's start option: the program starts on its log, paints its window, prints the
     // instant it was painted and idle (the monotonic clock, the same as this process's) and its
@@ -203,5 +203,5 @@ void TstDemarrage::mesureDemarrage()
     QVERIFY(m.captured(2).toLongLong() > 0);
 }
 
-QTEST_GUILESS_MAIN(TstDemarrage)
+QTEST_GUILESS_MAIN(TestDemarrage)
 #include "tst_demarrage.moc"

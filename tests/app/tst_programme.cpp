@@ -3,7 +3,7 @@
 
 #include "Banc.h"
 
-#include "../reflist/ServeurHttpTest.h"
+#include "ServeurHttpTest.h"
 #include "app/Application.h"
 #include "app/Branchements.h"
 #include "platform/Downloader.h"
@@ -170,6 +170,7 @@ class TestProgramme : public QObject
 {
     Q_OBJECT
 private slots:
+    void everyEntryIsPlugged();
     void searchResultLeadsBackToTheQso();
     void identiteDeLApplication();
     void windowsExistOnce();
@@ -187,6 +188,20 @@ private slots:
     void webWindowFailsToStart_data();
     void webWindowFailsToStart();
 };
+
+void TestProgramme::everyEntryIsPlugged()
+{
+    // Each entry of the main window is an action that the assembled program plugs something into;
+    // the menu entries among them keep their objectNames.
+    Programme p;
+    p.station("F4XYZ", kLog);
+    p.lancer();
+    QCOMPARE(p.branchements->entreesLibres(), QStringList());
+    for (int i = 0; i < Main::kNombreEntrees; ++i)
+        QVERIFY(p.main->entree(Main::Entree(i)) != nullptr);
+    QCOMPARE(p.main->entree(Main::Entree::Adif), p.w<QAction>("Mnu_ADIF"));
+    QCOMPARE(p.main->entree(Main::Entree::Reglement), p.w<QAction>("Mnu_Reglement"));
+}
 
 void TestProgramme::searchResultLeadsBackToTheQso()
 {

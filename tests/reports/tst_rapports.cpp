@@ -1,4 +1,5 @@
 // Department numbers, the list order, the contacted list and the map counters.
+#include "QsoTest.h"
 #include "logstore/LigneQso.h"
 #include "logstore/TextFile.h"
 #include "reports/CarteDepartements.h"
@@ -21,19 +22,15 @@ namespace {
 QString qso(const QString& ind, const QString& dpt, const QString& ref, const QString& date, const QString& rem,
             bool qsl)
 {
-    Ligne_QSO::Valeurs v;
-    v.ind = ind;
-    v.dpt = dpt;
-    v.ref = ref;
-    v.date = date;
-    v.heure = QStringLiteral("10:15");
-    v.mode = QStringLiteral("SSB");
-    v.bande = QStringLiteral("14 Mhz");
-    v.rst = QStringLiteral("59");
-    v.rste = QStringLiteral("59");
-    v.rem = rem;
-    v.qsl = qsl;
-    return Ligne_QSO::formater(v);
+    return test::QsoTest()
+        .ind(ind)
+        .dpt(dpt)
+        .ref(ref)
+        .date(date)
+        .heure(QStringLiteral("10:15"))
+        .rem(rem)
+        .qsl(qsl)
+        .ligne();
 }
 
 QStringList departements(const QStringList& dpts)

@@ -85,7 +85,7 @@ const QStringList kJours { "03/01/2024", "05/01/2024", "10/01/2024", "20/01/2024
 
 } // namespace
 
-class TstStatistiques : public QObject
+class TestStatistiques : public QObject
 {
     Q_OBJECT
 private slots:
@@ -103,7 +103,7 @@ private slots:
     void journalVide();
 };
 
-void TstStatistiques::progressionDuJournal_data()
+void TestStatistiques::progressionDuJournal_data()
 {
     QTest::addColumn<int>("classe");
     QTest::addColumn<QVector<int>>("confirmes");
@@ -120,7 +120,7 @@ void TstStatistiques::progressionDuJournal_data()
                         << QStringList { "-", "-", "-", "-" } << 2;
 }
 
-void TstStatistiques::progressionDuJournal()
+void TestStatistiques::progressionDuJournal()
 {
     QFETCH(int, classe);
     QFETCH(QVector<int>, confirmes);
@@ -137,7 +137,7 @@ void TstStatistiques::progressionDuJournal()
     QCOMPARE(c.departements, departements);
 }
 
-void TstStatistiques::confirmeePlusTard()
+void TestStatistiques::confirmeePlusTard()
 {
     // The card of the 3.5 Mhz SSB QSO of 05/01/2024 comes in later: its "*" is set in the log.
     // The log keeps no date of confirmation, so it counts from the day of its QSO, on every day
@@ -155,7 +155,7 @@ void TstStatistiques::confirmeePlusTard()
     QCOMPARE(p.courbes[0].departements, 6);
 }
 
-void TstStatistiques::jourDuNiveau_data()
+void TestStatistiques::jourDuNiveau_data()
 {
     QTest::addColumn<QStringList>("lignes");
     QTest::addColumn<int>("classe");
@@ -183,7 +183,7 @@ void TstStatistiques::jourDuNiveau_data()
     QTest::newRow("NUM: not CW") << num << 2 << QStringList { "-", "-", "-", "-" };
 }
 
-void TstStatistiques::jourDuNiveau()
+void TestStatistiques::jourDuNiveau()
 {
     QFETCH(QStringList, lignes);
     QFETCH(int, classe);
@@ -191,7 +191,7 @@ void TstStatistiques::jourDuNiveau()
     QCOMPARE(niveaux(progression(lignes).courbes[static_cast<size_t>(classe)]), niveauxAtteints);
 }
 
-void TstStatistiques::grilleDuJournal_data()
+void TestStatistiques::grilleDuJournal_data()
 {
     QTest::addColumn<int>("rang");
     QTest::addColumn<QVector<int>>("contactes"); // mixed, phone, CW
@@ -207,7 +207,7 @@ void TstStatistiques::grilleDuJournal_data()
     QTest::newRow("total") << int(RangTotal) << v({ 19, 11, 6 }) << v({ 16, 9, 5 });
 }
 
-void TstStatistiques::grilleDuJournal()
+void TestStatistiques::grilleDuJournal()
 {
     QFETCH(int, rang);
     QFETCH(QVector<int>, contactes);
@@ -223,7 +223,7 @@ void TstStatistiques::grilleDuJournal()
     QCOMPARE(g.plusConfirmes, 6);
 }
 
-void TstStatistiques::grilleEtDiplome()
+void TestStatistiques::grilleEtDiplome()
 {
     // The grid's total row is the award window's confirmed count, class by class, on the fixture
     // and on the fixture with every QSO confirmed.
@@ -240,7 +240,7 @@ void TstStatistiques::grilleEtDiplome()
     QCOMPARE(grille(toutConfirme).at(RangTotal, 0).confirmes, 19);
 }
 
-void TstStatistiques::qsosDUneCase_data()
+void TestStatistiques::qsosDUneCase_data()
 {
     QTest::addColumn<int>("rang");
     QTest::addColumn<int>("classe");
@@ -253,7 +253,7 @@ void TstStatistiques::qsosDUneCase_data()
     QTest::newRow("1.8 Mhz: none") << 0 << 0 << QVector<int>();
 }
 
-void TstStatistiques::qsosDUneCase()
+void TestStatistiques::qsosDUneCase()
 {
     QFETCH(int, rang);
     QFETCH(int, classe);
@@ -264,7 +264,7 @@ void TstStatistiques::qsosDUneCase()
     QCOMPARE(qsosCase(lignes, rang, classe).size(), grille(lignes).at(rang, classe).contactes);
 }
 
-void TstStatistiques::resumeLu()
+void TestStatistiques::resumeLu()
 {
     QCOMPARE(
         resume(progression(fixture())),
@@ -291,7 +291,7 @@ void TstStatistiques::resumeLu()
                             "01/01/2024."));
 }
 
-void TstStatistiques::journalVide()
+void TestStatistiques::journalVide()
 {
     const Progression p = progression({});
     QVERIFY(p.jours.isEmpty());
@@ -304,5 +304,5 @@ void TstStatistiques::journalVide()
     QCOMPARE(grille({}).plusConfirmes, 0);
 }
 
-QTEST_GUILESS_MAIN(TstStatistiques)
+QTEST_GUILESS_MAIN(TestStatistiques)
 #include "tst_statistiques.moc"

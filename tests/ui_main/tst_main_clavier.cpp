@@ -51,7 +51,7 @@ QColor pixelDeLigne(Banc& b, int row)
 
 } // namespace
 
-class TstMainClavier : public QObject
+class TestMainClavier : public QObject
 {
     Q_OBJECT
 private slots:
@@ -321,7 +321,7 @@ private slots:
         b.station("F1ABC", { kMontre });
         b.demarrer();
         int recherches = 0;
-        b.main->brancher("Rechercher", [&] { ++recherches; });
+        QObject::connect(b.main->entree(Main::Entree::Rechercher), &QAction::triggered, [&] { ++recherches; });
         activer(b);
         // A button pressed by its letter shows itself pressed for a moment, then acts.
         QTest::keyClick(b.l("Ind_A"), Qt::Key_R, Qt::AltModifier);
@@ -526,5 +526,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMainClavier)
+QTEST_MAIN(TestMainClavier)
 #include "tst_main_clavier.moc"

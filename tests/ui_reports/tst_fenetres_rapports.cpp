@@ -1,4 +1,5 @@
 // The award window, the award lists, the contacted list and the map, driven offscreen.
+#include "QsoTest.h"
 #include "ui/Aff_Contacte.h"
 #include "ui/Carte_Acti_DID.h"
 #include "ui/Diplomes_Mixtes.h"
@@ -50,19 +51,15 @@ struct Banc
 
 QString qso(int n, const QString& dpt, const QString& mode, bool qsl)
 {
-    Ligne_QSO::Valeurs v;
-    v.ind = QStringLiteral("F%1AB").arg(n);
-    v.dpt = dpt;
-    v.ref = QStringLiteral("%1%2A").arg(dpt, 2, QLatin1Char('0')).arg(n, 3, 10, QLatin1Char('0'));
-    v.date = QStringLiteral("01/02/15");
-    v.heure = QStringLiteral("10:00");
-    v.mode = mode;
-    v.bande = QStringLiteral("14 Mhz");
-    v.rst = QStringLiteral("59");
-    v.rste = QStringLiteral("59");
-    v.rem = QStringLiteral("Abbaye");
-    v.qsl = qsl;
-    return Ligne_QSO::formater(v);
+    return test::QsoTest()
+        .ind(QStringLiteral("F%1AB").arg(n))
+        .dpt(dpt)
+        .ref(QStringLiteral("%1%2A").arg(dpt, 2, QLatin1Char('0')).arg(n, 3, 10, QLatin1Char('0')))
+        .date(QStringLiteral("01/02/15"))
+        .mode(mode)
+        .rem(QStringLiteral("Abbaye"))
+        .qsl(qsl)
+        .ligne();
 }
 
 template <class T> T* enfant(QWidget* w, const QString& nom)

@@ -8,7 +8,7 @@
 
 using namespace vyr;
 
-class TstGraphiquesAbsents : public QObject
+class TestGraphiquesAbsents : public QObject
 {
     Q_OBJECT
 private slots:
@@ -16,7 +16,7 @@ private slots:
     void introuvable();
 };
 
-void TstGraphiquesAbsents::introuvable_data()
+void TestGraphiquesAbsents::introuvable_data()
 {
     QTest::addColumn<QByteArray>("contenu"); // of the file in the folder; none when null
     QTest::addColumn<bool>("introuvable"); // the reason: not found, or the loader's own
@@ -24,7 +24,7 @@ void TstGraphiquesAbsents::introuvable_data()
     QTest::newRow("a damaged file") << QByteArray("pas une bibliothèque") << false;
 }
 
-void TstGraphiquesAbsents::introuvable()
+void TestGraphiquesAbsents::introuvable()
 {
     QFETCH(QByteArray, contenu);
     QFETCH(bool, introuvable);
@@ -43,5 +43,5 @@ void TstGraphiquesAbsents::introuvable()
     QVERIFY(erreur.endsWith("Les chiffres restent lisibles dans les tableaux."));
 }
 
-QTEST_MAIN(TstGraphiquesAbsents)
+QTEST_MAIN(TestGraphiquesAbsents)
 #include "tst_graphiques_absents.moc"

@@ -106,7 +106,7 @@ QStringList fixture()
 
 } // namespace
 
-class TstStatistiquesFenetre : public QObject
+class TestStatistiquesFenetre : public QObject
 {
     Q_OBJECT
 private slots:
@@ -124,7 +124,7 @@ private slots:
     void journalDe99999Qso();
 };
 
-void TstStatistiquesFenetre::niveauxEtChiffres()
+void TestStatistiquesFenetre::niveauxEtChiffres()
 {
     Banc b;
     Statistiques_DID* f = b.ouvrir();
@@ -156,7 +156,7 @@ void TstStatistiquesFenetre::niveauxEtChiffres()
     QVERIFY(b.messages.shown.isEmpty());
 }
 
-void TstStatistiquesFenetre::grilleEtFenetreDesDiplomes()
+void TestStatistiquesFenetre::grilleEtFenetreDesDiplomes()
 {
     // The grid's total row against the award window of each class on the same log: the fixture,
     // then every QSO confirmed.
@@ -188,7 +188,7 @@ void TstStatistiquesFenetre::grilleEtFenetreDesDiplomes()
     QVERIFY2(vert.green() > vert.red() && vert.green() > vert.blue(), qPrintable(vert.name()));
 }
 
-void TstStatistiquesFenetre::caseListeSesQso_data()
+void TestStatistiquesFenetre::caseListeSesQso_data()
 {
     QTest::addColumn<bool>("clavier");
     QTest::addColumn<int>("rang");
@@ -203,7 +203,7 @@ void TstStatistiquesFenetre::caseListeSesQso_data()
                                         << "Autres, classe Mixte : 1 QSO, 1 confirmés";
 }
 
-void TstStatistiquesFenetre::caseListeSesQso()
+void TestStatistiquesFenetre::caseListeSesQso()
 {
     QFETCH(bool, clavier);
     QFETCH(int, rang);
@@ -230,7 +230,7 @@ void TstStatistiquesFenetre::caseListeSesQso()
     QCOMPARE(b.w<QLabel>("Titre_QSO_Case")->text(), titre);
 }
 
-void TstStatistiquesFenetre::qsoChoisiMontreDansLaListe()
+void TestStatistiquesFenetre::qsoChoisiMontreDansLaListe()
 {
     Banc b;
     b.ouvrir();
@@ -245,7 +245,7 @@ void TstStatistiquesFenetre::qsoChoisiMontreDansLaListe()
     QCOMPARE(b.montres, QList<int>({ 17 }));
 }
 
-void TstStatistiquesFenetre::suitLeJournal()
+void TestStatistiquesFenetre::suitLeJournal()
 {
     // A save, then its undo: the window shows each new state without being opened again, the
     // cell chosen too.
@@ -280,7 +280,7 @@ void TstStatistiquesFenetre::suitLeJournal()
     QCOMPARE(b.w<QTableView>("Chiffres_Jours")->model()->rowCount(), 7);
 }
 
-void TstStatistiquesFenetre::enregistreUneImage_data()
+void TestStatistiquesFenetre::enregistreUneImage_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("suffixe");
@@ -303,7 +303,7 @@ void TstStatistiquesFenetre::enregistreUneImage_data()
                                << "16 / 19";
 }
 
-void TstStatistiquesFenetre::enregistreUneImage()
+void TestStatistiquesFenetre::enregistreUneImage()
 {
     QFETCH(int, page);
     QFETCH(QString, suffixe);
@@ -343,7 +343,7 @@ void TstStatistiquesFenetre::enregistreUneImage()
     }
 }
 
-void TstStatistiquesFenetre::enregistrementImpossible()
+void TestStatistiquesFenetre::enregistrementImpossible()
 {
     // A folder that does not exist: the operator is told, and nothing is announced as saved.
     Banc b;
@@ -362,7 +362,7 @@ void TstStatistiquesFenetre::enregistrementImpossible()
     QVERIFY(b.messages.shown.isEmpty());
 }
 
-void TstStatistiquesFenetre::imprime()
+void TestStatistiquesFenetre::imprime()
 {
     // Each figure prints (here to a PDF file in place of the printer).
     for (int page : { int(Statistiques_DID::PageChasse), int(Statistiques_DID::PageBandes) }) {
@@ -378,7 +378,7 @@ void TstStatistiquesFenetre::imprime()
     }
 }
 
-void TstStatistiquesFenetre::sansLeModule()
+void TestStatistiquesFenetre::sansLeModule()
 {
     // Without the module the window still opens with its tables; the chart's numbers read as
     // text where the chart would be.
@@ -396,7 +396,7 @@ void TstStatistiquesFenetre::sansLeModule()
     QCOMPARE(QImage(b.dossier.file("grille.png")).width(), 1200);
 }
 
-void TstStatistiquesFenetre::journalDe99999Qso()
+void TestStatistiquesFenetre::journalDe99999Qso()
 {
     // 99,999 QSOs over ten years, on every band, in the three modes, a third confirmed.
     QStringList lignes;
@@ -423,5 +423,5 @@ void TstStatistiquesFenetre::journalDe99999Qso()
     QVERIFY(b.messages.shown.isEmpty());
 }
 
-QTEST_MAIN(TstStatistiquesFenetre)
+QTEST_MAIN(TestStatistiquesFenetre)
 #include "tst_statistiques_fenetre.moc"

@@ -21,6 +21,7 @@
 #include "webviews/ProcessusWeb.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -85,11 +86,17 @@ void Branchements::importerFichierAdif()
     const QString chemin = choisirFichierAdif ? choisirFichierAdif(&m_main) : QString();
     if (chemin.isEmpty())
         return;
-    LectureAdif lecture;
-    if (!lireFichierAdif(m_session, chemin, &lecture))
+    // What cannot be an ADIF file (a pipe, a device, a folder, an empty or foreign file) is refused
+    // at once, before any window.
+    QFile fichier;
+    QString message;
+    if (!ouvrirFichierAdif(chemin, &fichier, &message)) {
+        m_session.messages().inform(message);
         return;
+    }
+    fichier.close();
     montrerUnique(importAdif, [&] {
-        auto* d = new Import_ADIF(m_session, m_log, QFileInfo(chemin).fileName(), std::move(lecture), &m_main);
+        auto* d = new Import_ADIF(m_session, m_log, chemin, &m_main);
         // The log must not change under the preview: the other windows wait until it is closed.
         d->setWindowModality(Qt::ApplicationModal);
         return d;

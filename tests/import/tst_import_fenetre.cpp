@@ -48,10 +48,14 @@ struct Programme : Banc
         main->demarrer();
         messages.clear();
     }
+    // The preview once the file is read and checked (off the window's thread), or null.
     Import_ADIF* apercu()
     {
         w<QAction>("Mnu_Import_ADIF")->trigger();
-        return branchements->importAdif;
+        Import_ADIF* d = branchements->importAdif;
+        if (d && !QTest::qWaitFor([d] { return d->pret(); }, 10000))
+            qFatal("the preview was never ready");
+        return d;
     }
     template <class T> T* dans(Import_ADIF* d, const char* nom)
     {

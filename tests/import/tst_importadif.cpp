@@ -51,7 +51,7 @@ struct Poste
 QString apercuComplet(const ImportAdif::Apercu& a)
 {
     return (ImportAdif::lignesApercu(a)
-            + QStringList { QString(), ImportAdif::bilan(a), ImportAdif::champsNonGardes(a) })
+            + QStringList { QString(), ImportAdif::bilanApercu(a), ImportAdif::champsNonGardes(a) })
                .join(QLatin1Char('\n'))
         + QLatin1Char('\n');
 }
@@ -209,8 +209,8 @@ void TestImportAdif::ligneDuRecord()
     QFETCH(QByteArray, record);
     QFETCH(QString, attendu);
     const ImportAdif::Apercu a = ImportAdif::preparer(lireAdif(record), {}, nullptr);
-    QCOMPARE(a.entrees.size(), 1);
-    const ImportAdif::Entree& e = a.entrees.first();
+    QCOMPARE(a.nombre(), 1);
+    const ImportAdif::Entree e = a.entree(0);
     QCOMPARE(e.issue == ImportAdif::Issue::Importe ? e.ligneQso : e.raison, attendu);
 }
 

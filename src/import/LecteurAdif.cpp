@@ -590,12 +590,13 @@ FinLecture Lecteur::lire(const std::function<void(RecordAdif&&)>& recevoir, Lect
         const QString nom = k >= 0 ? m_noms.at(k) : QString::fromLatin1(t.nom.toByteArray().toUpper());
         if (longueur < 0 || fin > n) {
             if (!enTete) {
-                courant.erreur = longueur < 0
-                    ? QStringLiteral("longueur « %1 » du champ %2 illisible")
-                          .arg(Cp1252::decode(t.longueur.data(), t.longueur.size()), nom)
-                    : QStringLiteral("le champ %1 annonce %2 octets, au-delà de la fin du fichier")
-                          .arg(nom)
-                          .arg(longueur);
+                courant.erreur = t.longueur.trimmed().isEmpty()
+                    ? QStringLiteral("longueur absente du champ %1").arg(nom)
+                    : longueur < 0 ? QStringLiteral("longueur « %1 » du champ %2 illisible")
+                                         .arg(Cp1252::decode(t.longueur.data(), t.longueur.size()), nom)
+                                   : QStringLiteral("le champ %1 annonce %2 octets, au-delà de la fin du fichier")
+                                         .arg(nom)
+                                         .arg(longueur);
                 sauter = true;
             }
             continue;

@@ -107,11 +107,10 @@ Preparation preparerFichierAdif(const QString& chemin, const QStringList& lignes
     if (!ouvrirFichierAdif(chemin, &fichier, message))
         return Preparation::Refusee;
     ImportAdif::Controle controle(lignesLog, liste);
-    std::atomic<bool> tropGros { false };
-    std::atomic<bool> arret { false };
     // The operator's "Annuler" and the bound on the records both stop the reading.
+    std::atomic<bool> tropGros { false };
     SuiviLecture s = suivi;
-    s.arret = &arret;
+    s.assez = &tropGros;
     qsizetype records = 0;
     LectureAdif lecture;
     const FinLecture fin = lireAdif(
@@ -120,7 +119,6 @@ Preparation preparerFichierAdif(const QString& chemin, const QStringList& lignes
             controle.ajouter(r);
             if (++records > kRecordsMax)
                 tropGros = true;
-            arret = tropGros || (suivi.arret && suivi.arret->load());
         },
         &lecture, s);
     if (tropGros) {

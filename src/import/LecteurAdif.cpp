@@ -242,7 +242,11 @@ private:
     // the device fails; at its end m_fin is set.
     bool encore(qsizetype* pos);
 
-    bool arrete() const { return m_suivi.arret && m_suivi.arret->load(std::memory_order_relaxed); }
+    bool arrete() const
+    {
+        return (m_suivi.arret && m_suivi.arret->load(std::memory_order_relaxed))
+            || (m_suivi.assez && m_suivi.assez->load(std::memory_order_relaxed));
+    }
     void avancer(qint64 octets)
     {
         if (m_suivi.pourMille && m_taille > 0)

@@ -60,6 +60,7 @@ struct SuiviLecture
 {
     const std::atomic<bool>* arret = nullptr; // set by another thread: the reading stops soon after
     std::atomic<int>* pourMille = nullptr; // how far the reading is, 0 to 1000
+    const std::atomic<bool>* assez = nullptr; // set by the receiver of the records: the reading stops
 };
 enum class FinLecture { Complete, Arretee, Illisible };
 FinLecture lireAdif(QIODevice& source, const std::function<void(RecordAdif&&)>& recevoir, LectureAdif* lecture,

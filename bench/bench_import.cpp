@@ -207,7 +207,7 @@ std::vector<Mesure> mesures(const QString& racine)
                             Import_ADIF fenetre(*c->session, *c->log, c->cheminAdif);
                             fenetre.show();
                             attendreApercu(&fenetre);
-                            attendrePeinture(&fenetre);
+                            peindreApres(&fenetre, [&] { fenetre.update(); });
                         },
                         {},
                         repetitions });
@@ -225,7 +225,7 @@ std::vector<Mesure> mesures(const QString& racine)
                     Import_ADIF fenetre(*c->session, *c->log, c->cheminAdif);
                     fenetre.show();
                     attendreApercu(&fenetre);
-                    attendrePeinture(&fenetre);
+                    peindreApres(&fenetre, [&] { fenetre.update(); });
                 });
             };
             out.push_back(lecture);
@@ -239,7 +239,7 @@ std::vector<Mesure> mesures(const QString& racine)
                 Import_ADIF fenetre(*c->session, *c->log, c->cheminAdif);
                 fenetre.show();
                 attendreApercu(&fenetre);
-                attendrePeinture(&fenetre);
+                peindreApres(&fenetre, [&] { fenetre.update(); });
                 const int avant = c->messages.montres;
                 const double ms = plusLongueAttente([&] {
                     QTimer::singleShot(0, [&] { fenetre.findChild<QPushButton*>(QStringLiteral("Importer"))->click(); });

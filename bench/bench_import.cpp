@@ -220,13 +220,20 @@ std::vector<Mesure> mesures(const QString& racine)
                              {},
                              {},
                              5 };
+            // From the menu's answer to the painted preview (closing the window comes after).
             lecture.valeur = [c] {
-                return plusLongueAttente([c] {
-                    Import_ADIF fenetre(*c->session, *c->log, c->cheminAdif);
-                    fenetre.show();
-                    attendreApercu(&fenetre);
-                    peindreApres(&fenetre, [&] { fenetre.update(); });
+                std::unique_ptr<Import_ADIF> fenetre;
+                const double ms = plusLongueAttente([&] {
+                    fenetre = std::make_unique<Import_ADIF>(*c->session, *c->log, c->cheminAdif);
+                    fenetre->show();
+                    attendreApercu(fenetre.get());
+                    peindreApres(fenetre.get(), [&] { fenetre->update(); });
                 });
+                QElapsedTimer t;
+                t.start();
+                fenetre.reset();
+                std::printf("  (preview closed in %.1f ms)\n", t.nsecsElapsed() / 1e6);
+                return ms;
             };
             out.push_back(lecture);
             Mesure ecriture { QStringLiteral("longest stall of the window's thread (ms) during \"Importer\" ")

@@ -236,8 +236,7 @@ std::vector<Mesure> mesures(const QString& racine)
                 return ms;
             };
             out.push_back(lecture);
-            Mesure ecriture { QStringLiteral("longest stall of the window's thread (ms) during \"Importer\" ")
-                                  + taille,
+            Mesure ecriture { QStringLiteral("longest stall of the window's thread (ms) during \"Importer\" ") + taille,
                               [c] { c->remettre(); },
                               {},
                               {},
@@ -249,7 +248,8 @@ std::vector<Mesure> mesures(const QString& racine)
                 peindreApres(&fenetre, [&] { fenetre.update(); });
                 const int avant = c->messages.montres;
                 const double ms = plusLongueAttente([&] {
-                    QTimer::singleShot(0, [&] { fenetre.findChild<QPushButton*>(QStringLiteral("Importer"))->click(); });
+                    QTimer::singleShot(0,
+                                       [&] { fenetre.findChild<QPushButton*>(QStringLiteral("Importer"))->click(); });
                     while (c->messages.montres == avant)
                         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
                 });
@@ -282,8 +282,8 @@ QString grandFichier(const QString& dossier, qint64 octetsVoulus, qint64* record
         bloc.clear();
         while (bloc.size() < (1 << 20)) {
             const qint64 i = (*records)++;
-            const QByteArray ind = "DL" + QByteArray::number(hasard(10)) + char('A' + hasard(26)) + char('A' + hasard(26))
-                + char('A' + hasard(26));
+            const QByteArray ind = "DL" + QByteArray::number(hasard(10)) + char('A' + hasard(26))
+                + char('A' + hasard(26)) + char('A' + hasard(26));
             const int jour = int(i % 28) + 1, mois = int(i / 28 % 12) + 1, an = 2000 + int(i / 336 % 25);
             bloc += "<CALL:" + QByteArray::number(ind.size()) + '>' + ind;
             bloc += "<QSO_DATE:8>" + QByteArray::number(an * 10000 + mois * 100 + jour);
@@ -314,11 +314,13 @@ std::vector<Mesure> memoire(const QString& racine)
         : 500;
     auto records = std::make_shared<qint64>(0);
     auto chemin = std::make_shared<QString>();
-    Mesure pointe { QStringLiteral("peak memory above the idle program (MiB), reading + checking a %1 MB file").arg(mio),
-                    {},
-                    {},
-                    {},
-                    1 };
+    Mesure pointe {
+        QStringLiteral("peak memory above the idle program (MiB), reading + checking a %1 MB file").arg(mio),
+        {},
+        {},
+        {},
+        1
+    };
     pointe.valeur = [c, mio, records, chemin] {
         if (chemin->isEmpty())
             *chemin = grandFichier(c->dossier, mio * 1000 * 1000, records.get());
@@ -341,7 +343,9 @@ std::vector<Mesure> memoire(const QString& racine)
     };
     out.push_back(pointe);
     // How soon "Annuler" stops the reading of that file in the preview.
-    Mesure annuler { QStringLiteral("\"Annuler\" during the reading: ms until the reading has stopped"), {}, {}, {}, 5 };
+    Mesure annuler {
+        QStringLiteral("\"Annuler\" during the reading: ms until the reading has stopped"), {}, {}, {}, 5
+    };
     annuler.valeur = [c, chemin] {
         QPointer<Import_ADIF> fenetre = new Import_ADIF(*c->session, *c->log, *chemin);
         fenetre->setAttribute(Qt::WA_DeleteOnClose);

@@ -137,6 +137,12 @@ Import_ADIF::~Import_ADIF()
         m_lecture->wait();
         delete m_lecture;
     }
+    // The outcome of a large file is hundreds of thousands of small blocks: they are freed off the
+    // window's thread too, once the list no longer shows them.
+    delete m_liste->model();
+    QThread* liberer = QThread::create([apercu = std::move(m_apercu)]() mutable { apercu = {}; });
+    QObject::connect(liberer, &QThread::finished, liberer, &QObject::deleteLater);
+    liberer->start();
 }
 
 void Import_ADIF::arreter()

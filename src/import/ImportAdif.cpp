@@ -1,5 +1,6 @@
 #include "ImportAdif.h"
 
+#include "Confirmations.h"
 #include "ReferenceDid.h"
 #include "logstore/Cp1252.h"
 #include "logstore/LigneQso.h"
@@ -11,6 +12,8 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+
+#include <memory>
 
 namespace vyr {
 
@@ -201,7 +204,7 @@ QString heureDuJournal(const QString& adif, QString* raison)
 }
 
 // The values are kept as far as they were read, so that the preview shows them.
-Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* liste)
+Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* liste, bool nomDansComment)
 {
     Conversion c;
     Ligne_QSO::Valeurs& v = c.v;
@@ -288,6 +291,8 @@ Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* 
     const QString referenceSig = referenceDidEntiere(f[SIG]);
     if (!referenceSig.isEmpty() && v.ref == referenceSig)
         v.rem = texteDuJournal(f[SIG_INFO]).trimmed().left(Ligne_QSO::Rem.largeur);
+    else if (nomDansComment)
+        v.rem = texteDuJournal(f[COMMENT]).trimmed().left(Ligne_QSO::Rem.largeur);
     else if (liste)
         v.rem = MajNoms::nouveauNom(Ligne_QSO::formater(v), *liste);
     return c;
@@ -464,6 +469,11 @@ struct Controle::Etat
     QMap<QString, int> nonGardes;
     std::vector<qint8> cles; // by name number, the key of the name among the fields read
     std::vector<qint8> gardes; // by name number: 1 the log has a column for it, 0 not, -1 unknown
+    bool nomDansComment = false;
+    // A record of a QSO the log has may confirm it: the index is made for the first of those.
+    std::unique_ptr<Confirmations::Index> index;
+    QHash<int, bool> confirmesIci;
+    QHash<qsizetype, int> confirmations; // by rank of the record, the number of the QSO it confirms
     Apercu apercu;
 
     const ListeOuvrages* laListe() const { return avecListe ? &liste : nullptr; }
@@ -507,11 +517,20 @@ Controle::Controle(const QStringList& lignesLog, const ListeOuvrages* liste)
 Controle::Controle(Controle&&) noexcept = default;
 Controle::~Controle() = default;
 
+void Controle::entete(const QList<ChampAdif>& champs)
+{
+    // This program's own standard export puts the abbey name in COMMENT: read back, it is the name.
+    for (const ChampAdif& c : champs) {
+        if (c.nom == QLatin1String("PROGRAMID"))
+            m->nomDansComment = c.valeur.trimmed() == QLatin1String("VYR_DID");
+    }
+}
+
 void Controle::ajouter(const RecordAdif& r)
 {
     Apercu& a = m->apercu;
     const Champs f(r, &m->cles);
-    const Conversion c = convertir(r, f, m->laListe());
+    const Conversion c = convertir(r, f, m->laListe(), m->nomDansComment);
     Issue issue = c.issue;
     if (issue == Issue::Importe) {
         const Ligne_QSO::Valeurs& v = c.v;
@@ -536,8 +555,25 @@ void Controle::ajouter(const RecordAdif& r)
             }
         }
     }
+    if (issue == Issue::Doublon || issue == Issue::DoublonFichier || issue == Issue::DejaContacte) {
+        const Confirmations::Demande d = Confirmations::demande(r);
+        if (!d.sources.isEmpty() && d.erreur.isEmpty()) {
+            if (!m->index)
+                m->index = std::make_unique<Confirmations::Index>(a.m_lignesLog);
+            const Confirmations::Resultat trouve
+                = m->index->chercher(d, Confirmations::kFenetreParDefaut, m->confirmesIci);
+            if (trouve.issue == Confirmations::Issue::Confirme) {
+                issue = Issue::Confirme;
+                m->confirmesIci.insert(trouve.qso, true);
+                m->confirmations.insert(a.m_resultats.size(), trouve.qso);
+                a.m_qsosConfirmes.append(trouve.qso);
+            }
+        }
+    }
     if (issue == Issue::Importe)
         ++a.importes;
+    else if (issue == Issue::Confirme)
+        ++a.confirmes;
     else
         ++a.ignores;
     a.m_resultats.append({ r.debut, r.ligne, issue });
@@ -559,13 +595,13 @@ Apercu Controle::resultat(Apercu::Relecture relire, Apercu::Reprise reprise) &&
 // The texts of a record: its outcome is known; the reason is made again from what the check
 // kept (the QSOs by key, the first date of each abbey), which is what it was when the record was
 // checked: a key or an abbey, once there, keeps its first origin.
-Entree Controle::entree(const RecordAdif& r, Issue issue) const
+Entree Controle::entree(const RecordAdif& r, Issue issue, qsizetype rang) const
 {
     Entree e;
     e.ligne = r.ligne;
     const Champs f(r);
     e.indicatif = texteDuJournal(f[CALL].trimmed().toUpper());
-    const Conversion c = convertir(r, f, m->laListe());
+    const Conversion c = convertir(r, f, m->laListe(), m->nomDansComment);
     e.reference = c.v.ref.isEmpty() && r.erreur.isEmpty() ? referenceDe(f) : c.v.ref;
     e.date = c.v.date;
     e.heure = c.v.heure;
@@ -587,6 +623,10 @@ Entree Controle::entree(const RecordAdif& r, Issue issue) const
         e.raison = QStringLiteral("en double dans le fichier, ligne %1")
                        .arg(m->qsosFichier.value(cleQso(v.ind, v.ref, v.bande, v.date, v.heure)).ligne);
         break;
+    case Issue::Confirme:
+        e.qsoConfirme = m->confirmations.value(rang);
+        e.raison = QStringLiteral("confirme le QSO n° %1").arg(e.qsoConfirme);
+        break;
     case Issue::DejaContacte:
         // The entry panel's own message.
         e.raison = v.ref + QStringLiteral(" Abbaye deja contactée le ") + m->abbayes.value(cleAbbaye(v.ref, v.bande))
@@ -605,7 +645,7 @@ Entree Apercu::entree(qsizetype i) const
     const Resultat& r = m_resultats.at(i);
     RecordAdif record = m_relire(i, r.debut);
     record.ligne = r.ligne;
-    return m_controle->entree(record, r.issue);
+    return m_controle->entree(record, r.issue, i);
 }
 
 QList<Entree> Apercu::entrees() const
@@ -620,6 +660,7 @@ QList<Entree> Apercu::entrees() const
 Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const ListeOuvrages* liste)
 {
     Controle controle(lignesLog, liste);
+    controle.entete(lecture.entete);
     for (const RecordAdif& r : lecture.records)
         controle.ajouter(r);
     const QList<RecordAdif> records = lecture.records;
@@ -632,8 +673,9 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const 
 
 QString ligneApercu(const Entree& e)
 {
-    const QString issue
-        = e.issue == Issue::Importe ? QStringLiteral("importé") : QStringLiteral("ignoré : ") + e.raison;
+    const QString issue = e.issue == Issue::Importe ? QStringLiteral("importé")
+        : e.issue == Issue::Confirme                ? e.raison
+                                                    : QStringLiteral("ignoré : ") + e.raison;
     return QStringLiteral("%1  %2 %3 %4 %5  %6")
         .arg(e.ligne, 6)
         .arg(e.indicatif.left(12).leftJustified(12), e.reference.leftJustified(6), e.date.leftJustified(8),
@@ -651,11 +693,21 @@ QStringList lignesApercu(const Apercu& a)
 
 QString bilanApercu(const Apercu& a)
 {
+    if (a.confirmes > 0)
+        return QStringLiteral("%1 QSO à importer, %2 QSO à confirmer, %3 ignorés")
+            .arg(a.importes)
+            .arg(a.confirmes)
+            .arg(a.ignores);
     return QStringLiteral("%1 QSO à importer, %2 ignorés").arg(a.importes).arg(a.ignores);
 }
 
 QString bilan(const Apercu& a)
 {
+    if (a.confirmes > 0)
+        return QStringLiteral("%1 QSO importés, %2 QSO confirmés, %3 ignorés")
+            .arg(a.importes)
+            .arg(a.confirmes)
+            .arg(a.ignores);
     return QStringLiteral("%1 QSO importés, %2 ignorés").arg(a.importes).arg(a.ignores);
 }
 

@@ -30,6 +30,7 @@ enum class Issue {
     BandeHorsListe, // a band outside the band list
     ChampTropLong, // a value that cannot fit its column
     Endommage, // the record cannot be read
+    Confirme, // a confirmation of a QSO already in the log, not yet confirmed there
 };
 
 struct Entree
@@ -42,6 +43,7 @@ struct Entree
     QString raison; // in French, empty when imported
     QString ligneQso; // the log line, when imported
     QString prenom; // the first name that goes to the first-name list, when imported
+    int qsoConfirme = 0; // the number of the QSO it confirms (Confirme)
 };
 
 // An ADIF field the log cannot hold, and how many imported records carried it.
@@ -73,12 +75,15 @@ public:
     QList<ChampNonGarde> champsNonGardes; // by name
     int importes = 0;
     int ignores = 0;
+    int confirmes = 0;
     // The log lines of the imported records, in file order, and their first-name records.
     const QStringList& lignesImportees() const { return m_lignes; }
     const QStringList& prenoms() const { return m_prenoms; }
     // The log the records were checked against.
     const QStringList& lignesLog() const { return m_lignesLog; }
     std::optional<Apercu> reprendre(const QStringList& lignesLog) const { return m_reprise(lignesLog); }
+    // The numbers of the log's QSOs that the file confirms.
+    const QList<int>& qsosConfirmes() const { return m_qsosConfirmes; }
 
 private:
     friend class Controle;
@@ -90,6 +95,7 @@ private:
     };
     QList<Resultat> m_resultats;
     QStringList m_lignes, m_prenoms, m_lignesLog;
+    QList<int> m_qsosConfirmes;
     std::shared_ptr<const Controle> m_controle;
     Relecture m_relire;
     Reprise m_reprise;
@@ -105,11 +111,15 @@ public:
     Controle(const QStringList& lignesLog, const ListeOuvrages* liste);
     Controle(Controle&&) noexcept;
     ~Controle();
+    // The header of the file, before its records: this program's own standard export puts the
+    // abbey name in COMMENT.
+    void entete(const QList<ChampAdif>& champs);
     void ajouter(const RecordAdif& r);
     // The outcome; the records are read again through relire when their texts are asked for.
     Apercu resultat(Apercu::Relecture relire, Apercu::Reprise reprise) &&;
 
-    Entree entree(const RecordAdif& r, Issue issue) const;
+    // The texts of the record of that rank, whose outcome is known.
+    Entree entree(const RecordAdif& r, Issue issue, qsizetype rang) const;
 
 private:
     struct Etat;
@@ -143,9 +153,10 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const 
 QStringList lignesApercu(const Apercu& apercu);
 // One line of the preview.
 QString ligneApercu(const Entree& e);
-// Before the import: "N QSO à importer, M ignorés"
+// Before the import: "N QSO à importer, M ignorés" (", K QSO à confirmer" before ", M ignorés"
+// when there are some)
 QString bilanApercu(const Apercu& apercu);
-// After it: "N QSO importés, M ignorés"
+// After it: "N QSO importés, M ignorés" (", K QSO confirmés" before ", M ignorés" when there are some)
 QString bilan(const Apercu& apercu);
 // The ADIF fields of the imported records that the log has no column for, with how many records
 // carried each: "Champs ADIF que le journal ne garde pas : FREQ (5 QSO), GRIDSQUARE (3 QSO)".

@@ -1,4 +1,5 @@
 // The import as the operator runs it: the file read, the log rewritten once, the first names.
+#include "Confirmations.h"
 #include "ImportAdif.h"
 
 #include "logstore/LogStore.h"
@@ -167,6 +168,18 @@ bool lireListeOuvrages(Session& session, ListeOuvrages* liste)
     return true;
 }
 
+namespace {
+// "l'import de 5 QSO", "la confirmation de 2 QSO", or both joined by "et".
+QString descriptionImport(const ImportAdif::Apercu& a)
+{
+    if (a.confirmes == 0)
+        return LogStore::descriptionImport(a.importes);
+    if (a.importes == 0)
+        return Confirmations::description(a.confirmes);
+    return LogStore::descriptionImport(a.importes) + QStringLiteral(" et ") + Confirmations::description(a.confirmes);
+}
+} // namespace
+
 bool importerAdif(Session& session, LogStore& journal, const LectureAdif& lecture, ImportAdif::Apercu* fait)
 {
     ListeOuvrages liste;
@@ -180,7 +193,7 @@ bool importerAdif(Session& session, LogStore& journal, const ImportAdif::Apercu&
 {
     ImportAdif::Apercu apercu = apercuVerifie;
     bool relu = true;
-    if (apercu.importes > 0) {
+    if (apercu.importes > 0 || apercu.confirmes > 0) {
         // The log as the frame reads it: when it is no longer the one the records were checked
         // against (another program, another window changed it), they are checked again on it, so
         // that what is written is what the file holds and no QSO is written twice.
@@ -193,9 +206,11 @@ bool importerAdif(Session& session, LogStore& journal, const ImportAdif::Apercu&
                         return lignes;
                     apercu = std::move(*repris);
                 }
-                return Regles::Inserer_QSO_Dates(lignes, apercu.lignesImportees());
+                // The marks first: the numbers are those of the log before the insertions.
+                return Regles::Inserer_QSO_Dates(Confirmations::marquer(lignes, apercu.qsosConfirmes()),
+                                                 apercu.lignesImportees());
             },
-            kTemporaireDate, LogStore::descriptionImport(apercu.importes));
+            kTemporaireDate, descriptionImport(apercu));
         if (!ecrit)
             return false; // the log store has said why
         if (!relu) {

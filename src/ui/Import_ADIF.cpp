@@ -173,8 +173,10 @@ void Import_ADIF::lectureTerminee()
     m_liste->setModel(new ModeleApercu(m_apercu, m_liste));
     m_bilan->setText(ImportAdif::bilanApercu(m_apercu));
     m_champs->setText(ImportAdif::champsNonGardes(m_apercu));
-    m_importer->setEnabled(m_apercu.importes > 0);
-    m_importer->setDefault(m_apercu.importes > 0);
+    // A file that only confirms QSOs of the log has work to do too.
+    const bool aFaire = m_apercu.importes > 0 || m_apercu.confirmes > 0;
+    m_importer->setEnabled(aFaire);
+    m_importer->setDefault(aFaire);
     m_pret = true;
     emit apercuPret();
 }

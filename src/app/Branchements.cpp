@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -141,12 +142,25 @@ bool Branchements::choisirEtLire(QWidget* ouvert, QString* nom, LectureAdif* lec
 
 void Branchements::importerFichierAdif()
 {
-    QString nom;
-    LectureAdif lecture;
-    if (!choisirEtLire(importAdif, &nom, &lecture))
+    if (importAdif) {
+        importAdif->raise();
+        importAdif->activateWindow();
         return;
+    }
+    const QString chemin = choisirFichierAdif ? choisirFichierAdif(&m_main) : QString();
+    // What cannot be an ADIF file (a pipe, a device, a folder, an empty or foreign file) is refused
+    // at once, before any window; the preview reads the file off the window's thread.
+    QFile fichier;
+    QString message;
+    if (chemin.isEmpty() || !ouvrirFichierAdif(chemin, &fichier, &message)) {
+        if (!chemin.isEmpty())
+            m_session.messages().inform(message);
+        m_main.reprendreLaMain();
+        return;
+    }
+    fichier.close();
     montrerUnique(importAdif, [&] {
-        auto* d = new Import_ADIF(m_session, m_log, nom, std::move(lecture), &m_main);
+        auto* d = new Import_ADIF(m_session, m_log, chemin, &m_main);
         // The log must not change under the preview: the other windows wait until it is closed.
         d->setWindowModality(Qt::ApplicationModal);
         // Whatever its outcome, the operator types on in the main window.

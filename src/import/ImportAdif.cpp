@@ -69,15 +69,28 @@ struct Champs
 {
     QString v[kNombreCles];
 
-    explicit Champs(const RecordAdif& r)
+    // cles, when given, keeps the key of each name number of the reading, so that a name is
+    // looked up once, not once per record.
+    explicit Champs(const RecordAdif& r, std::vector<qint8>* cles = nullptr)
     {
         // A record holds each name once (the reader sees to it).
         for (const ChampAdif& c : r.champs) {
-            const int k = cle(c.nom);
+            int k;
+            if (cles && c.numero >= 0) {
+                if (size_t(c.numero) >= cles->size())
+                    cles->resize(size_t(c.numero) + 1, kInconnue);
+                qint8& connue = (*cles)[size_t(c.numero)];
+                if (connue == kInconnue)
+                    connue = qint8(cle(c.nom));
+                k = connue;
+            } else {
+                k = cle(c.nom);
+            }
             if (k >= 0)
                 v[k] = c.valeur;
         }
     }
+    static constexpr qint8 kInconnue = -2;
     // The key of a name, by its length first: a few comparisons per field.
     static int cle(const QString& nom)
     {
@@ -412,137 +425,253 @@ QString referenceDuRecord(const RecordAdif& r)
     return referenceDe(Champs(r));
 }
 
-QStringList Apercu::lignesImportees() const
+// Where a QSO of the check comes from: the log, or the record of that rank and line of the file.
+struct Origine
 {
-    QStringList l;
-    for (const Entree& e : entrees) {
-        if (e.issue == Issue::Importe)
-            l.append(e.ligneQso);
+    qsizetype rang = -1;
+    int ligne = 0;
+};
+
+struct Controle::Etat
+{
+    ListeOuvrages liste;
+    bool avecListe = false;
+    QSet<QString> qsosLog; // every QSO of the log by its key
+    QHash<QString, Origine> qsosFichier; // every QSO to import by its key
+    QHash<QString, QString> abbayes; // for each abbey and band the date of its first QSO from the top
+    QMap<QString, int> nonGardes;
+    std::vector<qint8> cles; // by name number, the key of the name among the fields read
+    std::vector<qint8> gardes; // by name number: 1 the log has a column for it, 0 not, -1 unknown
+    bool nomDansComment = false;
+    // A record of a QSO the log has may confirm it: the index is made for the first of those.
+    std::unique_ptr<Confirmations::Index> index;
+    QHash<int, bool> confirmesIci;
+    QHash<qsizetype, int> confirmations; // by rank of the record, the number of the QSO it confirms
+    Apercu apercu;
+
+    const ListeOuvrages* laListe() const { return avecListe ? &liste : nullptr; }
+    bool garde(const ChampAdif& champ)
+    {
+        if (champ.numero < 0)
+            return champsGardes().contains(champ.nom);
+        if (size_t(champ.numero) >= gardes.size())
+            gardes.resize(size_t(champ.numero) + 1, -1);
+        qint8& g = gardes[size_t(champ.numero)];
+        if (g < 0)
+            g = champsGardes().contains(champ.nom) ? 1 : 0;
+        return g == 1;
     }
+};
+
+Controle::Controle(const QStringList& lignesLog, const ListeOuvrages* liste)
+    : m(std::make_unique<Etat>())
+{
+    if (liste) {
+        m->liste = *liste;
+        m->avecListe = true;
+    }
+    m->apercu.m_lignesLog = lignesLog;
+    // What the log holds: every QSO by its key, and for each abbey and band the date of its
+    // first QSO from the top (the entry panel's own check).
+    m->qsosLog.reserve(lignesLog.size());
+    m->abbayes.reserve(lignesLog.size());
+    for (const QString& l : lignesLog) {
+        const QString ref = lireChamp(l, Ligne_QSO::Ref);
+        const QString bande = lireChampNet(l, Ligne_QSO::Bande);
+        const QString date = lireChamp(l, Ligne_QSO::Date);
+        m->qsosLog.insert(
+            cleQso(lireChampNet(l, Ligne_QSO::Ind), ref.trimmed(), bande, date, lireChamp(l, Ligne_QSO::Heure)));
+        const QString abbaye = cleAbbaye(ref, bande);
+        if (!m->abbayes.contains(abbaye))
+            m->abbayes.insert(abbaye, date);
+    }
+}
+
+Controle::Controle(Controle&&) noexcept = default;
+Controle::~Controle() = default;
+
+void Controle::entete(const QList<ChampAdif>& champs)
+{
+    // This program's own standard export puts the abbey name in COMMENT: read back, it is the name.
+    for (const ChampAdif& c : champs) {
+        if (c.nom == QLatin1String("PROGRAMID"))
+            m->nomDansComment = c.valeur.trimmed() == QLatin1String("VYR_DID");
+    }
+}
+
+void Controle::ajouter(const RecordAdif& r)
+{
+    Apercu& a = m->apercu;
+    const Champs f(r, &m->cles);
+    const Conversion c = convertir(r, f, m->laListe(), m->nomDansComment);
+    Issue issue = c.issue;
+    if (issue == Issue::Importe) {
+        const Ligne_QSO::Valeurs& v = c.v;
+        const QString cle = cleQso(v.ind, v.ref, v.bande, v.date, v.heure);
+        const QString abbaye = cleAbbaye(v.ref, v.bande);
+        if (m->qsosLog.contains(cle)) {
+            issue = Issue::Doublon;
+        } else if (m->qsosFichier.contains(cle)) {
+            issue = Issue::DoublonFichier;
+        } else if (m->abbayes.contains(abbaye)) {
+            issue = Issue::DejaContacte;
+        } else {
+            a.m_lignes.append(Ligne_QSO::formater(v));
+            if (!v.prenom.isEmpty())
+                a.m_prenoms.append(Prenoms::enregistrement(v.ind, v.dpt, v.prenom));
+            m->qsosFichier.insert(cle, { a.m_resultats.size(), r.ligne });
+            m->abbayes.insert(abbaye, v.date);
+            // Each name once per record (the reader sees to it).
+            for (const ChampAdif& champ : r.champs) {
+                if (!champ.valeur.isEmpty() && !m->garde(champ))
+                    ++m->nonGardes[champ.nom];
+            }
+        }
+    }
+    if (issue == Issue::Doublon || issue == Issue::DoublonFichier || issue == Issue::DejaContacte) {
+        const Confirmations::Demande d = Confirmations::demande(r);
+        if (!d.sources.isEmpty() && d.erreur.isEmpty()) {
+            if (!m->index)
+                m->index = std::make_unique<Confirmations::Index>(a.m_lignesLog);
+            const Confirmations::Resultat trouve
+                = m->index->chercher(d, Confirmations::kFenetreParDefaut, m->confirmesIci);
+            if (trouve.issue == Confirmations::Issue::Confirme) {
+                issue = Issue::Confirme;
+                m->confirmesIci.insert(trouve.qso, true);
+                m->confirmations.insert(a.m_resultats.size(), trouve.qso);
+                a.m_qsosConfirmes.append(trouve.qso);
+            }
+        }
+    }
+    if (issue == Issue::Importe)
+        ++a.importes;
+    else if (issue == Issue::Confirme)
+        ++a.confirmes;
+    else
+        ++a.ignores;
+    a.m_resultats.append({ r.debut, r.ligne, issue });
+}
+
+Apercu Controle::resultat(Apercu::Relecture relire, Apercu::Reprise reprise) &&
+{
+    Apercu a = std::move(m->apercu);
+    for (auto it = m->nonGardes.cbegin(); it != m->nonGardes.cend(); ++it)
+        a.champsNonGardes.append({ it.key(), it.value() });
+    a.m_relire = std::move(relire);
+    a.m_reprise = std::move(reprise);
+    // What the texts of a record need (the keys of the log and of the file) stays with the outcome.
+    auto controle = std::make_shared<Controle>(std::move(*this));
+    a.m_controle = controle;
+    return a;
+}
+
+// The texts of a record: its outcome is known; the reason is made again from what the check
+// kept (the QSOs by key, the first date of each abbey), which is what it was when the record was
+// checked: a key or an abbey, once there, keeps its first origin.
+Entree Controle::entree(const RecordAdif& r, Issue issue, qsizetype rang) const
+{
+    Entree e;
+    e.ligne = r.ligne;
+    const Champs f(r);
+    e.indicatif = texteDuJournal(f[CALL].trimmed().toUpper());
+    const Conversion c = convertir(r, f, m->laListe(), m->nomDansComment);
+    e.reference = c.v.ref.isEmpty() && r.erreur.isEmpty() ? referenceDe(f) : c.v.ref;
+    e.date = c.v.date;
+    e.heure = c.v.heure;
+    e.issue = issue;
+    e.raison = c.raison;
+    if (c.issue != Issue::Importe)
+        return e;
+    const Ligne_QSO::Valeurs& v = c.v;
+    switch (issue) {
+    case Issue::Importe:
+        e.ligneQso = Ligne_QSO::formater(v);
+        if (!v.prenom.isEmpty())
+            e.prenom = Prenoms::enregistrement(v.ind, v.dpt, v.prenom);
+        break;
+    case Issue::Doublon:
+        e.raison = QStringLiteral("déjà dans le journal (même indicatif, référence, bande, date et heure)");
+        break;
+    case Issue::DoublonFichier:
+        e.raison = QStringLiteral("en double dans le fichier, ligne %1")
+                       .arg(m->qsosFichier.value(cleQso(v.ind, v.ref, v.bande, v.date, v.heure)).ligne);
+        break;
+    case Issue::Confirme:
+        e.qsoConfirme = m->confirmations.value(rang);
+        e.raison = QStringLiteral("confirme le QSO n° %1").arg(e.qsoConfirme);
+        break;
+    case Issue::DejaContacte:
+        // The entry panel's own message.
+        e.raison = v.ref + QStringLiteral(" Abbaye deja contactée le ") + m->abbayes.value(cleAbbaye(v.ref, v.bande))
+            + QStringLiteral(" sur ") + v.bande;
+        break;
+    default:
+        break;
+    }
+    return e;
+}
+
+Apercu::Apercu() = default;
+
+Entree Apercu::entree(qsizetype i) const
+{
+    const Resultat& r = m_resultats.at(i);
+    RecordAdif record = m_relire(i, r.debut);
+    record.ligne = r.ligne;
+    return m_controle->entree(record, r.issue, i);
+}
+
+QList<Entree> Apercu::entrees() const
+{
+    QList<Entree> l;
+    l.reserve(nombre());
+    for (qsizetype i = 0; i < nombre(); ++i)
+        l.append(entree(i));
     return l;
 }
 
 Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const ListeOuvrages* liste)
 {
-    // What the log holds: every QSO by its key, and for each abbey and band the date of its
-    // first QSO from the top (the entry panel's own check).
-    QSet<QString> qsos;
-    QHash<QString, QString> abbayes;
-    qsos.reserve(lignesLog.size() + lecture.records.size());
-    abbayes.reserve(lignesLog.size() + lecture.records.size());
-    for (const QString& l : lignesLog) {
-        const QString ref = lireChamp(l, Ligne_QSO::Ref);
-        const QString bande = lireChampNet(l, Ligne_QSO::Bande);
-        const QString date = lireChamp(l, Ligne_QSO::Date);
-        qsos.insert(
-            cleQso(lireChampNet(l, Ligne_QSO::Ind), ref.trimmed(), bande, date, lireChamp(l, Ligne_QSO::Heure)));
-        const QString abbaye = cleAbbaye(ref, bande);
-        if (!abbayes.contains(abbaye))
-            abbayes.insert(abbaye, date);
-    }
-
-    // This program's own standard export puts the abbey name in COMMENT: read back, it is the name.
-    bool nomDansComment = false;
-    for (const ChampAdif& c : lecture.entete) {
-        if (c.nom == QLatin1String("PROGRAMID"))
-            nomDansComment = c.valeur.trimmed() == QLatin1String("VYR_DID");
-    }
-
-    Apercu a;
-    // A record of a QSO the log has may confirm it: the index is made for the first of those.
-    std::unique_ptr<Confirmations::Index> index;
-    QHash<int, bool> confirmesIci;
-    QMap<QString, int> nonGardes;
-    a.entrees.reserve(lecture.records.size());
-    for (const RecordAdif& r : lecture.records) {
-        Entree e;
-        e.ligne = r.ligne;
-        const Champs f(r);
-        e.indicatif = texteDuJournal(f[CALL].trimmed().toUpper());
-        Conversion c = convertir(r, f, liste, nomDansComment);
-        e.reference = c.v.ref.isEmpty() && r.erreur.isEmpty() ? referenceDe(f) : c.v.ref;
-        e.date = c.v.date;
-        e.heure = c.v.heure;
-        e.issue = c.issue;
-        e.raison = c.raison;
-        if (e.issue == Issue::Importe) {
-            const Ligne_QSO::Valeurs& v = c.v;
-            const QString cle = cleQso(v.ind, v.ref, v.bande, v.date, v.heure);
-            const QString abbaye = cleAbbaye(v.ref, v.bande);
-            const auto deja = abbayes.constFind(abbaye);
-            if (qsos.contains(cle)) {
-                e.issue = Issue::Doublon;
-                e.raison = QStringLiteral("déjà dans le journal (même indicatif, référence, bande, date et heure)");
-            } else if (deja != abbayes.constEnd()) {
-                // The entry panel's own message.
-                e.issue = Issue::DejaContacte;
-                e.raison
-                    = v.ref + QStringLiteral(" Abbaye deja contactée le ") + *deja + QStringLiteral(" sur ") + v.bande;
-            } else {
-                e.ligneQso = Ligne_QSO::formater(v);
-                if (!v.prenom.isEmpty())
-                    e.prenom = Prenoms::enregistrement(v.ind, v.dpt, v.prenom);
-                qsos.insert(cle);
-                abbayes.insert(abbaye, v.date);
-                // Each name once per record (the reader sees to it).
-                for (const ChampAdif& champ : r.champs) {
-                    if (!champ.valeur.isEmpty() && !champsGardes().contains(champ.nom))
-                        ++nonGardes[champ.nom];
-                }
-            }
-        }
-        if (e.issue == Issue::Doublon || e.issue == Issue::DejaContacte) {
-            const Confirmations::Demande d = Confirmations::demande(r);
-            if (!d.sources.isEmpty() && d.erreur.isEmpty()) {
-                if (!index)
-                    index = std::make_unique<Confirmations::Index>(lignesLog);
-                const Confirmations::Resultat trouve
-                    = index->chercher(d, Confirmations::kFenetreParDefaut, confirmesIci);
-                if (trouve.issue == Confirmations::Issue::Confirme) {
-                    e.issue = Issue::Confirme;
-                    e.qsoConfirme = trouve.qso;
-                    e.raison = QStringLiteral("confirme le QSO n° %1").arg(trouve.qso);
-                    confirmesIci.insert(trouve.qso, true);
-                }
-            }
-        }
-        if (e.issue == Issue::Importe)
-            ++a.importes;
-        else if (e.issue == Issue::Confirme)
-            ++a.confirmes;
-        else
-            ++a.ignores;
-        a.entrees.append(std::move(e));
-    }
-    for (auto it = nonGardes.cbegin(); it != nonGardes.cend(); ++it)
-        a.champsNonGardes.append({ it.key(), it.value() });
-    return a;
+    Controle controle(lignesLog, liste);
+    controle.entete(lecture.entete);
+    for (const RecordAdif& r : lecture.records)
+        controle.ajouter(r);
+    const QList<RecordAdif> records = lecture.records;
+    const std::shared_ptr<ListeOuvrages> copie = liste ? std::make_shared<ListeOuvrages>(*liste) : nullptr;
+    return std::move(controle).resultat([records](qsizetype rang, qint64) { return records.at(rang); },
+                                        [lecture, copie](const QStringList& lignes) -> std::optional<Apercu> {
+                                            return preparer(lecture, lignes, copie.get());
+                                        });
 }
 
-QList<int> Apercu::qsosConfirmes() const
+QString ligneApercu(const Entree& e)
 {
-    QList<int> l;
-    for (const Entree& e : entrees) {
-        if (e.issue == Issue::Confirme)
-            l.append(e.qsoConfirme);
-    }
-    return l;
+    const QString issue = e.issue == Issue::Importe ? QStringLiteral("importé")
+        : e.issue == Issue::Confirme                ? e.raison
+                                                    : QStringLiteral("ignoré : ") + e.raison;
+    return QStringLiteral("%1  %2 %3 %4 %5  %6")
+        .arg(e.ligne, 6)
+        .arg(e.indicatif.left(12).leftJustified(12), e.reference.leftJustified(6), e.date.leftJustified(8),
+             e.heure.leftJustified(5), issue);
 }
 
 QStringList lignesApercu(const Apercu& a)
 {
     QStringList l;
-    l.reserve(a.entrees.size());
-    for (const Entree& e : a.entrees) {
-        const QString issue = e.issue == Issue::Importe ? QStringLiteral("importé")
-            : e.issue == Issue::Confirme                ? e.raison
-                                                        : QStringLiteral("ignoré : ") + e.raison;
-        l.append(QStringLiteral("%1  %2 %3 %4 %5  %6")
-                     .arg(e.ligne, 6)
-                     .arg(e.indicatif.left(12).leftJustified(12), e.reference.leftJustified(6), e.date.leftJustified(8),
-                          e.heure.leftJustified(5), issue));
-    }
+    l.reserve(a.nombre());
+    for (qsizetype i = 0; i < a.nombre(); ++i)
+        l.append(ligneApercu(a.entree(i)));
     return l;
+}
+
+QString bilanApercu(const Apercu& a)
+{
+    if (a.confirmes > 0)
+        return QStringLiteral("%1 QSO à importer, %2 QSO à confirmer, %3 ignorés")
+            .arg(a.importes)
+            .arg(a.confirmes)
+            .arg(a.ignores);
+    return QStringLiteral("%1 QSO à importer, %2 ignorés").arg(a.importes).arg(a.ignores);
 }
 
 QString bilan(const Apercu& a)

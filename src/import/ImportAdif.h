@@ -6,6 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QFile;
+
 namespace vyr {
 
 class ListeOuvrages;
@@ -18,6 +24,7 @@ namespace ImportAdif {
 enum class Issue {
     Importe,
     Doublon, // the same QSO is in the log (call sign, reference, band, date and time)
+    DoublonFichier, // the same QSO is in an earlier record of the file
     DejaContacte, // the same abbey is in the log on the same band
     SansReference, // no DID reference: not a DID QSO
     BandeHorsListe, // a band outside the band list
@@ -46,15 +53,77 @@ struct ChampNonGarde
     int records = 0;
 };
 
-struct Apercu
+class Controle;
+
+// The outcome of every record of a file, kept small (a few bytes a record, so that a file of
+// millions of records costs little): the texts of a record are made again from the record when
+// they are asked for, and only the lines to import are kept whole.
+class Apercu
 {
-    QList<Entree> entrees; // one per record, in file order
+public:
+    // A record read again from its source, by its rank in the file and its first byte.
+    using Relecture = std::function<RecordAdif(qsizetype rang, qint64 debut)>;
+    // The same records checked again against another log (empty when they cannot be read again).
+    using Reprise = std::function<std::optional<Apercu>(const QStringList& lignesLog)>;
+
+    Apercu();
+
+    qsizetype nombre() const { return m_resultats.size(); }
+    // Record i with what becomes of it, made again from the record.
+    Entree entree(qsizetype i) const;
+    QList<Entree> entrees() const; // all of them (for a small file)
     QList<ChampNonGarde> champsNonGardes; // by name
     int importes = 0;
     int ignores = 0;
     int confirmes = 0;
-    QStringList lignesImportees() const;
-    QList<int> qsosConfirmes() const;
+    // The log lines of the imported records, in file order, and their first-name records.
+    const QStringList& lignesImportees() const { return m_lignes; }
+    const QStringList& prenoms() const { return m_prenoms; }
+    // The log the records were checked against.
+    const QStringList& lignesLog() const { return m_lignesLog; }
+    std::optional<Apercu> reprendre(const QStringList& lignesLog) const { return m_reprise(lignesLog); }
+    // The numbers of the log's QSOs that the file confirms.
+    const QList<int>& qsosConfirmes() const { return m_qsosConfirmes; }
+
+private:
+    friend class Controle;
+    struct Resultat
+    {
+        qint64 debut;
+        int ligne;
+        Issue issue;
+    };
+    QList<Resultat> m_resultats;
+    QStringList m_lignes, m_prenoms, m_lignesLog;
+    QList<int> m_qsosConfirmes;
+    std::shared_ptr<const Controle> m_controle;
+    Relecture m_relire;
+    Reprise m_reprise;
+};
+
+// Checks records one after the other against the log and the records before them (the work of
+// the preview, so that a file read a piece at a time is checked as it is read).
+class Controle
+{
+public:
+    // The reference list, when given, names the abbeys whose record carries no name; it must
+    // outlive the checking.
+    Controle(const QStringList& lignesLog, const ListeOuvrages* liste);
+    Controle(Controle&&) noexcept;
+    ~Controle();
+    // The header of the file, before its records: this program's own standard export puts the
+    // abbey name in COMMENT.
+    void entete(const QList<ChampAdif>& champs);
+    void ajouter(const RecordAdif& r);
+    // The outcome; the records are read again through relire when their texts are asked for.
+    Apercu resultat(Apercu::Relecture relire, Apercu::Reprise reprise) &&;
+
+    // The texts of the record of that rank, whose outcome is known.
+    Entree entree(const RecordAdif& r, Issue issue, qsizetype rang) const;
+
+private:
+    struct Etat;
+    std::unique_ptr<Etat> m;
 };
 
 // The text as the log can hold it: a character Windows-1252 has is kept, another becomes its
@@ -82,7 +151,12 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const 
 // The lines of the preview: one per record (its line in the file, call sign, reference, date,
 // time and outcome).
 QStringList lignesApercu(const Apercu& apercu);
-// "N QSO importés, M ignorés" (", K QSO confirmés" before ", M ignorés" when there are some)
+// One line of the preview.
+QString ligneApercu(const Entree& e);
+// Before the import: "N QSO à importer, M ignorés" (", K QSO à confirmer" before ", M ignorés"
+// when there are some)
+QString bilanApercu(const Apercu& apercu);
+// After it: "N QSO importés, M ignorés" (", K QSO confirmés" before ", M ignorés" when there are some)
 QString bilan(const Apercu& apercu);
 // The ADIF fields of the imported records that the log has no column for, with how many records
 // carried each: "Champs ADIF que le journal ne garde pas : FREQ (5 QSO), GRIDSQUARE (3 QSO)".
@@ -90,15 +164,32 @@ QString champsNonGardes(const Apercu& apercu);
 
 } // namespace ImportAdif
 
+// Opens the file the operator chose, for reading: only a regular file that is not empty and whose
+// first bytes look like ADIF. False, with *message in French naming the file, otherwise. Never
+// waits: a named pipe or a device is refused before anything is read from it.
+bool ouvrirFichierAdif(const QString& chemin, QFile* fichier, QString* message);
+
 // Reads an ADIF file. False, with a French message shown, when it cannot be read.
 bool lireFichierAdif(Session& session, const QString& chemin, LectureAdif* lecture);
+
+// Reads and checks an ADIF file a piece at a time against the log (the preview's work). It shows
+// nothing, so that it can run off the window's thread: *message receives why a file is refused.
+// The preview reads the file again for the texts of the records it shows.
+enum class Preparation { Prete, Arretee, Refusee };
+Preparation preparerFichierAdif(const QString& chemin, const QStringList& lignesLog, const ListeOuvrages* liste,
+                                ImportAdif::Apercu* apercu, QString* message, const SuiviLecture& suivi = {});
 
 // The import: the records are checked again against the log as it is read, the imported QSOs
 // are put in their place by date in one rewrite of the log (whole or nothing; the list is then
 // reloaded), their first names go to the first-name list, and the operator reads
 // "N QSO importés, M ignorés". Returns false, the log as it was, when the log could not be
-// rewritten (the log store has said why). *fait receives what was done.
+// rewritten (the log store has said why, and that nothing was imported). *fait receives what was done.
 bool importerAdif(Session& session, LogStore& journal, const LectureAdif& lecture, ImportAdif::Apercu* fait = nullptr);
+// The same from a preview: when the log on disk is still the one the preview checked, its
+// outcome is written as it is; otherwise the records are read and checked again on the log as it
+// is now, so that no QSO is written twice.
+bool importerAdif(Session& session, LogStore& journal, const ImportAdif::Apercu& apercu,
+                  ImportAdif::Apercu* fait = nullptr);
 
 // The reference list of the data folder, read once; empty when there is none.
 bool lireListeOuvrages(Session& session, ListeOuvrages* liste);

@@ -9,36 +9,154 @@
 #include "logstore/TextFile.h"
 #include "reflist/ListeOuvrages.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vyr {
 
 namespace {
 // The scratch file of the date-ordered insert.
 const QString kTemporaireDate = QStringLiteral("Temporaire6.txt");
-// Far beyond any logger's export of a lifetime of QSOs; a bigger file is no ADIF log.
-constexpr qint64 kTailleMax = qint64(512) * 1024 * 1024;
+// What a file must show in its first bytes to be taken for ADIF (a header of free text is a few
+// lines; a logger's export shows its first field well before this).
+constexpr qint64 kDebutExamine = 64 * 1024;
+// The reading keeps a few bytes per record (its place and outcome: 16 bytes) besides the lines
+// it imports: a file of more records than this would cost more than a hundred megabytes before
+// any QSO, and no station logs that many. The file's size in bytes costs only time (it is read
+// a piece at a time, with a progress bar and "Annuler").
+constexpr qsizetype kRecordsMax = 8 * 1000 * 1000;
+
+QString refus(const QString& chemin, const QString& raison)
+{
+    return QStringLiteral("Le fichier « %1 » %2.\nRien n'a été importé.").arg(QFileInfo(chemin).fileName(), raison);
+}
 } // namespace
+
+bool ouvrirFichierAdif(const QString& chemin, QFile* fichier, QString* message)
+{
+    // Opened without waiting: a named pipe with no writer would otherwise block here for ever.
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        *message = refus(chemin, QStringLiteral("ne peut pas être lu : ") + TextFile::raisonSysteme(errno));
+        return false;
+    }
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool dossier = S_ISDIR(st.st_mode);
+        ::close(fd);
+        *message = refus(chemin,
+                         dossier ? QStringLiteral("est un dossier, pas un fichier ADIF")
+                                 : QStringLiteral("n'est pas un fichier ordinaire (tube, périphérique…) : il ne peut "
+                                                  "pas être importé"));
+        return false;
+    }
+    if (st.st_size == 0) {
+        ::close(fd);
+        *message = refus(chemin, QStringLiteral("est vide"));
+        return false;
+    }
+    // A regular file: reading it no longer needs the non-blocking mode.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!fichier->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *message = refus(chemin, QStringLiteral("ne peut pas être lu"));
+        return false;
+    }
+    const QByteArray debut = fichier->read(kDebutExamine);
+    if (!ressembleAdif(debut.constData(), debut.size())) {
+        fichier->close();
+        *message = refus(chemin, QStringLiteral("n'est pas un fichier ADIF (aucun champ <NOM:longueur>)"));
+        return false;
+    }
+    fichier->seek(0);
+    return true;
+}
 
 bool lireFichierAdif(Session& session, const QString& chemin, LectureAdif* lecture)
 {
-    const QString nom = QFileInfo(chemin).fileName();
-    if (QFileInfo(chemin).size() > kTailleMax) {
-        session.messages().inform(
-            QStringLiteral(
-                "Le fichier « %1 » est trop gros pour un fichier ADIF (plus de 512 Mo).\nRien n'a été importé.")
-                .arg(nom));
+    QFile fichier;
+    QString message;
+    if (!ouvrirFichierAdif(chemin, &fichier, &message)) {
+        session.messages().inform(message);
         return false;
     }
-    QByteArray octets;
-    int erreur = 0;
-    if (!TextFile::lireOctets(chemin, &octets, &erreur)) {
-        session.messages().inform(QStringLiteral("Le fichier « %1 » ne peut pas être lu : %2.\nRien n'a été importé.")
-                                      .arg(nom, TextFile::raisonSysteme(erreur)));
+    LectureAdif l;
+    if (lireAdif(
+            fichier, [&l](RecordAdif&& r) { l.records.append(std::move(r)); }, &l)
+        != FinLecture::Complete) {
+        session.messages().inform(refus(chemin, QStringLiteral("ne peut pas être lu : ") + fichier.errorString()));
         return false;
     }
-    *lecture = lireAdif(octets);
+    *lecture = std::move(l);
     return true;
+}
+
+Preparation preparerFichierAdif(const QString& chemin, const QStringList& lignesLog, const ListeOuvrages* liste,
+                                ImportAdif::Apercu* apercu, QString* message, const SuiviLecture& suivi)
+{
+    QFile fichier;
+    if (!ouvrirFichierAdif(chemin, &fichier, message))
+        return Preparation::Refusee;
+    ImportAdif::Controle controle(lignesLog, liste);
+    // The operator's "Annuler" and the bound on the records both stop the reading.
+    std::atomic<bool> tropGros { false };
+    SuiviLecture s = suivi;
+    s.assez = &tropGros;
+    qsizetype records = 0;
+    LectureAdif lecture;
+    const FinLecture fin = lireAdif(
+        fichier,
+        [&](RecordAdif&& r) {
+            controle.ajouter(r);
+            if (++records > kRecordsMax)
+                tropGros = true;
+        },
+        &lecture, s);
+    if (tropGros) {
+        *message = refus(
+            chemin,
+            QStringLiteral("a plus de %L1 enregistrements : il ne peut pas être importé").arg(qlonglong(kRecordsMax)));
+        return Preparation::Refusee;
+    }
+    if (fin == FinLecture::Arretee || (suivi.arret && suivi.arret->load()))
+        return Preparation::Arretee;
+    if (fin == FinLecture::Illisible) {
+        *message = refus(chemin, QStringLiteral("ne peut pas être lu : ") + fichier.errorString());
+        return Preparation::Refusee;
+    }
+    // The texts of the records shown are read again from the file, in the thread that shows them.
+    const bool utf8 = lecture.utf8;
+    auto relu = std::make_shared<std::unique_ptr<QFile>>();
+    const std::shared_ptr<ListeOuvrages> copie = liste ? std::make_shared<ListeOuvrages>(*liste) : nullptr;
+    *apercu = std::move(controle).resultat(
+        [chemin, utf8, relu](qsizetype, qint64 debut) {
+            if (!*relu) {
+                auto f = std::make_unique<QFile>();
+                QString raison;
+                if (!ouvrirFichierAdif(chemin, f.get(), &raison))
+                    return RecordAdif();
+                *relu = std::move(f);
+            }
+            return relireRecord(**relu, debut, utf8);
+        },
+        [chemin, copie](const QStringList& lignes) -> std::optional<ImportAdif::Apercu> {
+            ImportAdif::Apercu a;
+            QString raison;
+            if (preparerFichierAdif(chemin, lignes, copie.get(), &a, &raison) != Preparation::Prete)
+                return std::nullopt;
+            return a;
+        });
+    return Preparation::Prete;
 }
 
 bool lireListeOuvrages(Session& session, ListeOuvrages* liste)
@@ -66,28 +184,42 @@ bool importerAdif(Session& session, LogStore& journal, const LectureAdif& lectur
 {
     ListeOuvrages liste;
     const bool avecListe = lireListeOuvrages(session, &liste);
-    ImportAdif::Apercu apercu = ImportAdif::preparer(lecture, journal.lignes(), avecListe ? &liste : nullptr);
+    return importerAdif(session, journal, ImportAdif::preparer(lecture, journal.lignes(), avecListe ? &liste : nullptr),
+                        fait);
+}
+
+bool importerAdif(Session& session, LogStore& journal, const ImportAdif::Apercu& apercuVerifie,
+                  ImportAdif::Apercu* fait)
+{
+    ImportAdif::Apercu apercu = apercuVerifie;
+    bool relu = true;
     if (apercu.importes > 0 || apercu.confirmes > 0) {
-        // Checked again on the log as the frame reads it, so what is written is what the file held.
+        // The log as the frame reads it: when it is no longer the one the records were checked
+        // against (another program, another window changed it), they are checked again on it, so
+        // that what is written is what the file holds and no QSO is written twice.
         const bool ecrit = journal.reecrire(
             [&](const QStringList& lignes) {
-                if (lignes != journal.lignes())
-                    apercu = ImportAdif::preparer(lecture, lignes, avecListe ? &liste : nullptr);
+                if (lignes != apercu.lignesLog()) {
+                    std::optional<ImportAdif::Apercu> repris = apercuVerifie.reprendre(lignes);
+                    relu = bool(repris);
+                    if (!relu)
+                        return lignes;
+                    apercu = std::move(*repris);
+                }
                 // The marks first: the numbers are those of the log before the insertions.
                 return Regles::Inserer_QSO_Dates(Confirmations::marquer(lignes, apercu.qsosConfirmes()),
                                                  apercu.lignesImportees());
             },
             kTemporaireDate, descriptionImport(apercu));
         if (!ecrit)
+            return false; // the log store has said why
+        if (!relu) {
+            session.messages().inform(QStringLiteral("Le fichier ADIF ne peut plus être lu.\nRien n'a été importé."));
             return false;
-        QStringList prenoms;
-        for (const ImportAdif::Entree& e : apercu.entrees) {
-            if (!e.prenom.isEmpty())
-                prenoms.append(e.prenom);
         }
         // The QSOs matter more than the first names: they are in the log whatever happens here.
         QString message;
-        if (!prenoms.isEmpty() && !Prenoms::Maj_Prenoms_Fichier(session.dossier(), prenoms, &message))
+        if (!apercu.prenoms().isEmpty() && !Prenoms::Maj_Prenoms_Fichier(session.dossier(), apercu.prenoms(), &message))
             session.messages().inform(message);
     }
     session.messages().inform(ImportAdif::bilan(apercu));

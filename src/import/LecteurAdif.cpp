@@ -2,7 +2,10 @@
 
 #include "logstore/Cp1252.h"
 
+#include <QHash>
+#include <QIODevice>
 #include <QList>
+#include <QSet>
 
 #include <cstring>
 #include <utility>
@@ -84,6 +87,14 @@ namespace {
 // Bounds of a tag, so that a stray "<" in a long text costs a few bytes, not a scan to the end.
 constexpr qsizetype kNomMax = 64;
 constexpr qsizetype kNombreMax = 16;
+// The piece of the file read at a time; a file up to twice that is read whole at once.
+constexpr qsizetype kMorceau = qsizetype(1) << 20;
+// Blanks looked through after a value to find the next tag: past this many, the value is taken
+// as it was counted (no file holds a megabyte of blanks between two fields).
+constexpr qsizetype kBlancsMax = qsizetype(1) << 20;
+// Names kept and numbered; a file with more distinct names than this is no logger's export, and
+// the names past it are made again for each field.
+constexpr int kNomsRetenus = 4096;
 
 // A tag, in place in the bytes (nothing is copied while scanning).
 struct Tag
@@ -102,8 +113,14 @@ bool blanc(char c)
 }
 
 // The tag whose "<" stands at q, or false when the "<" begins no tag (it is then plain text).
-bool lireTag(const char* d, qsizetype n, qsizetype q, Tag* t)
+// *incomplet is set when the bytes end before the tag can be told from text.
+bool lireTag(const char* d, qsizetype n, qsizetype q, Tag* t, bool* incomplet)
 {
+    *incomplet = false;
+    auto bout = [&] {
+        *incomplet = true;
+        return false;
+    };
     qsizetype p = q + 1;
     const qsizetype debutNom = p;
     while (p < n && p - debutNom <= kNomMax && d[p] != ':' && d[p] != '>') {
@@ -113,7 +130,9 @@ bool lireTag(const char* d, qsizetype n, qsizetype q, Tag* t)
             return false;
         ++p;
     }
-    if (p >= n || p == debutNom || p - debutNom > kNomMax)
+    if (p >= n)
+        return bout();
+    if (p == debutNom || p - debutNom > kNomMax)
         return false;
     t->nom = QByteArrayView(d + debutNom, p - debutNom);
     t->aLongueur = d[p] == ':';
@@ -122,7 +141,9 @@ bool lireTag(const char* d, qsizetype n, qsizetype q, Tag* t)
         const qsizetype debutLongueur = ++p;
         while (p < n && p - debutLongueur <= kNombreMax && d[p] != ':' && d[p] != '>' && d[p] != '<')
             ++p;
-        if (p >= n || p - debutLongueur > kNombreMax || d[p] == '<')
+        if (p >= n)
+            return bout();
+        if (p - debutLongueur > kNombreMax || d[p] == '<')
             return false;
         t->longueur = QByteArrayView(d + debutLongueur, p - debutLongueur);
         if (d[p] == ':') {
@@ -130,7 +151,9 @@ bool lireTag(const char* d, qsizetype n, qsizetype q, Tag* t)
             const qsizetype debutType = ++p;
             while (p < n && p - debutType <= kNombreMax && d[p] != '>' && d[p] != '<')
                 ++p;
-            if (p >= n || p - debutType > kNombreMax || d[p] == '<')
+            if (p >= n)
+                return bout();
+            if (p - debutType > kNombreMax || d[p] == '<')
                 return false;
         }
     }
@@ -153,28 +176,105 @@ qsizetype lireLongueur(QByteArrayView texte)
     return v;
 }
 
+// Where "<eoh>", in any case, stands in the bytes, or -1.
+qsizetype chercherEoh(const char* d, qsizetype n)
+{
+    static const char motif[] = "<eoh>";
+    constexpr qsizetype m = sizeof motif - 1;
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        qsizetype k = 0;
+        while (k < m && (d[i + k] | 0x20) == motif[k])
+            ++k;
+        if (k == m)
+            return i;
+    }
+    return -1;
+}
+
+// The end of the last whole UTF-8 sequence among the bytes (a piece may end inside a character).
+qsizetype finDesSequences(const char* d, qsizetype n)
+{
+    for (qsizetype i = n - 1; i >= 0 && i >= n - 4; --i) {
+        const auto c = static_cast<unsigned char>(d[i]);
+        if (c < 0x80)
+            return n;
+        if (c >= 0xC0) {
+            const qsizetype longueur = c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            return i + longueur > n ? i : n;
+        }
+    }
+    return n;
+}
+
 class Lecteur
 {
 public:
-    Lecteur(const QByteArray& octets)
-        : d(octets.constData())
-        , n(octets.size())
+    Lecteur(QIODevice* source, const QByteArray& entier, const SuiviLecture& suivi)
+        : m_source(source)
+        , m_suivi(suivi)
     {
+        if (!source) {
+            m_tampon = entier;
+            m_fin = true;
+            m_taille = entier.size();
+        }
+        pointer();
     }
 
-    LectureAdif lire();
+    FinLecture lire(const std::function<void(RecordAdif&&)>& recevoir, LectureAdif* r);
+
+    // Reads again the one record that begins at this byte, in the known character set.
+    void relire(qint64 debut, bool utf8)
+    {
+        m_relecture = true;
+        m_utf8 = utf8;
+        m_base = debut;
+        m_taille = m_source->size();
+    }
 
 private:
-    // A value ends on a field boundary when only blanks stand between it and the end of the
-    // file or a tag.
-    bool frontiere(qsizetype p) const
+    // The character set, and whether a header has its <eoh>: both need every byte (the first,
+    // only until a byte that is not UTF-8 and an <eoh> have been seen). A small file is read
+    // whole once; a large one is read a first time for these two answers, then again.
+    bool examiner();
+
+    // One more piece of the file, after dropping the bytes before pos (pos becomes 0). False when
+    // the device fails; at its end m_fin is set.
+    bool encore(qsizetype* pos);
+
+    bool arrete() const
     {
-        while (p < n && blanc(d[p]))
+        return (m_suivi.arret && m_suivi.arret->load(std::memory_order_relaxed))
+            || (m_suivi.assez && m_suivi.assez->load(std::memory_order_relaxed));
+    }
+    void avancer(qint64 octets)
+    {
+        if (m_suivi.pourMille && m_taille > 0)
+            m_suivi.pourMille->store(int(qMin<qint64>(1000, octets * 1000 / (m_taille * m_passes))),
+                                     std::memory_order_relaxed);
+    }
+    void pointer()
+    {
+        d = m_tampon.constData();
+        n = m_tampon.size();
+    }
+
+    // A value ends on a field boundary when only blanks stand between it and the end of the
+    // file or a tag. 1 yes, 0 no, -1 when more bytes are needed to tell.
+    int frontiere(qsizetype p) const
+    {
+        const qsizetype debut = p;
+        while (p < n && blanc(d[p]) && p - debut < kBlancsMax)
             ++p;
+        if (p - debut >= kBlancsMax)
+            return 1;
         if (p >= n)
-            return true;
+            return m_fin ? 1 : -1;
         Tag t;
-        return d[p] == '<' && lireTag(d, n, p, &t);
+        bool incomplet = false;
+        if (d[p] == '<' && lireTag(d, n, p, &t, &incomplet))
+            return 1;
+        return incomplet && !m_fin ? -1 : 0;
     }
 
     bool ascii(qsizetype debut, qsizetype fin) const
@@ -186,17 +286,18 @@ private:
         return true;
     }
 
-    // The position after k UTF-8 characters from p, or -1 past the end.
+    // The position after k UTF-8 characters from p, -1 past the end of the file, -2 when more
+    // bytes are needed to tell.
     qsizetype apresCaracteres(qsizetype p, qsizetype k) const
     {
         while (k > 0) {
             if (p >= n)
-                return -1;
+                return m_fin ? -1 : -2;
             const auto c = static_cast<unsigned char>(d[p]);
             p += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
             --k;
         }
-        return p <= n ? p : -1;
+        return p <= n ? p : m_fin ? -1 : -2;
     }
 
     int ligneDe(qsizetype p)
@@ -210,22 +311,34 @@ private:
         return m_ligne;
     }
 
-    // The name in capitals. A file uses a few names again and again: each is made once and
-    // then shared (a short list searched from the name last found is quicker than a hash here).
-    QString nom(QByteArrayView brut)
+    // The number of a name; the same name in any case gives the same number all through the
+    // file. Records list their names mostly in the same order: the spelling after the last one
+    // found is tried first, then the spellings met so far, then the names in capitals.
+    int numero(QByteArrayView brut)
     {
-        const qsizetype k = m_noms.size();
-        for (qsizetype i = 0; i < k; ++i) {
-            const auto& [octets, texte] = m_noms.at((m_dernier + i) % k);
-            if (octets == brut) {
-                m_dernier = (m_dernier + i + 1) % k;
-                return texte;
-            }
+        if (m_suivante < m_graphies.size() && QByteArrayView(m_graphies.at(m_suivante)) == brut)
+            return m_numeroDe.at(m_suivante++);
+        const auto it = m_index.constFind(brut);
+        if (it != m_index.constEnd()) {
+            m_suivante = *it + 1;
+            return m_numeroDe.at(*it);
         }
-        const QString n = QString::fromLatin1(brut.toByteArray().toUpper());
-        if (k < kNomsRetenus)
-            m_noms.append({ brut.toByteArray(), n });
-        return n;
+        const QString texte = QString::fromLatin1(brut.toByteArray().toUpper());
+        int k = m_parTexte.value(texte, -1);
+        if (m_graphies.size() >= kNomsRetenus)
+            return k;
+        if (k < 0) {
+            k = int(m_noms.size());
+            m_noms.append(texte);
+            m_parTexte.insert(texte, k);
+            m_vu.push_back(0);
+        }
+        const int g = int(m_graphies.size());
+        m_graphies.append(brut.toByteArray());
+        m_numeroDe.append(k);
+        m_index.insert(QByteArrayView(m_graphies.last()), g);
+        m_suivante = g + 1;
+        return k;
     }
 
     QString texte(qsizetype debut, qsizetype fin) const
@@ -233,105 +346,277 @@ private:
         return m_utf8 ? QString::fromUtf8(d + debut, fin - debut) : Cp1252::decode(d + debut, fin - debut);
     }
 
-    const char* d;
-    qsizetype n;
+    QIODevice* m_source;
+    SuiviLecture m_suivi;
+    QByteArray m_tampon;
+    const char* d = nullptr;
+    qsizetype n = 0;
+    qint64 m_base = 0; // the file's byte at m_tampon[0]
+    qint64 m_taille = 0;
+    int m_passes = 1;
+    bool m_fin = false;
     bool m_utf8 = false;
+    bool m_eoh = false;
+    bool m_bom = false;
+    bool m_commenceParTag = false;
+    bool m_relecture = false;
     qsizetype m_lignePos = 0;
     int m_ligne = 1;
-    static constexpr qsizetype kNomsRetenus = 64;
-    QList<std::pair<QByteArray, QString>> m_noms;
-    qsizetype m_dernier = 0;
+    QList<QString> m_noms; // by number, in capitals
+    QHash<QString, int> m_parTexte;
+    QList<QByteArray> m_graphies; // each spelling met, as written
+    QList<int> m_numeroDe; // the number of each spelling
+    QHash<QByteArrayView, int> m_index; // spelling -> its place in m_graphies
+    std::vector<int> m_vu; // per name, the last record (counted from 1) that held it
+    int m_suivante = 0;
 };
 
-bool contientSansCasse(const char* d, qsizetype n, const char* motif)
+bool Lecteur::encore(qsizetype* pos)
 {
-    const qsizetype m = qsizetype(std::strlen(motif));
-    for (qsizetype i = 0; i + m <= n; ++i) {
-        qsizetype k = 0;
-        while (k < m && (d[i + k] | 0x20) == motif[k])
-            ++k;
-        if (k == m)
-            return true;
+    ligneDe(*pos);
+    if (*pos > 0) {
+        m_tampon.remove(0, *pos);
+        m_base += *pos;
+        m_lignePos -= *pos;
+        *pos = 0;
     }
-    return false;
+    const qsizetype avant = m_tampon.size();
+    m_tampon.resize(avant + kMorceau);
+    const qint64 lus = m_source->read(m_tampon.data() + avant, kMorceau);
+    if (lus < 0) {
+        m_tampon.resize(avant);
+        pointer();
+        return false;
+    }
+    m_tampon.resize(avant + lus);
+    if (lus == 0)
+        m_fin = true;
+    pointer();
+    avancer((m_passes - 1) * m_taille + m_base + n);
+    return true;
 }
 
-LectureAdif Lecteur::lire()
+bool Lecteur::examiner()
 {
-    LectureAdif r;
+    if (m_source) {
+        m_taille = m_source->size();
+        if (m_taille <= 2 * kMorceau) {
+            // Read whole, once.
+            m_tampon = m_source->readAll();
+            m_fin = m_source->atEnd();
+            while (!m_fin) {
+                const QByteArray suite = m_source->read(kMorceau);
+                if (suite.isEmpty())
+                    m_fin = true;
+                m_tampon += suite;
+            }
+            m_taille = m_tampon.size();
+            pointer();
+        }
+    }
+    if (m_fin) {
+        m_bom = n >= 3 && std::memcmp(d, "\xEF\xBB\xBF", 3) == 0;
+        const qsizetype debut = m_bom ? 3 : 0;
+        m_utf8 = estUtf8(d + debut, n - debut);
+        m_commenceParTag = debut < n && d[debut] == '<';
+        m_eoh = chercherEoh(d, n) >= 0;
+        return true;
+    }
+    // A first pass over the file, a piece at a time.
+    m_passes = 2;
+    bool utf8 = true;
+    bool premier = true;
+    QByteArray reste; // the start of a character cut at the end of the last piece, or the last bytes for <eoh>
+    QByteArray queue;
+    qint64 vus = 0;
+    for (;;) {
+        if (arrete())
+            return true;
+        QByteArray morceau = m_source->read(kMorceau);
+        if (morceau.isEmpty()) {
+            if (m_source->atEnd() || !m_source->isReadable())
+                break;
+            return false;
+        }
+        vus += morceau.size();
+        avancer(vus);
+        qsizetype debut = 0;
+        if (premier) {
+            premier = false;
+            m_bom = morceau.startsWith("\xEF\xBB\xBF");
+            debut = m_bom ? 3 : 0;
+            m_commenceParTag = debut < morceau.size() && morceau.at(debut) == '<';
+        }
+        if (!m_eoh && !m_commenceParTag) {
+            const QByteArray vue = queue + morceau;
+            m_eoh = chercherEoh(vue.constData(), vue.size()) >= 0;
+            queue = morceau.right(4);
+        }
+        if (utf8) {
+            const QByteArray vue = reste + morceau.mid(debut);
+            const qsizetype fin = finDesSequences(vue.constData(), vue.size());
+            utf8 = estUtf8(vue.constData(), fin);
+            reste = vue.mid(fin);
+        }
+        // Windows-1252 is known, and the header too: the rest of the file cannot change them.
+        if (!utf8 && (m_eoh || m_commenceParTag))
+            break;
+    }
+    m_utf8 = utf8 && reste.isEmpty();
+    if (!m_source->seek(0))
+        return false;
+    m_tampon.clear();
+    m_fin = false;
+    pointer();
+    return true;
+}
+
+FinLecture Lecteur::lire(const std::function<void(RecordAdif&&)>& recevoir, LectureAdif* r)
+{
+    if (m_relecture) {
+        m_commenceParTag = true;
+        if (!m_source->seek(m_base))
+            return FinLecture::Illisible;
+    } else if (!examiner()) {
+        return FinLecture::Illisible;
+    }
+    if (arrete())
+        return FinLecture::Arretee;
+    r->utf8 = m_utf8;
     qsizetype pos = 0;
-    if (n >= 3 && std::memcmp(d, "\xEF\xBB\xBF", 3) == 0)
+    if (!m_fin && !encore(&pos))
+        return FinLecture::Illisible;
+    if (m_bom && n >= 3)
         pos = 3; // a UTF-8 byte order mark
-    m_utf8 = estUtf8(d + pos, n - pos);
-    r.utf8 = m_utf8;
     // A header is free text up to <eoh>; a file that begins with "<" has none. Without any <eoh>
     // the records are looked for from the start.
-    bool enTete = pos < n && d[pos] != '<' && contientSansCasse(d, n, "<eoh>");
+    bool enTete = !m_commenceParTag && pos < n && m_eoh;
 
     RecordAdif courant;
+    int numeroRecord = 1; // counted from 1, for the names already seen in it
+    QSet<QString> autresNoms; // the names of the record that have no number
     bool ouvert = false; // a record has begun
     bool sauter = false; // the record is damaged: its fields are passed over up to its <eor>
+    bool assez = false; // the one record read again is read
     auto fermer = [&] {
-        r.records.append(std::move(courant));
+        assez = m_relecture;
+        recevoir(std::move(courant));
         courant = RecordAdif();
         ouvert = false;
         sauter = false;
+        ++numeroRecord;
+        autresNoms.clear();
     };
 
     Tag t;
-    while (pos < n) {
+    int tours = 0;
+    while (!assez) {
+        if ((++tours & 1023) == 0) {
+            if (arrete())
+                return FinLecture::Arretee;
+            avancer((m_passes - 1) * m_taille + m_base + pos);
+        }
+        auto plus = [&](qsizetype depuis) {
+            pos = depuis;
+            return encore(&pos);
+        };
+        if (pos >= n) {
+            if (m_fin)
+                break;
+            if (!plus(pos))
+                return FinLecture::Illisible;
+            continue;
+        }
         const void* lt = std::memchr(d + pos, '<', size_t(n - pos));
-        if (!lt)
-            break;
+        if (!lt) {
+            pos = n; // plain text
+            continue;
+        }
         const qsizetype q = static_cast<const char*>(lt) - d;
-        if (!lireTag(d, n, q, &t)) {
+        bool incomplet = false;
+        if (!lireTag(d, n, q, &t, &incomplet)) {
+            if (incomplet && !m_fin) {
+                if (!plus(q))
+                    return FinLecture::Illisible;
+                continue;
+            }
             pos = q + 1; // plain text
             continue;
         }
-        pos = t.fin;
         if (!t.aLongueur) {
+            pos = t.fin;
             if (t.est("EOH"))
                 enTete = false;
             else if (t.est("EOR") && !enTete && ouvert)
                 fermer();
             continue; // any other bare tag is text
         }
-        if (sauter)
+        if (sauter) {
+            pos = t.fin;
             continue;
+        }
         if (!enTete && !ouvert) {
             ouvert = true;
             courant.ligne = ligneDe(q);
+            courant.debut = m_base + q;
         }
-        const QString nom = this->nom(t.nom);
         const qsizetype longueur = lireLongueur(t.longueur);
-        if (longueur < 0 || t.fin + longueur > n) {
-            if (!enTete) {
-                courant.erreur = longueur < 0
-                    ? QStringLiteral("longueur « %1 » du champ %2 illisible")
-                          .arg(Cp1252::decode(t.longueur.data(), t.longueur.size()), nom)
-                    : QStringLiteral("le champ %1 annonce %2 octets, au-delà de la fin du fichier")
-                          .arg(nom)
-                          .arg(longueur);
-                sauter = true;
-            }
+        if (longueur >= 0 && t.fin + longueur > n && !m_fin && m_base + t.fin + longueur <= m_taille) {
+            if (!plus(q))
+                return FinLecture::Illisible;
             continue;
         }
         qsizetype fin = t.fin + longueur;
         // A value of ASCII bytes has as many characters as bytes: only one with other bytes can
         // have been counted in characters.
-        if (m_utf8 && !ascii(t.fin, fin) && !frontiere(fin)) {
-            const qsizetype enCaracteres = apresCaracteres(t.fin, longueur);
-            if (enCaracteres >= 0 && enCaracteres != fin && frontiere(enCaracteres))
-                fin = enCaracteres;
+        bool attendre = false;
+        if (longueur >= 0 && fin <= n && m_utf8 && !ascii(t.fin, fin)) {
+            const int octets = frontiere(fin);
+            attendre = octets < 0;
+            if (octets == 0) {
+                const qsizetype enCaracteres = apresCaracteres(t.fin, longueur);
+                attendre = enCaracteres == -2;
+                if (enCaracteres >= 0 && enCaracteres != fin) {
+                    const int caracteres = frontiere(enCaracteres);
+                    attendre = caracteres < 0;
+                    if (caracteres > 0)
+                        fin = enCaracteres;
+                }
+            }
         }
-        ChampAdif champ { nom, texte(t.fin, fin) };
+        if (attendre) {
+            if (!plus(q))
+                return FinLecture::Illisible;
+            continue;
+        }
+        pos = t.fin;
+        const int k = numero(t.nom);
+        const QString nom = k >= 0 ? m_noms.at(k) : QString::fromLatin1(t.nom.toByteArray().toUpper());
+        if (longueur < 0 || fin > n) {
+            if (!enTete) {
+                courant.erreur = t.longueur.trimmed().isEmpty()
+                    ? QStringLiteral("longueur absente du champ %1").arg(nom)
+                    : longueur < 0 ? QStringLiteral("longueur « %1 » du champ %2 illisible")
+                                         .arg(Cp1252::decode(t.longueur.data(), t.longueur.size()), nom)
+                                   : QStringLiteral("le champ %1 annonce %2 octets, au-delà de la fin du fichier")
+                                         .arg(nom)
+                                         .arg(longueur);
+                sauter = true;
+            }
+            continue;
+        }
+        ChampAdif champ { nom, texte(t.fin, fin), k };
         if (enTete) {
-            r.entete.append(std::move(champ));
-        } else if (courant.contient(nom)) {
+            r->entete.append(std::move(champ));
+        } else if (k >= 0 ? m_vu[size_t(k)] == numeroRecord : autresNoms.contains(nom)) {
             // Most often two records run together after a broken <eor> or tag: neither can be trusted.
             courant.erreur = QStringLiteral("champ %1 présent deux fois (enregistrement mal séparé ?)").arg(nom);
             sauter = true;
         } else {
+            if (k >= 0)
+                m_vu[size_t(k)] = numeroRecord;
+            else
+                autresNoms.insert(nom);
             courant.champs.append(std::move(champ));
         }
         pos = fin;
@@ -341,14 +626,49 @@ LectureAdif Lecteur::lire()
             courant.erreur = QStringLiteral("enregistrement tronqué : pas de <eor> avant la fin du fichier");
         fermer();
     }
-    return r;
+    if (m_suivi.pourMille)
+        m_suivi.pourMille->store(1000, std::memory_order_relaxed);
+    return FinLecture::Complete;
 }
 
 } // namespace
 
+bool ressembleAdif(const char* d, qsizetype n)
+{
+    for (qsizetype q = 0; q < n; ++q) {
+        if (d[q] != '<')
+            continue;
+        Tag t;
+        bool incomplet = false;
+        if (!lireTag(d, n, q, &t, &incomplet))
+            continue;
+        if (t.aLongueur ? lireLongueur(t.longueur) >= 0 : t.est("EOH") || t.est("EOR"))
+            return true;
+    }
+    return false;
+}
+
+RecordAdif relireRecord(QIODevice& source, qint64 debut, bool utf8)
+{
+    RecordAdif r;
+    LectureAdif lecture;
+    Lecteur lecteur(&source, {}, {});
+    lecteur.relire(debut, utf8);
+    lecteur.lire([&r](RecordAdif&& record) { r = std::move(record); }, &lecture);
+    return r;
+}
+
 LectureAdif lireAdif(const QByteArray& octets)
 {
-    return Lecteur(octets).lire();
+    LectureAdif r;
+    Lecteur(nullptr, octets, {}).lire([&r](RecordAdif&& record) { r.records.append(std::move(record)); }, &r);
+    return r;
+}
+
+FinLecture lireAdif(QIODevice& source, const std::function<void(RecordAdif&&)>& recevoir, LectureAdif* lecture,
+                    const SuiviLecture& suivi)
+{
+    return Lecteur(&source, {}, suivi).lire(recevoir, lecture);
 }
 
 } // namespace vyr

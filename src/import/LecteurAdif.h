@@ -4,6 +4,11 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+#include <functional>
+
+class QIODevice;
+
 namespace vyr {
 
 // One field of an ADIF record: its name in capitals and its value as written.
@@ -11,11 +16,15 @@ struct ChampAdif
 {
     QString nom;
     QString valeur;
+    // The name's number in the reading that gave it: a name has the same number in every record
+    // of one file, so that what depends on the name is worked out once per name. -1 when unknown.
+    int numero = -1;
 };
 
 struct RecordAdif
 {
     int ligne = 0; // line of the file where the record begins (its first field)
+    qint64 debut = 0; // byte of the file where the record begins (the "<" of its first field)
     QString erreur; // why the record cannot be read whole, in French; empty when it can
     QList<ChampAdif> champs; // in the order of the file
 
@@ -42,6 +51,29 @@ struct LectureAdif
 // without its <eor> at the end of the file, is returned with its reason and the reading goes on with the next record.
 // Every step moves forward through the bytes, so any input ends.
 LectureAdif lireAdif(const QByteArray& octets);
+
+// The same reading from a device, a piece at a time: only the record being read and a piece of
+// the file are held, each record goes to recevoir as soon as it is read, and lecture receives the
+// character set and the header. The device must allow going back to its start when it is larger
+// than one piece (the character set is known only once every byte has been seen).
+struct SuiviLecture
+{
+    const std::atomic<bool>* arret = nullptr; // set by another thread: the reading stops soon after
+    std::atomic<int>* pourMille = nullptr; // how far the reading is, 0 to 1000
+    const std::atomic<bool>* assez = nullptr; // set by the receiver of the records: the reading stops
+};
+enum class FinLecture { Complete, Arretee, Illisible };
+FinLecture lireAdif(QIODevice& source, const std::function<void(RecordAdif&&)>& recevoir, LectureAdif* lecture,
+                    const SuiviLecture& suivi = {});
+
+// One record read again at its first byte (RecordAdif::debut), in the character set of its file:
+// the device is read from there up to the record's end. A record with no field when the bytes
+// there begin no record.
+RecordAdif relireRecord(QIODevice& source, qint64 debut, bool utf8);
+
+// True when the first bytes of a file look like ADIF: a field tag <NAME:length> or an <eoh> or
+// <eor> stands among them.
+bool ressembleAdif(const char* p, qsizetype n);
 
 // True when the bytes are well-formed UTF-8 (no overlong form, no surrogate, nothing past U+10FFFF).
 bool estUtf8(const char* p, qsizetype n);

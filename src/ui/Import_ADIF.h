@@ -4,9 +4,14 @@
 
 #include <QDialog>
 
+#include <atomic>
+
 class QLabel;
 class QListView;
+class QProgressBar;
 class QPushButton;
+class QThread;
+class QTimer;
 
 namespace vyr {
 
@@ -15,23 +20,47 @@ class Session;
 
 // The preview of an ADIF import: every record of the file with what will become of it (imported,
 // or skipped and why, with its line in the file), the counts, and the ADIF fields that the log
-// has no column for. "Importer" imports in one rewrite of the log; "Annuler" changes nothing.
+// has no column for. The file is read and checked off the window's thread, a progress bar
+// showing how far ("Lecture… 42 %"); "Annuler" stops the reading at once and changes nothing.
+// "Importer" imports in one rewrite of the log.
 class Import_ADIF : public QDialog
 {
     Q_OBJECT
 public:
-    Import_ADIF(Session& session, LogStore& log, const QString& nomFichier, LectureAdif lecture,
-                QWidget* parent = nullptr);
+    // Starts reading the file (already opened once by ouvrirFichierAdif, so known to be ADIF).
+    Import_ADIF(Session& session, LogStore& log, const QString& chemin, QWidget* parent = nullptr);
+    ~Import_ADIF() override;
 
     // The entries of the file chooser: ADIF files, whatever the case of their extension.
     static QString filtreFichiers();
 
+    // True once the file is read and checked (the preview is shown).
+    bool pret() const { return m_pret; }
+
+signals:
+    // The file is read and checked; its preview is shown.
+    void apercuPret();
+
 private:
+    void lectureTerminee();
     void importer();
+    void arreter();
 
     Session& m_session;
     LogStore& m_log;
-    LectureAdif m_lecture;
+    QString m_chemin;
+    ImportAdif::Apercu m_apercu;
+    Preparation m_etat = Preparation::Arretee;
+    QString m_message;
+    std::atomic<bool> m_arret { false };
+    std::atomic<int> m_pourMille { 0 };
+    QThread* m_lecture = nullptr;
+    QTimer* m_suivi = nullptr;
+    bool m_pret = false;
+    QLabel* m_fichier = nullptr;
+    QLabel* m_bilan = nullptr;
+    QLabel* m_champs = nullptr;
+    QProgressBar* m_progression = nullptr;
     QListView* m_liste = nullptr;
     QPushButton* m_importer = nullptr;
 };

@@ -50,12 +50,12 @@ QString verifierLecteurAdif(const QByteArray& octets)
 
     const QStringList log = petitLog();
     const ImportAdif::Apercu a = ImportAdif::preparer(lecture, log, nullptr);
-    if (a.importes + a.ignores != lecture.records.size() || a.entrees.size() != lecture.records.size())
+    if (a.importes + a.ignores != lecture.records.size() || a.nombre() != lecture.records.size())
         return QStringLiteral("%1 imported + %2 skipped for %3 records")
             .arg(a.importes)
             .arg(a.ignores)
             .arg(lecture.records.size());
-    for (const ImportAdif::Entree& e : a.entrees) {
+    for (const ImportAdif::Entree& e : a.entrees()) {
         if ((e.issue == ImportAdif::Issue::Importe) == !e.raison.isEmpty())
             return QStringLiteral("outcome and reason disagree at line %1").arg(e.ligne);
         if (e.issue != ImportAdif::Issue::Importe)

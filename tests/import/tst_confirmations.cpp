@@ -312,9 +312,9 @@ void TestConfirmations::importConfirme()
                    { "LOTW_QSL_RCVD", "Y" } });
     ImportAdif::Apercu fait;
     QVERIFY(importerAdif(p.session, p.log, lireAdif(adif), &fait));
-    QCOMPARE(int(fait.entrees.at(0).issue), int(ImportAdif::Issue::Confirme));
-    QCOMPARE(fait.entrees.at(0).qsoConfirme, 1);
-    QCOMPARE(int(fait.entrees.at(1).issue), int(ImportAdif::Issue::Doublon));
+    QCOMPARE(int(fait.entrees().at(0).issue), int(ImportAdif::Issue::Confirme));
+    QCOMPARE(fait.entrees().at(0).qsoConfirme, 1);
+    QCOMPARE(int(fait.entrees().at(1).issue), int(ImportAdif::Issue::Doublon));
     QCOMPARE(ImportAdif::lignesApercu(fait).first(),
              QStringLiteral("     1  F5ABC        93001A 05/03/14 09:00  confirme le QSO n° 1"));
     QCOMPARE(p.messages.shown.last(), QStringLiteral("0 QSO importés, 1 QSO confirmés, 1 ignorés"));

@@ -110,8 +110,10 @@ void TestConfirmationsFenetre::importQuiNeFaitQueConfirmer()
     log.Charger_Log();
     const QByteArray adif("<CALL:5>F5ABC<QSO_DATE:8>20140305<TIME_ON:4>0900<BAND:3>20m<MODE:3>SSB"
                           "<SIG:3>DID<SIG_INFO:6>93001A<QSL_RCVD:1>Y<eor>\n");
-    Import_ADIF d(p.session, log, QStringLiteral("carnet.adi"), lireAdif(adif));
+    dossier.write(QStringLiteral("carnet.adi"), adif);
+    Import_ADIF d(p.session, log, dossier.file(QStringLiteral("carnet.adi")));
     d.show();
+    QVERIFY(QTest::qWaitFor([&d] { return d.pret(); }, 10000));
     auto* importer = d.findChild<QPushButton*>(QStringLiteral("Importer"));
     QVERIFY(importer->isEnabled());
     QTest::mouseClick(importer, Qt::LeftButton);

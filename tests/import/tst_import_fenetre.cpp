@@ -10,7 +10,11 @@
 #include <QDir>
 #include <QListView>
 #include <QMenu>
+#include <QPointer>
+#include <QProgressBar>
 #include <QRegularExpression>
+
+#include <sys/stat.h>
 
 using namespace vyr;
 using namespace vyr::test;
@@ -48,10 +52,14 @@ struct Programme : Banc
         main->demarrer();
         messages.clear();
     }
+    // The preview once the file is read and checked (off the window's thread), or null.
     Import_ADIF* apercu()
     {
         w<QAction>("Mnu_Import_ADIF")->trigger();
-        return branchements->importAdif;
+        Import_ADIF* d = branchements->importAdif;
+        if (d && !QTest::qWaitFor([d] { return d->pret(); }, 10000))
+            qFatal("the preview was never ready");
+        return d;
     }
     template <class T> T* dans(Import_ADIF* d, const char* nom)
     {
@@ -92,6 +100,8 @@ private slots:
     void apercuPuisImporter();
     void ecritureImpossibleSousLApercu();
     void choixAbandonne();
+    void tubeRefuseParLeMenu();
+    void annulerPendantLaLecture();
     void laMainRevientALaSaisie_data();
     void laMainRevientALaSaisie();
 };
@@ -190,6 +200,9 @@ void TestImportFenetre::ecritureImpossibleSousLApercu()
     QCOMPARE(p.fichier("F4IMP_DID.log"), dataFile(QStringLiteral("import/F4IMP_DID.log")));
     QCOMPARE(p.fichier("Liste_Prenom.txt"), dataFile(QStringLiteral("import/Liste_Prenom.txt")));
     QCOMPARE(p.liste()->model()->rowCount(), 4);
+    // The preview says that nothing was imported.
+    QCOMPARE(p.dans<QLabel>(d, "Label_Bilan")->text(),
+             QString::fromUtf8("Rien n'a été importé (6 QSO à importer, 8 ignorés)."));
     QTest::mouseClick(p.dans<QPushButton>(d, "Annuler"), Qt::LeftButton);
     QVERIFY(!d->isVisible());
 }
@@ -209,6 +222,53 @@ void TestImportFenetre::choixAbandonne()
     QCOMPARE(q.messages.shown.size(), 1);
     QVERIFY2(q.messages.shown.first().startsWith(QString::fromUtf8("Le fichier « absent.adi » ne peut pas être lu")),
              qPrintable(q.messages.shown.first()));
+}
+
+// A named pipe chosen as the file: refused at once with its reason, no preview, the window free.
+void TestImportFenetre::tubeRefuseParLeMenu()
+{
+    Programme p;
+    const QString tube = p.dossier.file(QStringLiteral("tube.adi"));
+    QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    p.lancer(tube);
+    QCOMPARE(p.apercu(), nullptr);
+    QCOMPARE(p.messages.shown,
+             QStringList { QString::fromUtf8("Le fichier « tube.adi » n'est pas un fichier ordinaire (tube, "
+                                             "périphérique…) : il ne peut pas être importé.\nRien n'a été importé.") });
+}
+
+// A large file: the preview opens at once with its progress ("Lecture… N %") while the file is
+// read off the window's thread; "Annuler" closes it, the reading stops, nothing changes.
+void TestImportFenetre::annulerPendantLaLecture()
+{
+    Programme p;
+    const QString grand = p.dossier.file(QStringLiteral("grand.adi"));
+    {
+        QFile f(grand);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray record("<CALL:5>F5ABC<QSO_DATE:8>20240305<TIME_ON:4>0907<SIG:6>93001A<BAND:3>20m"
+                                "<MODE:2>CW<COMMENT:40>un commentaire qui allonge le record....<eor>\r\n");
+        QByteArray bloc;
+        while (bloc.size() < 1024 * 1024)
+            bloc += record;
+        for (int i = 0; i < 200; ++i)
+            QVERIFY(f.write(bloc) == bloc.size());
+    }
+    p.lancer(grand);
+    p.w<QAction>("Mnu_Import_ADIF")->trigger();
+    QPointer<Import_ADIF> d = p.branchements->importAdif;
+    QVERIFY(d);
+    QVERIFY(d->isVisible());
+    auto* progression = p.dans<QProgressBar>(d, "Progression");
+    QVERIFY(QTest::qWaitFor([&] { return progression->value() > 0; }, 20000));
+    QVERIFY(!d->pret());
+    QVERIFY(!p.dans<QPushButton>(d, "Importer")->isEnabled());
+    QCOMPARE(progression->format(), QString::fromUtf8("Lecture… %1 %").arg(progression->value() / 10));
+    QTest::mouseClick(p.dans<QPushButton>(d, "Annuler"), Qt::LeftButton);
+    // The window goes, and with it the reading it waits for.
+    QVERIFY(QTest::qWaitFor([&] { return d.isNull(); }, 10000));
+    QCOMPARE(p.fichier("F4IMP_DID.log"), dataFile(QStringLiteral("import/F4IMP_DID.log")));
+    QCOMPARE(p.messages.shown, QStringList());
 }
 
 void TestImportFenetre::laMainRevientALaSaisie_data()

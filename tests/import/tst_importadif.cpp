@@ -14,8 +14,16 @@
 #include "logstore/SettingsStore.h"
 #include "logstore/TextFile.h"
 
+#include "reflist/ListeOuvrages.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QtTest>
+
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace vyr;
 using namespace vyr::test;
@@ -46,7 +54,7 @@ struct Poste : PosteTest
 QString apercuComplet(const ImportAdif::Apercu& a)
 {
     return (ImportAdif::lignesApercu(a)
-            + QStringList { QString(), ImportAdif::bilan(a), ImportAdif::champsNonGardes(a) })
+            + QStringList { QString(), ImportAdif::bilanApercu(a), ImportAdif::champsNonGardes(a) })
                .join(QLatin1Char('\n'))
         + QLatin1Char('\n');
 }
@@ -63,6 +71,12 @@ private slots:
     void allerRetourParLExport();
     void annulerLImport();
     void ecritureImpossibleNeChangeRien();
+    void fichiersRefuses_data();
+    void fichiersRefuses();
+    void doublonDansLeFichier();
+    void journalChangeSousLApercu();
+    void journalInchangeLApercuSuffit();
+    void arretDeLaPreparation();
 };
 
 void TestImportAdif::ligneDuRecord_data()
@@ -147,6 +161,20 @@ void TestImportAdif::ligneDuRecord_data()
             + "<FREQ:5>5.357<MODE:2>CW<eor>" << QString::fromUtf8("fréquence 5.357 MHz hors de la liste des bandes");
     QTest::newRow("neither band nor frequency")
         << base + "<MODE:2>CW<eor>" << QString::fromUtf8("ni bande ni fréquence (BAND, FREQ)");
+    QTest::newRow("upper edge of 20m") << base + "<FREQ:6>14.350<MODE:2>CW<eor>"
+                                       << qso("F5ABC", "93", "", "93001A", "05/03/24", "09:07", "CW", "14 Mhz", "599",
+                                              "599", "", false);
+    QTest::newRow("upper edge of 40m") << base + "<FREQ:5>7.300<MODE:2>CW<eor>"
+                                       << qso("F5ABC", "93", "", "93001A", "05/03/24", "09:07", "CW", "7.0 Mhz", "599",
+                                              "599", "", false);
+    QTest::newRow("upper edge of 10m") << base + "<FREQ:6>29.700<MODE:2>CW<eor>"
+                                       << qso("F5ABC", "93", "", "93001A", "05/03/24", "09:07", "CW", "28 Mhz", "599",
+                                              "599", "", false);
+    QTest::newRow("just past 20m") << base + "<FREQ:7>14.3501<MODE:2>CW<eor>"
+                                   << QString::fromUtf8("fréquence 14.3501 MHz hors de la liste des bandes");
+    QTest::newRow("a four-byte character, length in characters")
+        << base + "<BAND:3>20m<MODE:3>SSB<NAME:4>J\xF0\x9F\x98\x80rg<eor>"
+        << qso("F5ABC", "93", "J?RG", "93001A", "05/03/24", "09:07", "SSB", "14 Mhz", bleu, bleu, "", false);
     QTest::newRow("SIG of another award") << QByteArray("<CALL:5>F5ABC<QSO_DATE:8>20240305<TIME_ON:4>0907<SIG:4>POTA"
                                                         "<SIG_INFO:7>FF-1234<BAND:3>20m<MODE:2>CW<eor>")
                                           << QString::fromUtf8("pas de référence DID");
@@ -157,8 +185,8 @@ void TestImportAdif::ligneDuRecord()
     QFETCH(QByteArray, record);
     QFETCH(QString, attendu);
     const ImportAdif::Apercu a = ImportAdif::preparer(lireAdif(record), {}, nullptr);
-    QCOMPARE(a.entrees.size(), 1);
-    const ImportAdif::Entree& e = a.entrees.first();
+    QCOMPARE(a.nombre(), 1);
+    const ImportAdif::Entree e = a.entree(0);
     QCOMPARE(e.issue == ImportAdif::Issue::Importe ? e.ligneQso : e.raison, attendu);
 }
 
@@ -276,6 +304,164 @@ void TestImportAdif::ecritureImpossibleNeChangeRien()
              QStringList { QString::fromUtf8("Le fichier « absent.adi » ne peut pas être lu : le "
                                              "fichier ou le dossier est introuvable.\nRien n'a été "
                                              "importé.") });
+}
+
+void TestImportAdif::fichiersRefuses_data()
+{
+    QTest::addColumn<QString>("sorte");
+    QTest::addColumn<QString>("message");
+    const QString pasOrdinaire = QString::fromUtf8(
+        "n'est pas un fichier ordinaire (tube, périphérique…) : il ne peut pas être importé.\nRien n'a été importé.");
+    QTest::newRow("named pipe") << "tube" << pasOrdinaire;
+    QTest::newRow("device") << "/dev/zero" << pasOrdinaire;
+    QTest::newRow("folder") << "dossier"
+                            << QString::fromUtf8("est un dossier, pas un fichier ADIF.\nRien n'a été importé.");
+    QTest::newRow("empty file") << "vide" << QString::fromUtf8("est vide.\nRien n'a été importé.");
+    QTest::newRow("text without a field")
+        << "texte"
+        << QString::fromUtf8("n'est pas un fichier ADIF (aucun champ <NOM:longueur>).\nRien n'a été importé.");
+}
+
+// Only a regular ADIF file is read: anything else is refused at once with the reason, without
+// waiting for a writer that never comes nor reading a device that never ends.
+void TestImportAdif::fichiersRefuses()
+{
+    QFETCH(QString, sorte);
+    QFETCH(QString, message);
+    Poste p(QStringLiteral("F4IMP"), QByteArray());
+    QString chemin = p.dossier.file(sorte);
+    if (sorte == QLatin1String("tube"))
+        QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+    else if (sorte == QLatin1String("dossier"))
+        QVERIFY(QDir(p.dossier.path()).mkdir(sorte));
+    else if (sorte == QLatin1String("vide"))
+        p.dossier.write(sorte, QByteArray());
+    else if (sorte == QLatin1String("texte"))
+        p.dossier.write(sorte, QByteArray(200000, 'x') + "<CALL:5>F5ABC<eor>");
+    else
+        chemin = sorte;
+    // Read in a thread of its own, so that a reading that blocks fails here instead of hanging.
+    std::atomic<bool> fini { false };
+    LectureAdif lecture;
+    bool lu = true;
+    std::thread t([&] {
+        lu = lireFichierAdif(p.session, chemin, &lecture);
+        fini = true;
+    });
+    const bool aTemps = QTest::qWaitFor([&] { return fini.load(); }, 10000);
+    if (!aTemps) {
+        // Free the reading: a writer for the pipe; a device is left to the end of the process.
+        if (sorte == QLatin1String("tube"))
+            ::close(::open(QFile::encodeName(chemin).constData(), O_WRONLY | O_NONBLOCK));
+        t.detach();
+        QFAIL("the file was read instead of refused");
+    }
+    t.join();
+    QVERIFY(!lu);
+    QCOMPARE(p.messages.shown,
+             QStringList { QStringLiteral("Le fichier « %1 » ").arg(QFileInfo(chemin).fileName()) + message });
+}
+
+// The same QSO twice in the file: the second is told as a double of the first, by its line.
+void TestImportAdif::doublonDansLeFichier()
+{
+    const QByteArray record(
+        "<CALL:5>F5ABC<QSO_DATE:8>20240305<TIME_ON:4>0907<SIG:6>93001A<BAND:3>20m<MODE:2>CW<eor>\n");
+    const ImportAdif::Apercu a = ImportAdif::preparer(lireAdif("<eoh>\n" + record + "\n" + record), {}, nullptr);
+    QCOMPARE(ImportAdif::lignesApercu(a),
+             (QStringList { QString::fromUtf8("     2  F5ABC        93001A 05/03/24 09:07  importé"),
+                            QString::fromUtf8("     4  F5ABC        93001A 05/03/24 09:07  ignoré : en double dans le "
+                                              "fichier, ligne 2") }));
+    QCOMPARE(ImportAdif::bilanApercu(a), QString::fromUtf8("1 QSO à importer, 1 ignorés"));
+}
+
+namespace {
+// The preview of the fixture file made against the station's log, as the window makes it.
+ImportAdif::Apercu apercuDuCarnet(Poste& p, const QString& chemin)
+{
+    ImportAdif::Apercu a;
+    QString message;
+    ListeOuvrages liste;
+    const bool avecListe = lireListeOuvrages(p.session, &liste);
+    if (preparerFichierAdif(chemin, p.log.lignes(), avecListe ? &liste : nullptr, &a, &message) != Preparation::Prete)
+        qFatal("preview refused: %s", qPrintable(message));
+    return a;
+}
+} // namespace
+
+// Another program writes to the log while the preview is open, among them a QSO of the file:
+// "Importer" checks the records again on the log as it is now, and writes no QSO twice.
+void TestImportAdif::journalChangeSousLApercu()
+{
+    const QByteArray avant = dataFile(QStringLiteral("import/F4IMP_DID.log"));
+    Poste p(QStringLiteral("F4IMP"), avant);
+    p.dossier.write(QStringLiteral("Liste_Ouvrages.csv"), dataFile(QStringLiteral("import/Liste_Ouvrages.csv")));
+    p.dossier.write(QStringLiteral("carnet.adi"), dataFile(QStringLiteral("import/Carnet_export.adi")));
+    const ImportAdif::Apercu a = apercuDuCarnet(p, p.dossier.file(QStringLiteral("carnet.adi")));
+    QCOMPARE(a.importes, 6);
+    // The QSO of line 18 of the file (F4CW), typed meanwhile in another program.
+    const QString f4cw = qso("F4CW", "21", "", "21007A", "10/03/25", "07:00", "CW", "10 Mhz", "599", "599", "", false);
+    p.dossier.write(QStringLiteral("F4IMP_DID.log"), avant + crlf({ f4cw }));
+    ImportAdif::Apercu fait;
+    QVERIFY(importerAdif(p.session, p.log, a, &fait));
+    QCOMPARE(p.messages.shown, QStringList { QStringLiteral("5 QSO importés, 9 ignorés") });
+    const QStringList lignes = TextFile::splitLines(p.dossier.read(QStringLiteral("F4IMP_DID.log")));
+    QCOMPARE(lignes.size(), 4 + 1 + 5);
+    QCOMPARE(lignes.count(f4cw), 1);
+    // The log as the frame read it, and the file's records checked on it.
+    QCOMPARE(fait.lignesLog(), TextFile::splitLines(avant + crlf({ f4cw })));
+    QCOMPARE(fait.entrees().at(10).raison,
+             QString::fromUtf8("déjà dans le journal (même indicatif, référence, bande, date et heure)"));
+}
+
+// The log has not changed since the preview: "Importer" writes what the preview checked, without
+// reading the file again (here it is gone).
+void TestImportAdif::journalInchangeLApercuSuffit()
+{
+    Poste p(QStringLiteral("F4IMP"), dataFile(QStringLiteral("import/F4IMP_DID.log")));
+    for (const char* nom : { "Liste_Ouvrages.csv", "Liste_Prenom.txt" })
+        p.dossier.write(QLatin1String(nom), dataFile(QStringLiteral("import/") + QLatin1String(nom)));
+    p.dossier.write(QStringLiteral("carnet.adi"), dataFile(QStringLiteral("import/Carnet_export.adi")));
+    const ImportAdif::Apercu a = apercuDuCarnet(p, p.dossier.file(QStringLiteral("carnet.adi")));
+    QCOMPARE(apercuComplet(a), QString::fromUtf8(dataFile(QStringLiteral("import/apercu_attendu.txt"))));
+    QVERIFY(QFile::remove(p.dossier.file(QStringLiteral("carnet.adi"))));
+    QVERIFY(importerAdif(p.session, p.log, a));
+    QCOMPARE(p.messages.shown, QStringList { QStringLiteral("6 QSO importés, 8 ignorés") });
+    QCOMPARE(p.dossier.read(QStringLiteral("F4IMP_DID.log")), dataFile(QStringLiteral("import/F4IMP_DID_attendu.log")));
+    QCOMPARE(p.dossier.read(QStringLiteral("Liste_Prenom.txt")),
+             dataFile(QStringLiteral("import/Liste_Prenom_attendu.txt")));
+
+    // The same preview once the log has changed: the file cannot be read again, nothing is written.
+    p.messages.clear();
+    QVERIFY(!importerAdif(p.session, p.log, a));
+    QCOMPARE(p.messages.shown,
+             QStringList { QString::fromUtf8("Le fichier ADIF ne peut plus être lu.\nRien n'a été importé.") });
+    QCOMPARE(p.dossier.read(QStringLiteral("F4IMP_DID.log")), dataFile(QStringLiteral("import/F4IMP_DID_attendu.log")));
+}
+
+// "Annuler" during the reading: the preparation stops at once, with nothing kept.
+void TestImportAdif::arretDeLaPreparation()
+{
+    Poste p(QStringLiteral("F4IMP"), QByteArray());
+    QByteArray adif;
+    while (adif.size() < 8 * 1024 * 1024)
+        adif += "<CALL:5>F5ABC<QSO_DATE:8>20240305<TIME_ON:4>0907<SIG:6>93001A<BAND:3>20m<MODE:2>CW<eor>\r\n";
+    p.dossier.write(QStringLiteral("grand.adi"), adif);
+    std::atomic<bool> arret { false };
+    std::atomic<int> pourMille { 0 };
+    ImportAdif::Apercu a;
+    QString message;
+    Preparation fin = Preparation::Prete;
+    std::thread t([&] {
+        fin = preparerFichierAdif(p.dossier.file(QStringLiteral("grand.adi")), {}, nullptr, &a, &message,
+                                  { &arret, &pourMille });
+    });
+    QVERIFY(QTest::qWaitFor([&] { return pourMille.load() > 0; }, 10000));
+    arret = true;
+    t.join();
+    QCOMPARE(int(fin), int(Preparation::Arretee));
+    QCOMPARE(a.nombre(), 0);
+    QCOMPARE(message, QString());
 }
 
 QTEST_GUILESS_MAIN(TestImportAdif)

@@ -5,6 +5,7 @@
 
 #include "import/LecteurAdif.h"
 
+#include <QBuffer>
 #include <QtTest>
 
 using namespace vyr;
@@ -44,6 +45,12 @@ private slots:
     void utf8_data();
     void utf8();
     void entreesAbimees();
+    void longueurIllisible_data();
+    void longueurIllisible();
+    void nomsNombreux();
+    void enFluxCommeEnMemoire_data();
+    void enFluxCommeEnMemoire();
+    void arretPendantLaLecture();
     void corpusAbime();
 };
 
@@ -89,6 +96,12 @@ void TestLecteurAdif::formes_data()
         << QByteArray("<NAME:4>J\xC3\xB6rg<CALL:5>F5ABC<eor>") << true << QString::fromUtf8("L1 NAME=Jörg CALL=F5ABC");
     QTest::newRow("UTF-8, length in characters, last field") << QByteArray("<CALL:5>F5ABC<NAME:4>J\xC3\xB6rg\r\n<eor>")
                                                              << true << QString::fromUtf8("L1 CALL=F5ABC NAME=Jörg");
+    QTest::newRow("UTF-8, length in characters, a four-byte character")
+        << QByteArray("<NAME:4>J\xF0\x9F\x98\x80rg<CALL:5>F5ABC<eor>") << true
+        << QString::fromUtf8("L1 NAME=J\xF0\x9F\x98\x80rg CALL=F5ABC");
+    QTest::newRow("UTF-8, length in bytes, a four-byte character")
+        << QByteArray("<NAME:7>J\xF0\x9F\x98\x80rg<CALL:5>F5ABC<eor>") << true
+        << QString::fromUtf8("L1 NAME=J\xF0\x9F\x98\x80rg CALL=F5ABC");
     QTest::newRow("UTF-8, length in characters, cut inside a character")
         << QByteArray("<NAME:2>J\xC3\xA9<eor>") << true << QString::fromUtf8("L1 NAME=Jé");
     QTest::newRow("Windows-1252 accents") << QByteArray("<NAME:4>J\xF6rg<QTH:7>Orl\xE9\x61ns<eor>") << false
@@ -148,6 +161,127 @@ void TestLecteurAdif::entreesAbimees()
                             "L7 ! le champ COMMENT annonce 99 octets, au-delà de la fin du fichier CALL=F4GH\n"
                             "L8 ! enregistrement tronqué : pas de <eor> avant la fin du fichier CALL=F5IJ NAME=LUC");
     QCOMPARE(resume(lireAdif(adif)).split(QLatin1Char('\n')), attendu.split(QLatin1Char('\n')));
+}
+
+void TestLecteurAdif::longueurIllisible_data()
+{
+    QTest::addColumn<QByteArray>("adif");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("no length") << QByteArray("<CALL:>F5ABC<eor>")
+                               << QString::fromUtf8("L1 ! longueur absente du champ CALL");
+    QTest::newRow("blanks") << QByteArray("<NAME:  :S>JEAN<eor>")
+                            << QString::fromUtf8("L1 ! longueur absente du champ NAME");
+    QTest::newRow("letters") << QByteArray("<CALL:5a>F5ABC<eor>")
+                             << QString::fromUtf8("L1 ! longueur « 5a » du champ CALL illisible");
+    QTest::newRow("ten digits") << QByteArray("<CALL:0000000005>F5ABC<eor>")
+                                << QString::fromUtf8("L1 ! longueur « 0000000005 » du champ CALL illisible");
+}
+
+// A length that cannot be read is told with the field it belongs to, and what it was when there was one.
+void TestLecteurAdif::longueurIllisible()
+{
+    QFETCH(QByteArray, adif);
+    QFETCH(QString, attendu);
+    QCOMPARE(resume(lireAdif(adif)), attendu);
+}
+
+// Thousands of distinct names in one record: each is read, and a name met twice (in any case) is
+// still found, past the names the reader keeps numbered too.
+void TestLecteurAdif::nomsNombreux()
+{
+    QByteArray adif("<CALL:5>F5ABC");
+    QString attendu = QStringLiteral("L1 CALL=F5ABC");
+    for (int i = 0; i < 5000; ++i) {
+        adif += "<x" + QByteArray::number(i) + ":1>v";
+        attendu += QStringLiteral(" X%1=v").arg(i);
+    }
+    QCOMPARE(resume(lireAdif(adif + "<eor>")), attendu);
+    for (const QByteArray& deuxFois :
+         { QByteArray("<X17:1>w"), QByteArray("<x4990:1>w"), QByteArray("<call:4>F6XY") }) {
+        const QString nom = QString::fromLatin1(deuxFois.mid(1, deuxFois.indexOf(':') - 1).toUpper());
+        const LectureAdif l = lireAdif(adif + deuxFois + "<eor><CALL:4>F6XY<eor>");
+        QCOMPARE(l.records.size(), 2);
+        QCOMPARE(l.records.first().erreur,
+                 QStringLiteral("champ %1 présent deux fois (enregistrement mal séparé ?)").arg(nom));
+        QCOMPARE(resume({ false, {}, { l.records.last() } }), QStringLiteral("L1 CALL=F6XY"));
+    }
+}
+
+void TestLecteurAdif::enFluxCommeEnMemoire_data()
+{
+    // Files of several pieces, so that tags, values, characters and the header's answers fall
+    // across the pieces the device is read in.
+    QTest::addColumn<QByteArray>("adif");
+    auto grand = [](const QByteArray& entete, const QByteArray& record, const QByteArray& fin) {
+        QByteArray a = entete;
+        int i = 0;
+        while (a.size() < 3 * 1024 * 1024 + 777)
+            a += QByteArray(record).replace("%N", QByteArray::number(i++));
+        return a + fin;
+    };
+    const QByteArray record("<CALL:6>F5%NAB\r\n<NAME:4>J\xC3\xB6rg <COMMENT:3>a\nb<QSO_DATE:8>20240305  <eor>\r\n");
+    QTest::newRow("UTF-8 with a header") << grand("Export\r\n<ADIF_VER:5>3.1.4<eoh>\r\n", record, QByteArray());
+    QTest::newRow("UTF-8, no header") << grand(QByteArray(), record, "<CALL:4>F9ZZ");
+    QTest::newRow("a Windows-1252 byte at the end") << grand("<eoh>", record, "<NAME:4>J\xF6rg<CALL:4>F9ZZ<eor>");
+    QTest::newRow("text before the records and <eoh> only at the end")
+        << grand("notes\n", record, "<eoh><CALL:4>F9ZZ<eor>");
+    QTest::newRow("text before the records and no <eoh>") << grand("notes\n", record, QByteArray());
+    QTest::newRow("a value longer than a piece")
+        << QByteArray("<CALL:5>F5ABC<COMMENT:3000000>") + QByteArray(3000000, 'x') + "<eor><CALL:4>F6XY<eor>";
+    QTest::newRow("a length past the end") << grand("<eoh>", record, "<COMMENT:99999999>abc<eor>");
+}
+
+// A file read from a device a piece at a time gives what the same bytes give read at once, and
+// each record read again at its first byte is the same record.
+void TestLecteurAdif::enFluxCommeEnMemoire()
+{
+    QFETCH(QByteArray, adif);
+    const LectureAdif attendue = lireAdif(adif);
+    QBuffer tampon(&adif);
+    QVERIFY(tampon.open(QIODevice::ReadOnly));
+    LectureAdif lue;
+    std::atomic<int> pourMille { 0 };
+    QList<int> avancees;
+    const FinLecture fin = lireAdif(tampon,
+                                    [&](RecordAdif&& r) {
+                                        lue.records.append(std::move(r));
+                                        avancees.append(pourMille.load());
+                                    },
+                                    &lue, { nullptr, &pourMille });
+    QCOMPARE(int(fin), int(FinLecture::Complete));
+    QCOMPARE(lue.utf8, attendue.utf8);
+    QCOMPARE(resume(lue), resume(attendue));
+    QCOMPARE(pourMille.load(), 1000);
+    // The progress moves along with the records (a file of a few records gives them all at its end).
+    QVERIFY(lue.records.size() < 100 || avancees.first() < avancees.last());
+    for (qsizetype i = 0; i < lue.records.size(); i += qMax<qsizetype>(1, lue.records.size() / 50)) {
+        RecordAdif relu = relireRecord(tampon, lue.records.at(i).debut, lue.utf8);
+        relu.ligne = lue.records.at(i).ligne;
+        QCOMPARE(resume({ false, {}, { relu } }), resume({ false, {}, { lue.records.at(i) } }));
+    }
+}
+
+// A reading asked to stop stops at once, in the middle of the file.
+void TestLecteurAdif::arretPendantLaLecture()
+{
+    QByteArray adif;
+    while (adif.size() < 8 * 1024 * 1024)
+        adif += "<CALL:5>F5ABC<QSO_DATE:8>20240305<eor>\r\n";
+    QBuffer tampon(&adif);
+    QVERIFY(tampon.open(QIODevice::ReadOnly));
+    std::atomic<bool> arret { false };
+    std::atomic<int> pourMille { 0 };
+    qsizetype records = 0;
+    LectureAdif l;
+    const FinLecture fin = lireAdif(tampon,
+                                    [&](RecordAdif&&) {
+                                        if (++records == 1000)
+                                            arret = true;
+                                    },
+                                    &l, { &arret, &pourMille });
+    QCOMPARE(int(fin), int(FinLecture::Arretee));
+    QVERIFY2(records < 1000 + 2000, qPrintable(QString::number(records)));
+    QVERIFY(pourMille.load() < 1000);
 }
 
 // The body of the fuzz target on mangled files: the fixture of a general logger's export and a

@@ -124,7 +124,7 @@ apercu = [
     "    20  F5DUQ        93001A 12/03/25 08:00  ignoré : 93001A Abbaye deja contactée le 11/03/25 sur 7.0 Mhz",
     "    21  F9END                               ignoré : enregistrement tronqué : pas de <eor> avant la fin du fichier",
     "",
-    "6 QSO importés, 8 ignorés",
+    "6 QSO à importer, 8 ignorés",
     "Champs ADIF que le journal ne garde pas : COMMENT (2 QSO), FREQ (2 QSO), GRIDSQUARE (1 QSO), MY_GRIDSQUARE (1 QSO)",
 ]
 open("apercu_attendu.txt", "wb").write(("\n".join(apercu) + "\n").encode("utf-8"))

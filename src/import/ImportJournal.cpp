@@ -2,7 +2,6 @@
 #include "ImportAdif.h"
 
 #include "logstore/LogStore.h"
-#include "logstore/Prenoms.h"
 #include "logstore/Regles.h"
 #include "logstore/Session.h"
 #include "logstore/TextFile.h"
@@ -55,6 +54,18 @@ bool importerAdif(Session& session, LogStore& journal, const LectureAdif& lectur
     const bool avecListe = lireListeOuvrages(session, &liste);
     ImportAdif::Apercu apercu = ImportAdif::preparer(lecture, journal.lignes(), avecListe ? &liste : nullptr);
     if (apercu.importes > 0) {
+        // The first names go to their list just before the new log replaces the old one, and
+        // are kept with its backup, so that its undo takes them back.
+        LogStore::PrenomsApportes prenoms;
+        prenoms.gardes = true;
+        prenoms.enregistrements = [&apercu] {
+            QStringList enregistrements;
+            for (const ImportAdif::Entree& e : apercu.entrees) {
+                if (!e.prenom.isEmpty())
+                    enregistrements.append(e.prenom);
+            }
+            return enregistrements;
+        };
         // Checked again on the log as the frame reads it, so what is written is what the file held.
         const bool ecrit = journal.reecrire(
             [&](const QStringList& lignes) {
@@ -62,18 +73,9 @@ bool importerAdif(Session& session, LogStore& journal, const LectureAdif& lectur
                     apercu = ImportAdif::preparer(lecture, lignes, avecListe ? &liste : nullptr);
                 return Regles::Inserer_QSO_Dates(lignes, apercu.lignesImportees());
             },
-            kTemporaireDate, LogStore::descriptionImport(apercu.importes));
+            kTemporaireDate, LogStore::descriptionImport(apercu.importes), prenoms);
         if (!ecrit)
             return false;
-        QStringList prenoms;
-        for (const ImportAdif::Entree& e : apercu.entrees) {
-            if (!e.prenom.isEmpty())
-                prenoms.append(e.prenom);
-        }
-        // The QSOs matter more than the first names: they are in the log whatever happens here.
-        QString message;
-        if (!prenoms.isEmpty() && !Prenoms::Maj_Prenoms_Fichier(session.dossier(), prenoms, &message))
-            session.messages().inform(message);
     }
     session.messages().inform(ImportAdif::bilan(apercu));
     if (fait)

@@ -29,7 +29,60 @@ private slots:
     void writeKeepsPermissions();
     void radioKeys_data();
     void radioKeys();
+    void unchangedValuesWriteNothing();
+    void valuesTogetherAreWrittenTogether();
 };
+
+namespace {
+
+// What tells one version of a file from the next: its inode (the store renames a new file over
+// it) and the moment of its last write.
+QPair<quint64, qint64> etat(const QString& chemin)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(chemin).constData(), &st) != 0)
+        return { 0, 0 };
+    return { quint64(st.st_ino), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec };
+}
+
+} // namespace
+
+void TestReglages::unchangedValuesWriteNothing()
+{
+    TestFolder dir;
+    SettingsStore s(dir.file("DID.ini"));
+    s.ecrire(Reglage::Revision, "V1.0.0", "F1ABC"); // the default, but not there yet: written
+    QVERIFY(s.existe(Reglage::Revision, "F1ABC"));
+    const auto avant = etat(dir.file("DID.ini"));
+    const QByteArray octets = dir.read("DID.ini");
+    s.ecrire(Reglage::Revision, "V1.0.0", "F1ABC");
+    s.ecrire({ { Reglage::Revision, "V1.0.0", "F1ABC" } });
+    QVERIFY(s.synchroniser());
+    QCOMPARE(etat(dir.file("DID.ini")), avant);
+    QCOMPARE(dir.read("DID.ini"), octets);
+    s.ecrire(Reglage::Revision, "V1.0.1", "F1ABC");
+    QVERIFY(etat(dir.file("DID.ini")) != avant);
+    QCOMPARE(SettingsStore(dir.file("DID.ini")).lire(Reglage::Revision, "F1ABC"), QStringLiteral("V1.0.1"));
+}
+
+void TestReglages::valuesTogetherAreWrittenTogether()
+{
+    TestFolder dir;
+    SettingsStore s(dir.file("DID.ini"));
+    s.ecrire({ { Reglage::RadioActive, "Oui" },
+               { Reglage::RadioModele, "1" },
+               { Reglage::RadioPort, "/dev/ttyUSB0" },
+               { Reglage::BandeUtilisee, "3", "F1ABC" } });
+    SettingsStore autre(dir.file("DID.ini"));
+    QCOMPARE(autre.lire(Reglage::RadioActive), QStringLiteral("Oui"));
+    QCOMPARE(autre.lire(Reglage::RadioModele), QStringLiteral("1"));
+    QCOMPARE(autre.lire(Reglage::RadioPort), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(autre.lire(Reglage::BandeUtilisee, "F1ABC"), QStringLiteral("3"));
+    // The same values again: the file stays as it is.
+    const auto avant = etat(dir.file("DID.ini"));
+    s.ecrire({ { Reglage::RadioActive, "Oui" }, { Reglage::RadioModele, "1" } });
+    QCOMPARE(etat(dir.file("DID.ini")), avant);
+}
 
 void TestReglages::emptyStoreGivesDefaults()
 {
@@ -182,10 +235,18 @@ void TestReglages::radioKeys_data()
     QTest::addColumn<QString>("cle");
     QTest::addColumn<QString>("defaut");
     QTest::addColumn<QString>("valeur");
-    QTest::newRow("on or off") << int(Reglage::RadioActive) << "Radio Active" << "Non" << "Oui";
-    QTest::newRow("model") << int(Reglage::RadioModele) << "Radio Modele" << "" << "1035";
-    QTest::newRow("port") << int(Reglage::RadioPort) << "Radio Port" << "" << "/dev/ttyUSB0";
-    QTest::newRow("speed") << int(Reglage::RadioVitesse) << "Radio Vitesse" << "0" << "38400";
+    QTest::newRow("on or off") << int(Reglage::RadioActive) << "Radio Active"
+                               << "Non"
+                               << "Oui";
+    QTest::newRow("model") << int(Reglage::RadioModele) << "Radio Modele"
+                           << ""
+                           << "1035";
+    QTest::newRow("port") << int(Reglage::RadioPort) << "Radio Port"
+                          << ""
+                          << "/dev/ttyUSB0";
+    QTest::newRow("speed") << int(Reglage::RadioVitesse) << "Radio Vitesse"
+                           << "0"
+                           << "38400";
 }
 
 // One radio per computer: its settings are in the common section, whatever the station.
@@ -204,7 +265,7 @@ void TestReglages::radioKeys()
         s.ecrire(r, valeur);
     }
     QSettings raw(dir.file("DID.ini"), QSettings::IniFormat);
-    QCOMPARE(raw.childGroups(), QStringList{"Setup "});
+    QCOMPARE(raw.childGroups(), QStringList { "Setup " });
     QCOMPARE(raw.value("Setup /" + cle).toString(), valeur);
     SettingsStore s(dir.file("DID.ini"));
     QCOMPARE(s.lire(r), valeur);

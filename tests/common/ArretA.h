@@ -10,6 +10,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
+
+#include "platform/Messages.h"
 
 #include <cstdio>
 #include <cstring>
@@ -60,6 +63,19 @@ inline void peutEtreArret(const char* quand, const char* cible)
     for (;;)
         ::pause();
 }
+
+// The messages of a helper go to its error output (questions are answered Yes), for the test to
+// show when the helper does not reach its instant.
+class MessagesSortie : public vyr::IMessages
+{
+public:
+    void inform(const QString& t) override { std::fprintf(stderr, "%s\n", qPrintable(t)); }
+    bool ask(const QString& t) override
+    {
+        inform(t);
+        return true;
+    }
+};
 
 } // namespace vyr::test
 

@@ -17,21 +17,6 @@
 
 #include <cstdio>
 
-namespace {
-
-class MessagesSortie : public vyr::IMessages
-{
-public:
-    void inform(const QString& t) override { std::fprintf(stderr, "%s\n", qPrintable(t)); }
-    bool ask(const QString& t) override
-    {
-        inform(t);
-        return true;
-    }
-};
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
@@ -41,7 +26,7 @@ int main(int argc, char* argv[])
     const QString dossier = QString::fromLocal8Bit(argv[1]);
     const QString action = QString::fromLatin1(argv[3]);
     vyr::SettingsStore reglages(QDir(dossier).filePath(QStringLiteral("DID.ini")));
-    MessagesSortie messages;
+    vyr::test::MessagesSortie messages;
     vyr::SystemClock horloge;
     vyr::Session session(dossier, reglages, messages, horloge);
     session.setIndicatif(QStringLiteral("F1KIL"));

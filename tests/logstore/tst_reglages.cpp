@@ -33,35 +33,21 @@ private slots:
     void valuesTogetherAreWrittenTogether();
 };
 
-namespace {
-
-// What tells one version of a file from the next: its inode (the store renames a new file over
-// it) and the moment of its last write.
-QPair<quint64, qint64> etat(const QString& chemin)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(chemin).constData(), &st) != 0)
-        return { 0, 0 };
-    return { quint64(st.st_ino), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec };
-}
-
-} // namespace
-
 void TestReglages::unchangedValuesWriteNothing()
 {
     TestFolder dir;
     SettingsStore s(dir.file("DID.ini"));
     s.ecrire(Reglage::Revision, "V1.0.0", "F1ABC"); // the default, but not there yet: written
     QVERIFY(s.existe(Reglage::Revision, "F1ABC"));
-    const auto avant = etat(dir.file("DID.ini"));
+    const auto avant = vyr::test::versionFichier(dir.file("DID.ini"));
     const QByteArray octets = dir.read("DID.ini");
     s.ecrire(Reglage::Revision, "V1.0.0", "F1ABC");
     s.ecrire({ { Reglage::Revision, "V1.0.0", "F1ABC" } });
     QVERIFY(s.synchroniser());
-    QCOMPARE(etat(dir.file("DID.ini")), avant);
+    QCOMPARE(vyr::test::versionFichier(dir.file("DID.ini")), avant);
     QCOMPARE(dir.read("DID.ini"), octets);
     s.ecrire(Reglage::Revision, "V1.0.1", "F1ABC");
-    QVERIFY(etat(dir.file("DID.ini")) != avant);
+    QVERIFY(vyr::test::versionFichier(dir.file("DID.ini")) != avant);
     QCOMPARE(SettingsStore(dir.file("DID.ini")).lire(Reglage::Revision, "F1ABC"), QStringLiteral("V1.0.1"));
 }
 
@@ -79,9 +65,9 @@ void TestReglages::valuesTogetherAreWrittenTogether()
     QCOMPARE(autre.lire(Reglage::RadioPort), QStringLiteral("/dev/ttyUSB0"));
     QCOMPARE(autre.lire(Reglage::BandeUtilisee, "F1ABC"), QStringLiteral("3"));
     // The same values again: the file stays as it is.
-    const auto avant = etat(dir.file("DID.ini"));
+    const auto avant = vyr::test::versionFichier(dir.file("DID.ini"));
     s.ecrire({ { Reglage::RadioActive, "Oui" }, { Reglage::RadioModele, "1" } });
-    QCOMPARE(etat(dir.file("DID.ini")), avant);
+    QCOMPARE(vyr::test::versionFichier(dir.file("DID.ini")), avant);
 }
 
 void TestReglages::emptyStoreGivesDefaults()

@@ -139,17 +139,9 @@ struct Poste
     }
 };
 
-// Starts the helper with these arguments and kills it once it says it stands at its instant.
 void arreter(const QStringList& arguments)
 {
-    QProcess aide;
-    aide.start(VYR_ARRET, arguments);
-    QVERIFY2(aide.waitForReadyRead(20000), "the helper never reached its instant");
-    const QByteArray dit = aide.readLine();
-    QVERIFY2(dit == "arret\n", (dit + aide.readAllStandardError()).constData());
-    aide.kill();
-    QVERIFY(aide.waitForFinished(10000));
-    QCOMPARE(aide.exitStatus(), QProcess::CrashExit);
+    tuerALInstant(VYR_ARRET, arguments);
 }
 
 // The record and the log agree, and every backup is named by the record.
@@ -214,6 +206,8 @@ void TestSauvegardesArret::killedAtAnInstantThenStartedAndUndone()
     QCOMPARE(l2.size(), l1.size());
 
     arreter({ dir.path(), instant, "modifier", b, bModifiee, "F5BBB        93 PAUL" });
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(dir.read("F1KIL_DID.log"), logNouveau ? l2 : l1);
     QCOMPARE(dir.read("Liste_Prenom.txt"), prenomNouveau ? crlf({ "F5BBB        93 PAUL" }) : prenoms0);
     {
@@ -258,6 +252,8 @@ void TestSauvegardesArret::importKilledBetweenItsTwoFilesThenStartedAgain()
     const QString adif = QStringLiteral(VYR_TESTDATA "/import/Carnet_export.adi");
 
     arreter({ dir.path(), "apres-rename:Liste_Prenom.txt:1", "importer", adif });
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(dir.read("F1KIL_DID.log"), avant);
     QCOMPARE(dir.read("Liste_Prenom.txt"), prenomsApres);
 

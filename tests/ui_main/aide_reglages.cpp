@@ -21,17 +21,6 @@
 
 namespace {
 
-class MessagesSortie : public vyr::IMessages
-{
-public:
-    void inform(const QString& t) override { std::fprintf(stderr, "%s\n", qPrintable(t)); }
-    bool ask(const QString& t) override
-    {
-        inform(t);
-        return true;
-    }
-};
-
 // Two radios to choose from; none is ever opened.
 class DeuxRadios : public vyr::IRadios
 {
@@ -55,7 +44,7 @@ int main(int argc, char* argv[])
     vyr::test::arretA(argv[2]);
     const QString ini = QString::fromLocal8Bit(argv[1]);
     vyr::SettingsStore reglages(ini);
-    MessagesSortie messages;
+    vyr::test::MessagesSortie messages;
     vyr::SystemClock horloge;
     vyr::Session session(QFileInfo(ini).absolutePath(), reglages, messages, horloge);
     DeuxRadios radios;

@@ -2,25 +2,12 @@
 // radio dialog's values reach the file together, even for a program killed as it writes them.
 #include "Banc.h"
 
-#include <QProcess>
 #include <QSettings>
-
-#include <sys/stat.h>
 
 using namespace vyr;
 using namespace vyr::test;
 
 namespace {
-
-// What tells one version of a file from the next: its inode (the store renames a new file over
-// it) and the moment of its last write.
-QPair<quint64, qint64> etat(const QString& chemin)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(chemin).constData(), &st) != 0)
-        return { 0, 0 };
-    return { quint64(st.st_ino), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec };
-}
 
 QStringList radio(const QString& ini)
 {
@@ -52,12 +39,12 @@ void TestReglagesFenetres::startWithUnchangedSettingsWritesNothing()
     QVERIFY(b.reglages.existe(Reglage::CheminRepertoire));
     b.main.reset();
     const QString ini = b.dossier.file("reglages.ini");
-    const auto avant = etat(ini);
+    const auto avant = versionFichier(ini);
     const QByteArray octets = b.dossier.read("reglages.ini");
     b.demarrer();
     QVERIFY(b.main->isVisible());
     QVERIFY(b.reglages.synchroniser());
-    QCOMPARE(etat(ini), avant);
+    QCOMPARE(versionFichier(ini), avant);
     QCOMPARE(b.dossier.read("reglages.ini"), octets);
 }
 
@@ -76,14 +63,9 @@ void TestReglagesFenetres::radioDialogKilledAsItWritesLeavesAllOldOrAllNew()
     const QStringList nouveaux { "Non", "2", "127.0.0.1:4532", "19200" };
     QCOMPARE(radio(ini), anciens);
     // Killed just after the first replacement of the settings file: all of them are in it.
-    QProcess aide;
-    aide.start(VYR_AIDE_REGLAGES, { ini, "apres-rename:DID.ini:1" });
-    QVERIFY2(aide.waitForReadyRead(20000), "the helper never reached its instant");
-    const QByteArray dit = aide.readLine();
-    QVERIFY2(dit == "arret\n", (dit + aide.readAllStandardError()).constData());
-    aide.kill();
-    QVERIFY(aide.waitForFinished(10000));
-    QCOMPARE(aide.exitStatus(), QProcess::CrashExit);
+    tuerALInstant(VYR_AIDE_REGLAGES, { ini, "apres-rename:DID.ini:1" });
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(radio(ini), nouveaux);
 }
 

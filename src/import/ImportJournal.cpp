@@ -3,7 +3,6 @@
 #include "ImportAdif.h"
 
 #include "logstore/LogStore.h"
-#include "logstore/Prenoms.h"
 #include "logstore/Regles.h"
 #include "logstore/Session.h"
 #include "logstore/TextFile.h"
@@ -194,6 +193,12 @@ bool importerAdif(Session& session, LogStore& journal, const ImportAdif::Apercu&
     ImportAdif::Apercu apercu = apercuVerifie;
     bool relu = true;
     if (apercu.importes > 0 || apercu.confirmes > 0) {
+        // The first names go to their list just before the new log replaces the old one, and
+        // are kept with its backup, so that its undo takes them back. Read when the rule has run:
+        // they are those of the records as checked against the log being replaced.
+        LogStore::PrenomsApportes prenoms;
+        prenoms.gardes = true;
+        prenoms.enregistrements = [&apercu] { return apercu.prenoms(); };
         // The log as the frame reads it: when it is no longer the one the records were checked
         // against (another program, another window changed it), they are checked again on it, so
         // that what is written is what the file holds and no QSO is written twice.
@@ -210,17 +215,13 @@ bool importerAdif(Session& session, LogStore& journal, const ImportAdif::Apercu&
                 return Regles::Inserer_QSO_Dates(Confirmations::marquer(lignes, apercu.qsosConfirmes()),
                                                  apercu.lignesImportees());
             },
-            kTemporaireDate, descriptionImport(apercu));
+            kTemporaireDate, descriptionImport(apercu), prenoms);
         if (!ecrit)
             return false; // the log store has said why
         if (!relu) {
             session.messages().inform(QStringLiteral("Le fichier ADIF ne peut plus être lu.\nRien n'a été importé."));
             return false;
         }
-        // The QSOs matter more than the first names: they are in the log whatever happens here.
-        QString message;
-        if (!apercu.prenoms().isEmpty() && !Prenoms::Maj_Prenoms_Fichier(session.dossier(), apercu.prenoms(), &message))
-            session.messages().inform(message);
     }
     session.messages().inform(ImportAdif::bilan(apercu));
     if (fait)

@@ -62,6 +62,7 @@ namespace {
 // The scratch files of the program, each used only while one operation runs.
 const char* const kTemporaires[] = {
     "Temporaire.txt", // log rewrites and the first-name list
+    "Temporaire_Prenom.txt", // the first-name list written while a new log waits
     "Temporaire6.txt", // the date-ordered insert
     "Temporaire1.log", // the abbey-name refresh
     "Temporaire_Liste.txt", // saved lists
@@ -127,6 +128,8 @@ Preparation preparer(const QString& dossierDonnees, const QString& cheminReglage
         if (QFile::remove(reste))
             p.nettoyes << reste;
     }
+    // The backups and their record as a change cut short left them.
+    p.nettoyes << Sauvegardes::remettreEnOrdre(dossierDonnees);
     // The store's own lock, when the process that took it is gone (QLockFile checks that).
     QLockFile verrouReglages(cheminReglages + QStringLiteral(".lock"));
     if (verrouReglages.tryLock(0))

@@ -43,7 +43,8 @@ struct Preparation
 // 2. The data folder is locked: a second copy on the same folder is refused, so that nothing is
 //    cleaned under a running copy and two copies never rewrite the same log.
 // 3. What a crash left is removed: the scratch files of the data folder, and beside the
-//    settings file the copies and lock files its store leaves when it is killed.
+//    settings file the copies and lock files its store leaves when it is killed; then the
+//    backups put in order (Sauvegardes::remettreEnOrdre).
 Preparation preparer(const QString& dossierDonnees, const QString& cheminReglages);
 
 // The leftovers of a crash in those two folders, as full paths (nothing is removed here).

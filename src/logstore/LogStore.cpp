@@ -1,5 +1,6 @@
 #include "LogStore.h"
 
+#include "Prenoms.h"
 #include "Regles.h"
 #include "TextFile.h"
 
@@ -76,62 +77,153 @@ bool LogStore::lireLog(QByteArray* octets)
     return false;
 }
 
+bool LogStore::journalModifiable()
+{
+    if (TextFile::modifiable(m_session.cheminLog()))
+        return true;
+    m_session.messages().inform(QStringLiteral("Le journal « %1 » est en lecture seule : rien n'a été modifié.\n"
+                                               "Rendez-lui le droit d'écriture pour pouvoir le changer.")
+                                    .arg(m_session.nomLog()));
+    return false;
+}
+
+QList<Sauvegarde>* LogStore::connues(const Sauvegardes& s)
+{
+    const QString de = s.dossier() + QLatin1Char('/') + m_session.indicatif();
+    if (de != m_connuesDe) {
+        m_connues = s.liste();
+        m_connuesDe = de;
+    }
+    return &m_connues;
+}
+
 bool LogStore::reecrire(const std::function<QStringList(const QStringList&)>& regle, const QString& nomTemporaire,
-                        const QString& description)
+                        const QString& description, const PrenomsApportes& prenoms)
 {
     QByteArray ancien;
     if (!lireLog(&ancien))
         return false;
+    if (!journalModifiable())
+        return false;
     const QStringList anciennes = TextFile::splitLines(ancien);
     const QStringList nouvelles = regle(anciennes);
-    return remplacerAvecSauvegarde(
-        ancien, static_cast<int>(anciennes.size()), nouvelles, TextFile::joinLines(nouvelles), nomTemporaire,
-        description.isEmpty() ? QStringLiteral("la dernière modification") : description, QString());
+    Remplacement r;
+    r.nomTemporaire = nomTemporaire;
+    r.description = description.isEmpty() ? QStringLiteral("la dernière modification") : description;
+    r.prenoms = prenoms;
+    return remplacerAvecSauvegarde(ancien, static_cast<int>(anciennes.size()), nouvelles,
+                                   TextFile::joinLines(nouvelles), r);
 }
 
 bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant, const QStringList& nouvelles,
-                                       const QByteArray& octets, const QString& nomTemporaire,
-                                       const QString& description, const QString& annule)
+                                       const QByteArray& octets, const Remplacement& r)
 {
     m_ligneEcrite = -1;
+    if (!journalModifiable())
+        return false;
     const QString chemin = m_session.cheminLog();
     Sauvegardes s = sauvegardes();
+    QList<Sauvegarde>* liste = connues(s);
     QString message;
     // Nothing changes the log without its backup.
-    const QString sauvegarde = s.sauvegarder(chemin, ancien, &message);
+    const QString sauvegarde = s.sauvegarder(chemin, ancien, &message, liste);
     if (sauvegarde.isEmpty()) {
         m_session.messages().inform(message);
         return false;
     }
-    if (!TextFile::remplacer(chemin, octets, nomTemporaire, &message)) {
-        s.oublier(sauvegarde);
+    QString temporaire;
+    if (!TextFile::preparer(chemin, octets, r.nomTemporaire, &temporaire, &message)) {
+        s.oublier(sauvegarde, liste);
+        m_session.messages().inform(message);
+        return false;
+    }
+    // The new log is on disk beside the old one. What must come before it: the first names it
+    // brings, then its line in the record, which names it by the check of its bytes.
+    const QString dossier = m_session.dossier();
+    QString messagePrenoms;
+    QList<Prenoms::Changement> reprendre, repris;
+    if (r.prenoms.enregistrements) {
+        const QStringList enregistrements = r.prenoms.enregistrements();
+        QStringList lignes;
+        if (!enregistrements.isEmpty() && Prenoms::lireFichier(dossier, &lignes, &messagePrenoms)) {
+            const QList<Prenoms::Changement> changements = Prenoms::changements(lignes, enregistrements);
+            if (r.prenoms.gardes && !changements.isEmpty())
+                s.ecrirePrenoms(sauvegarde, changements, nullptr);
+            TextFile::remplacerLignes(m_session.chemin(Prenoms::kNomFichier),
+                                      Prenoms::Maj_Prenoms(lignes, enregistrements), Prenoms::kTemporaire,
+                                      &messagePrenoms);
+        }
+    }
+    if (!r.reprendrePrenomsDe.isEmpty()) {
+        // An undo takes back the first names of the change it undoes: those that come back before
+        // the log, those that go after it (a log never holds a QSO whose name has gone).
+        const QList<Prenoms::Changement> tous = s.lirePrenoms(r.reprendrePrenomsDe);
+        QList<Prenoms::Changement> avantLog;
+        for (const Prenoms::Changement& c : tous)
+            (c.avant.isEmpty() ? reprendre : avantLog).append(c);
+        QList<Prenoms::Changement> faits;
+        if (!avantLog.isEmpty())
+            Prenoms::Remettre_Prenoms_Fichier(dossier, avantLog, &faits, &messagePrenoms);
+        repris = faits;
+        // What this undo takes back is its own, for the undo of the undo (the names that go are
+        // told as they will be, once the log is back).
+        QStringList lignes;
+        if (Prenoms::lireFichier(dossier, &lignes, nullptr)) {
+            QList<Prenoms::Changement> aVenir;
+            Prenoms::Remettre_Prenoms(lignes, reprendre, &aVenir);
+            reprendre.clear();
+            for (const Prenoms::Changement& c : aVenir)
+                reprendre.append({ c.apres, c.avant });
+            repris += aVenir;
+        }
+        if (!repris.isEmpty())
+            s.ecrirePrenoms(sauvegarde, repris, nullptr);
+    }
+    Modification m;
+    m.sauvegarde = sauvegarde;
+    m.description = r.description;
+    m.annule = r.annule;
+    m.nombre = nombreAvant;
+    m.apres = EtatFichier::de(temporaire); // the rename keeps the file, its size, time and inode
+    m.empreinte = Sauvegardes::empreinte(octets);
+    qint64 registreAvant = -1, registreApres = -1;
+    QString messageRegistre;
+    const bool inscrit = s.inscrire(m, &registreAvant, &registreApres, &messageRegistre);
+    if (!TextFile::valider(chemin, temporaire, &message)) {
+        if (inscrit)
+            s.retirer(registreAvant);
+        s.oublier(sauvegarde, liste);
         m_session.messages().inform(message);
         return false;
     }
     // The file now holds exactly these lines; the list is their image.
     m_modele.setLignes(nouvelles);
-    Modification m;
-    m.sauvegarde = sauvegarde;
-    m.description = description;
-    m.annule = annule;
-    m.nombre = nombreAvant;
-    m.apres = EtatFichier::de(chemin);
-    if (!s.noter(m, &message))
-        m_session.messages().inform(message);
+    if (!reprendre.isEmpty())
+        Prenoms::Remettre_Prenoms_Fichier(dossier, reprendre, nullptr, &messagePrenoms);
+    // The QSOs matter more than the first names: a list that cannot be written is told, the
+    // change stands.
+    if (!messagePrenoms.isEmpty())
+        m_session.messages().inform(messagePrenoms);
+    if (!inscrit)
+        m_session.messages().inform(messageRegistre);
+    s.entretenir(liste, registreApres);
     emit selectionnerLigne(m_modele.nombre() - 1);
     return true;
 }
 
 bool LogStore::ecrireLigne(const std::function<QStringList(const QStringList&)>& regle, const QString& x,
-                           const QString& nomTemporaire, const QString& description)
+                           const QString& nomTemporaire, const QString& description, const QString& prenom)
 {
     QStringList avant;
+    PrenomsApportes prenoms;
+    if (!prenom.isEmpty())
+        prenoms.enregistrements = [&prenom] { return QStringList { prenom }; };
     const bool ecrit = reecrire(
         [&](const QStringList& l) {
             avant = l;
             return regle(l);
         },
-        nomTemporaire, description);
+        nomTemporaire, description, prenoms);
     if (!ecrit)
         return false;
     // The written line is where the new log first differs from the old one; a modification
@@ -144,22 +236,22 @@ bool LogStore::ecrireLigne(const std::function<QStringList(const QStringList&)>&
     return true;
 }
 
-bool LogStore::Ajouter_QSO(const QString& x)
+bool LogStore::Ajouter_QSO(const QString& x, const QString& prenom)
 {
     return ecrireLigne([&](const QStringList& l) { return Regles::Ajouter_QSO(l, x); }, x, kTemporaire,
-                       descriptionQso(QStringLiteral("l'ajout"), x));
+                       descriptionQso(QStringLiteral("l'ajout"), x), prenom);
 }
 
-bool LogStore::Inserer_QSO_Date(const QString& x)
+bool LogStore::Inserer_QSO_Date(const QString& x, const QString& prenom)
 {
     return ecrireLigne([&](const QStringList& l) { return Regles::Inserer_QSO_Date(l, x); }, x, kTemporaireDate,
-                       descriptionQso(QStringLiteral("l'ajout"), x));
+                       descriptionQso(QStringLiteral("l'ajout"), x), prenom);
 }
 
-bool LogStore::Modifier_QSO(const QString& x, const QString& o)
+bool LogStore::Modifier_QSO(const QString& x, const QString& o, const QString& prenom)
 {
     return ecrireLigne([&](const QStringList& l) { return Regles::Modifier_QSO(l, x, o); }, x, kTemporaire,
-                       descriptionQso(QStringLiteral("la modification"), o));
+                       descriptionQso(QStringLiteral("la modification"), o), prenom);
 }
 
 bool LogStore::Supprimer_QSO(const QString& d)

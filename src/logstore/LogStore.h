@@ -11,6 +11,16 @@
 
 namespace vyr {
 
+// The first-name records a change brings: asked once the rule has run, written to
+// Liste_Prenom.txt before the log is replaced, so that a log never holds QSOs whose first
+// names are not in the list (the names may come first, never last). With gardes, what they
+// replace is kept beside the backup, and the undo of the change takes them back.
+struct PrenomsApportes
+{
+    std::function<QStringList()> enregistrements;
+    bool gardes = false;
+};
+
 // The station log of the current call sign: its load into the QSO list and every rewrite.
 // A rewrite reads the file, applies its rule to the lines, replaces the file whole (scratch
 // file, flush, rename), reloads the list and asks for its last line to be selected. A failure
@@ -35,20 +45,28 @@ public:
     // list and emits chargementImpossible().
     Chargement Charger_Log();
 
-    bool Ajouter_QSO(const QString& x);
-    bool Inserer_QSO_Date(const QString& x);
-    bool Modifier_QSO(const QString& x, const QString& o);
+    // prenom: the first-name record the QSO brings (Prenoms::enregistrement), written to
+    // Liste_Prenom.txt just before the log is replaced; none when empty.
+    bool Ajouter_QSO(const QString& x, const QString& prenom = QString());
+    bool Inserer_QSO_Date(const QString& x, const QString& prenom = QString());
+    bool Modifier_QSO(const QString& x, const QString& o, const QString& prenom = QString());
     bool Supprimer_QSO(const QString& d);
 
     // The row of the line that the last successful add, insertion or modification wrote; -1
     // after any other rewrite or a failure.
     int derniereLigneEcrite() const { return m_ligneEcrite; }
 
+    using PrenomsApportes = vyr::PrenomsApportes;
+
     // The common frame, for any rule on the whole log (the abbey-name refresh and the import use
     // it too). The log as it was is backed up first (a change whose backup cannot be made does not
     // happen); the description says what the change is, for its undo: "l'import de 5 QSO".
     bool reecrire(const std::function<QStringList(const QStringList&)>& regle, const QString& nomTemporaire,
-                  const QString& description = QString());
+                  const QString& description = QString(), const PrenomsApportes& prenoms = {});
+
+    // False, with a message saying the log is read-only, when the operator took away its write
+    // permission: no change of the log may then begin.
+    bool journalModifiable();
 
     // "Annuler la dernière modification du journal": asks which change it undoes, then puts the
     // log back as it was before it (a change itself, backed up and recorded). Refused when the
@@ -75,18 +93,31 @@ signals:
 private:
     // Backs up the log (these bytes, of that many lines), replaces it with the new bytes (these lines), reloads the
     // list and records the change.
+    // The first names are written once the new log is flushed, before its line in the record;
+    // the undo's own (those it takes back) are kept as the undo's and put back in two halves.
+    struct Remplacement
+    {
+        QString nomTemporaire;
+        QString description;
+        QString annule;
+        PrenomsApportes prenoms;
+        QString reprendrePrenomsDe; // for an undo: the backup whose first names it takes back
+    };
     bool remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant, const QStringList& nouvelles,
-                                 const QByteArray& octets, const QString& nomTemporaire, const QString& description,
-                                 const QString& annule);
+                                 const QByteArray& octets, const Remplacement& r);
     bool lireLog(QByteArray* octets);
+    // The backups as this program keeps them between changes, read from the folder once per station.
+    QList<Sauvegarde>* connues(const Sauvegardes& s);
 
     Session& m_session;
     ListeDidModel m_modele;
     int m_ligneEcrite = -1;
+    QList<Sauvegarde> m_connues;
+    QString m_connuesDe;
 
     // Rewrites with the rule and notes where the line x now stands.
     bool ecrireLigne(const std::function<QStringList(const QStringList&)>& regle, const QString& x,
-                     const QString& nomTemporaire, const QString& description);
+                     const QString& nomTemporaire, const QString& description, const QString& prenom);
 };
 
 } // namespace vyr

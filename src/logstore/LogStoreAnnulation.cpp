@@ -15,9 +15,9 @@ const QString kTemporaire = QStringLiteral("Temporaire.txt");
 
 // Going back to the log before that change also undoes every change after it: none of them may
 // hide a change made outside the program, between it and the next. The backup taken before the
-// next change is the log as it then was: the very file the program wrote (a link) must be as the
-// program left it, and a copy must at least have its size. Returns the change after which the
-// log was changed outside, or nothing.
+// next change is the log as it then was: its bytes must be those the change left (by their check;
+// a line written before the program kept one asks for the very file it wrote). Returns the change
+// after which the log was changed outside, or nothing.
 QString modifieAilleursDepuis(const Sauvegardes& s, const QList<Modification>& m, const QString& cible)
 {
     qsizetype debut = m.size();
@@ -26,11 +26,16 @@ QString modifieAilleursDepuis(const Sauvegardes& s, const QList<Modification>& m
             debut = i;
     }
     for (qsizetype i = debut; i + 1 < m.size(); ++i) {
-        const EtatFichier suivante = EtatFichier::de(s.chemin(m.at(i + 1).sauvegarde));
-        const EtatFichier& ecrit = m.at(i).apres;
-        if (suivante.taille < 0)
+        const QString suivante = s.chemin(m.at(i + 1).sauvegarde);
+        const EtatFichier etat = EtatFichier::de(suivante);
+        if (etat.taille < 0)
             continue;
-        if (suivante.inode == ecrit.inode ? suivante != ecrit : suivante.taille != ecrit.taille)
+        QByteArray octets;
+        int erreur = 0;
+        if (m.at(i).empreinte && etat.taille == m.at(i).apres.taille
+            && !TextFile::lireOctets(suivante, &octets, &erreur))
+            return m.at(i).description;
+        if (!m.at(i).laisse(etat, octets))
             return m.at(i).description;
     }
     return QString();
@@ -68,6 +73,7 @@ QString LogStore::descriptionRestauration(const Sauvegarde& s)
 
 bool LogStore::annulerDerniereModification()
 {
+    m_connuesDe.clear(); // the backups are read again: time has passed since the last change
     const Sauvegardes s = sauvegardes();
     const QList<Modification> modifications = s.modifications();
     if (modifications.isEmpty()) {
@@ -75,12 +81,26 @@ bool LogStore::annulerDerniereModification()
             QStringLiteral("Aucune modification du journal « %1 » n'est à annuler.").arg(m_session.nomLog()));
         return false;
     }
-    if (modifications.last().apres != EtatFichier::de(m_session.cheminLog())) {
-        m_session.messages().inform(
-            QStringLiteral("Le journal « %1 » a été modifié en dehors de VYR_DID depuis sa dernière modification : "
-                           "rien n'a été annulé.\nUne sauvegarde peut être remise par « Restaurer une sauvegarde… » "
-                           "du menu « Fichier ».")
-                .arg(m_session.nomLog()));
+    if (!journalModifiable())
+        return false;
+    QByteArray ancien;
+    if (!lireLog(&ancien))
+        return false;
+    // The log must be the very bytes the last recorded change left: otherwise the undo would take
+    // away a change it does not name.
+    if (!modifications.last().laisse(EtatFichier::de(m_session.cheminLog()), ancien)) {
+        QString texte = QStringLiteral("Le journal « %1 » a été modifié en dehors de VYR_DID depuis sa dernière "
+                                       "modification : rien n'a été annulé.")
+                            .arg(m_session.nomLog());
+        const QList<Sauvegarde> liste = s.liste();
+        if (liste.isEmpty())
+            texte += QStringLiteral("\nAucune sauvegarde de ce journal n'est gardée.");
+        else
+            texte += QStringLiteral("\nLe journal d'avant est gardé dans la sauvegarde du %1 (« %2 ») : « Restaurer "
+                                    "une sauvegarde… » du menu « Fichier » peut le remettre.")
+                         .arg(liste.constLast().moment.toString(QStringLiteral("dd/MM/yyyy à HH:mm:ss")),
+                              liste.constLast().fichier);
+        m_session.messages().inform(texte);
         return false;
     }
     Annulation plan = Annulation::planifier(modifications);
@@ -137,15 +157,17 @@ bool LogStore::annulerDerniereModification()
                                         .arg(cible.sauvegarde, TextFile::raisonSysteme(erreur)));
         return false;
     }
-    QByteArray ancien;
-    if (!lireLog(&ancien))
-        return false;
-    return remplacerAvecSauvegarde(ancien, Sauvegardes::nombreLignes(ancien), TextFile::splitLines(remis), remis,
-                                   kTemporaire, Annulation::descriptionAnnulation(cible), cible.sauvegarde);
+    Remplacement r;
+    r.nomTemporaire = kTemporaire;
+    r.description = Annulation::descriptionAnnulation(cible);
+    r.annule = cible.sauvegarde;
+    r.reprendrePrenomsDe = cible.sauvegarde;
+    return remplacerAvecSauvegarde(ancien, Sauvegardes::nombreLignes(ancien), TextFile::splitLines(remis), remis, r);
 }
 
 bool LogStore::restaurer(const Sauvegarde& sauvegarde)
 {
+    m_connuesDe.clear();
     QByteArray remis;
     int erreur = 0;
     if (!TextFile::lireOctets(sauvegardes().chemin(sauvegarde.fichier), &remis, &erreur)) {
@@ -157,8 +179,10 @@ bool LogStore::restaurer(const Sauvegarde& sauvegarde)
     QByteArray ancien;
     if (!lireLog(&ancien))
         return false;
-    return remplacerAvecSauvegarde(ancien, Sauvegardes::nombreLignes(ancien), TextFile::splitLines(remis), remis,
-                                   kTemporaire, descriptionRestauration(sauvegarde), QString());
+    Remplacement r;
+    r.nomTemporaire = kTemporaire;
+    r.description = descriptionRestauration(sauvegarde);
+    return remplacerAvecSauvegarde(ancien, Sauvegardes::nombreLignes(ancien), TextFile::splitLines(remis), remis, r);
 }
 
 } // namespace vyr

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QSet>
 
 namespace vyr::Prenoms {
 
@@ -74,18 +75,116 @@ QStringList Maj_Prenoms(const QStringList& lignes, const QStringList& enregistre
     return out;
 }
 
-bool Maj_Prenoms_Fichier(const QString& dossier, const QStringList& enregistrements, QString* message)
+bool lireFichier(const QString& dossier, QStringList* lignes, QString* message)
 {
-    const QString chemin = QDir(dossier).filePath(kNomFichier);
-    const TextFile::Lecture lecture = TextFile::lire(chemin);
+    const TextFile::Lecture lecture = TextFile::lire(QDir(dossier).filePath(kNomFichier));
     if (lecture.etat == TextFile::Etat::Illisible) {
         if (message)
             *message = QStringLiteral("Le fichier « %1 » ne peut pas être lu : %2.\nIl n'a pas été modifié.")
                            .arg(kNomFichier, lecture.raison);
         return false;
     }
-    return TextFile::remplacerLignes(chemin, Maj_Prenoms(lecture.lignes, enregistrements),
+    *lignes = lecture.lignes;
+    return true;
+}
+
+bool Maj_Prenoms_Fichier(const QString& dossier, const QStringList& enregistrements, QString* message)
+{
+    QStringList lignes;
+    if (!lireFichier(dossier, &lignes, message))
+        return false;
+    return TextFile::remplacerLignes(QDir(dossier).filePath(kNomFichier), Maj_Prenoms(lignes, enregistrements),
                                      QStringLiteral("Temporaire.txt"), message);
+}
+
+QList<Changement> changements(const QStringList& lignes, const QStringList& enregistrements)
+{
+    QHash<QString, qsizetype> ou; // the call sign's change in out
+    QList<Changement> out;
+    for (const QString& enr : enregistrements) {
+        const QString cle = enr.left(12);
+        auto it = ou.find(cle);
+        if (it == ou.end()) {
+            ou.insert(cle, out.size());
+            out.append({ QString(), enr });
+        } else {
+            out[*it].apres = enr;
+        }
+    }
+    for (const QString& l : lignes) {
+        auto it = ou.find(l.left(12));
+        if (it != ou.end())
+            out[*it].avant = l;
+    }
+    // A record that changes nothing needs no taking back.
+    out.removeIf([](const Changement& c) { return c.avant == c.apres; });
+    return out;
+}
+
+namespace {
+
+QString cleDe(const Changement& c)
+{
+    return (c.apres.isEmpty() ? c.avant : c.apres).left(12);
+}
+
+} // namespace
+
+QStringList Remettre_Prenoms(const QStringList& lignes, const QList<Changement>& changements, QList<Changement>* faits)
+{
+    QHash<QString, const Changement*> parCle;
+    for (const Changement& c : changements)
+        parCle.insert(cleDe(c), &c);
+    // A call sign is taken back when its last line is still the record the change wrote (or it
+    // still has none, when the change took its line away).
+    QHash<QString, QString> derniere;
+    for (const QString& l : lignes) {
+        if (parCle.contains(l.left(12)))
+            derniere.insert(l.left(12), l);
+    }
+    QSet<QString> repris;
+    for (auto it = parCle.cbegin(); it != parCle.cend(); ++it) {
+        if (derniere.value(it.key()) == it.value()->apres)
+            repris.insert(it.key());
+    }
+    QStringList out;
+    out.reserve(lignes.size());
+    for (const QString& l : lignes) {
+        const QString cle = l.left(12);
+        if (!repris.contains(cle)) {
+            out.append(l);
+            continue;
+        }
+        if (!parCle.value(cle)->avant.isEmpty())
+            out.append(parCle.value(cle)->avant);
+    }
+    for (const Changement& c : changements) {
+        if (c.apres.isEmpty() && !c.avant.isEmpty() && repris.contains(cleDe(c)))
+            out.append(c.avant);
+    }
+    if (faits) {
+        faits->clear();
+        for (const Changement& c : changements) {
+            if (repris.contains(cleDe(c)))
+                faits->append({ c.apres, c.avant });
+        }
+    }
+    return out;
+}
+
+bool Remettre_Prenoms_Fichier(const QString& dossier, const QList<Changement>& changements, QList<Changement>* faits,
+                              QString* message)
+{
+    QStringList lignes;
+    if (!lireFichier(dossier, &lignes, message))
+        return false;
+    QList<Changement> repris;
+    const QStringList nouvelles = Remettre_Prenoms(lignes, changements, &repris);
+    if (faits)
+        *faits = repris;
+    if (repris.isEmpty())
+        return true;
+    return TextFile::remplacerLignes(QDir(dossier).filePath(kNomFichier), nouvelles, kTemporaire, message);
 }
 
 bool Maj_Prenom_Fichier(const QString& dossier, const QString& enr, QString* message)

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
@@ -111,7 +112,8 @@ QList<Sauvegarde> Sauvegardes::liste() const
     return out;
 }
 
-QString Sauvegardes::sauvegarder(const QString& cheminLog, const QByteArray& octets, QString* message)
+QString Sauvegardes::sauvegarder(const QString& cheminLog, const QByteArray& octets, QString* message,
+                                 QList<Sauvegarde>* connues)
 {
     auto echec = [&](int erreur) {
         if (message)
@@ -129,19 +131,25 @@ QString Sauvegardes::sauvegarder(const QString& cheminLog, const QByteArray& oct
     QDateTime moment = m_horloge.nowLocal();
     moment = QDateTime(moment.date(), QTime(moment.time().hour(), moment.time().minute(), moment.time().second()));
     int rang = 1;
-    const QList<Sauvegarde> existantes = liste();
+    const QList<Sauvegarde> lues = connues ? QList<Sauvegarde>() : liste();
+    const QList<Sauvegarde>& existantes = connues ? *connues : lues;
     if (!existantes.isEmpty() && existantes.last().moment >= moment) {
         moment = existantes.last().moment;
         rang = existantes.last().rang + 1;
     }
     const QByteArray source = QFile::encodeName(cheminLog);
+    auto faite = [&](const QString& nom) {
+        if (connues)
+            connues->append(Sauvegarde { nom, moment, rang });
+        return nom;
+    };
     for (;; ++rang) {
         const QString nom = nomSauvegarde(m_indicatif, moment, rang);
         const QString cible = chemin(nom);
         // The link needs no flush of its own: the flush of the new log that follows commits it
         // with it on the journaling file systems, so the log is never replaced without it.
         if (::link(source.constData(), QFile::encodeName(cible).constData()) == 0)
-            return nom;
+            return faite(nom);
         const int erreur = errno;
         if (erreur == EEXIST)
             continue;
@@ -159,13 +167,21 @@ QString Sauvegardes::sauvegarder(const QString& cheminLog, const QByteArray& oct
                                .arg(QFileInfo(cheminLog).fileName(), QDir::toNativeSeparators(m_dossier), raison);
             return QString();
         }
-        return nom;
+        return faite(nom);
     }
 }
 
-void Sauvegardes::oublier(const QString& fichier)
+void Sauvegardes::retirerFichiers(const QString& sauvegarde) const
 {
-    QFile::remove(chemin(fichier));
+    QFile::remove(chemin(sauvegarde));
+    QFile::remove(cheminPrenoms(sauvegarde));
+}
+
+void Sauvegardes::oublier(const QString& fichier, QList<Sauvegarde>* connues)
+{
+    retirerFichiers(fichier);
+    if (connues)
+        connues->removeIf([&](const Sauvegarde& s) { return s.fichier == fichier; });
 }
 
 namespace {
@@ -209,15 +225,18 @@ QString Sauvegardes::ligneRegistre(const Modification& m)
         if (c == kSeparateur || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
             c = QLatin1Char(' ');
     }
-    // The description comes last: it is the only field that holds blanks.
-    const QString champs = QStringList { m.sauvegarde,
-                                         m.annule.isEmpty() ? QStringLiteral("-") : m.annule,
-                                         QString::number(m.nombre),
-                                         QString::number(m.apres.taille),
-                                         QString::number(m.apres.ecritureNs),
-                                         QString::number(m.apres.inode),
-                                         description }
-                               .join(kSeparateur);
+    // The description comes last: it is the only field that holds blanks. The check of the log's
+    // bytes comes before it (a line without one is as the program wrote them before it kept one).
+    QStringList liste { m.sauvegarde,
+                        m.annule.isEmpty() ? QStringLiteral("-") : m.annule,
+                        QString::number(m.nombre),
+                        QString::number(m.apres.taille),
+                        QString::number(m.apres.ecritureNs),
+                        QString::number(m.apres.inode) };
+    if (m.empreinte)
+        liste.append(QStringLiteral("%1").arg(*m.empreinte, 16, 16, QLatin1Char('0')));
+    liste.append(description);
+    const QString champs = liste.join(kSeparateur);
     // First, the check of the rest: a line cut short or garbled is known as such and passed over.
     return QStringLiteral("%1").arg(qChecksum(Cp1252::encode(champs)), 4, 16, QLatin1Char('0')) + kSeparateur + champs;
 }
@@ -233,9 +252,10 @@ bool Sauvegardes::lireLigneRegistre(const QString& ligne, Modification* m)
     if (!okSomme || somme != qChecksum(Cp1252::encode(reste)))
         return false;
     const QStringList champs = reste.split(kSeparateur);
-    if (champs.size() != 7 || champs.at(0).isEmpty() || champs.at(6).isEmpty())
+    // Seven fields in the lines written before the check of the log's bytes, eight since.
+    if ((champs.size() != 7 && champs.size() != 8) || champs.at(0).isEmpty() || champs.constLast().isEmpty())
         return false;
-    bool ok[4];
+    bool ok[5] = { true, true, true, true, true };
     Modification r;
     r.sauvegarde = champs.at(0);
     r.annule = champs.at(1) == QLatin1String("-") ? QString() : champs.at(1);
@@ -243,8 +263,12 @@ bool Sauvegardes::lireLigneRegistre(const QString& ligne, Modification* m)
     r.apres.taille = champs.at(3).toLongLong(&ok[1]);
     r.apres.ecritureNs = champs.at(4).toLongLong(&ok[2]);
     r.apres.inode = champs.at(5).toULongLong(&ok[3]);
-    r.description = champs.at(6);
-    if (!ok[0] || !ok[1] || !ok[2] || !ok[3])
+    if (champs.size() == 8) {
+        r.empreinte = champs.at(6).toULongLong(&ok[4], 16);
+        ok[4] = ok[4] && champs.at(6).size() == 16;
+    }
+    r.description = champs.constLast();
+    if (!ok[0] || !ok[1] || !ok[2] || !ok[3] || !ok[4])
         return false;
     *m = r;
     return true;
@@ -286,7 +310,7 @@ QStringList Sauvegardes::horsLimites(const QList<Sauvegarde>& triees, const QDat
     return out;
 }
 
-bool Sauvegardes::ajouterAuRegistre(const QString& ligne, int* erreur) const
+bool Sauvegardes::ajouterAuRegistre(const QString& ligne, int* erreur, qint64* avant, qint64* apres) const
 {
     const QByteArray nom = QFile::encodeName(chemin(nomRegistre()));
     int fd;
@@ -301,25 +325,25 @@ bool Sauvegardes::ajouterAuRegistre(const QString& ligne, int* erreur) const
     // After a line cut short (a power cut), the new one still starts a line of its own.
     struct stat st;
     char fin[2] = { '\r', '\n' };
-    if (::fstat(fd, &st) == 0 && st.st_size > 0
+    const bool vu = ::fstat(fd, &st) == 0;
+    if (vu && st.st_size > 0
         && (st.st_size < 2 || ::pread(fd, fin, 2, st.st_size - 2) != 2 || fin[0] != '\r' || fin[1] != '\n'))
         octets.prepend("\r\n");
+    *avant = vu ? static_cast<qint64>(st.st_size) : -1;
     // One write: the line is there whole, or (cut short) fails its check.
     const ssize_t n = ::write(fd, octets.constData(), static_cast<size_t>(octets.size()));
     *erreur = n < 0 ? errno : (n != octets.size() ? ENOSPC : 0);
+    *apres = vu && n > 0 ? *avant + n : -1;
     ::close(fd);
     return *erreur == 0;
 }
 
-bool Sauvegardes::noter(const Modification& nouvelle, QString* message)
+bool Sauvegardes::inscrire(const Modification& nouvelle, qint64* avant, qint64* apres, QString* message)
 {
-    for (const QString& f : horsLimites(liste(), m_horloge.nowLocal().date()))
-        QFile::remove(chemin(f));
     // The record grows by one line per change, with no flush of its own (a lost line only means
-    // that change cannot be undone by name); once in a while it is written anew without the lines
-    // of backups that are gone, whole or not at all.
+    // that change cannot be undone by name).
     int erreur = 0;
-    if (!ajouterAuRegistre(ligneRegistre(nouvelle), &erreur)) {
+    if (!ajouterAuRegistre(ligneRegistre(nouvelle), &erreur, avant, apres)) {
         if (message)
             *message = QStringLiteral("La liste des sauvegardes « %1 » n'a pas pu être complétée : %2.\n"
                                       "La modification du journal est faite et sauvegardée, mais elle ne pourra pas "
@@ -328,7 +352,25 @@ bool Sauvegardes::noter(const Modification& nouvelle, QString* message)
                            .arg(nomRegistre(), TextFile::raisonSysteme(erreur));
         return false;
     }
-    if (QFileInfo(chemin(nomRegistre())).size() > kTailleRegistre) {
+    return true;
+}
+
+void Sauvegardes::retirer(qint64 avant)
+{
+    if (avant >= 0)
+        ::truncate(QFile::encodeName(chemin(nomRegistre())).constData(), static_cast<off_t>(avant));
+}
+
+void Sauvegardes::entretenir(QList<Sauvegarde>* connues, qint64 tailleRegistre)
+{
+    // The bounds keep the last 50 backups whatever their days: fewer leave nothing to look at.
+    if (connues->size() > kDernieres) {
+        for (const QString& f : horsLimites(*connues, m_horloge.nowLocal().date()))
+            oublier(f, connues);
+    }
+    // Once in a while the record is written anew without the lines of backups that are gone,
+    // whole or not at all.
+    if (tailleRegistre > kTailleRegistre) {
         QStringList lignes;
         for (const Modification& m : modifications()) {
             if (QFileInfo::exists(chemin(m.sauvegarde)))
@@ -336,7 +378,194 @@ bool Sauvegardes::noter(const Modification& nouvelle, QString* message)
         }
         TextFile::remplacerLignes(chemin(nomRegistre()), lignes, kTemporaireRegistre);
     }
-    return true;
+}
+
+bool Sauvegardes::noter(const Modification& nouvelle, QString* message)
+{
+    qint64 avant = -1, apres = -1;
+    const bool ecrit = inscrire(nouvelle, &avant, &apres, message);
+    QList<Sauvegarde> connues = liste();
+    entretenir(&connues, apres);
+    return ecrit;
+}
+
+QString Sauvegardes::cheminPrenoms(const QString& sauvegarde) const
+{
+    QString nom = sauvegarde;
+    if (nom.endsWith(QStringLiteral(".log")))
+        nom.chop(4);
+    return chemin(nom + QStringLiteral(".prenoms"));
+}
+
+bool Sauvegardes::ecrirePrenoms(const QString& sauvegarde, const QList<Prenoms::Changement>& prenoms,
+                                QString* message) const
+{
+    // Two lines per call sign, before then after; an absent record is an empty line.
+    QStringList lignes;
+    for (const Prenoms::Changement& p : prenoms)
+        lignes << p.avant << p.apres;
+    return TextFile::remplacerLignes(cheminPrenoms(sauvegarde), lignes, kTemporaireCopie, message);
+}
+
+QList<Prenoms::Changement> Sauvegardes::lirePrenoms(const QString& sauvegarde) const
+{
+    const TextFile::Lecture l = TextFile::lire(cheminPrenoms(sauvegarde));
+    QList<Prenoms::Changement> out;
+    for (qsizetype i = 0; i + 1 < l.lignes.size(); i += 2)
+        out.append({ l.lignes.at(i), l.lignes.at(i + 1) });
+    return out;
+}
+
+bool Modification::laisse(const EtatFichier& etat, const QByteArray& octets) const
+{
+    if (empreinte)
+        return etat.taille == apres.taille && *empreinte == Sauvegardes::empreinte(octets);
+    // A line of before the check: the very file the program wrote.
+    return etat == apres;
+}
+
+quint64 Sauvegardes::empreinte(const QByteArray& octets)
+{
+    // Four lanes of 64-bit words, each step a bijection of the lane for a given word, so that a
+    // change of any one word always changes the result; then the bytes left over, the length, and
+    // a final mix. Not a defence against a forger: a tell of any change of the bytes.
+    constexpr quint64 k = 0x9E3779B97F4A7C15ull;
+    auto melanger = [](quint64 h, quint64 w) {
+        h ^= w;
+        h = (h << 31) | (h >> 33);
+        return h * k;
+    };
+    quint64 voies[4] = { k, k ^ 0x1111, k ^ 0x2222, k ^ 0x3333 };
+    const uchar* p = reinterpret_cast<const uchar*>(octets.constData());
+    const qsizetype n = octets.size();
+    qsizetype i = 0;
+    for (; i + 32 <= n; i += 32) {
+        for (int v = 0; v < 4; ++v)
+            voies[v] = melanger(voies[v], qFromLittleEndian<quint64>(p + i + 8 * v));
+    }
+    quint64 h = static_cast<quint64>(n);
+    for (quint64 v : voies)
+        h = melanger(h, v);
+    for (; i < n; ++i)
+        h = melanger(h, p[i]);
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    return h;
+}
+
+namespace {
+
+bool memeFichier(const struct stat& a, const struct stat& b)
+{
+    return a.st_ino == b.st_ino && a.st_dev == b.st_dev;
+}
+
+// The file's bytes are these (same size already known).
+bool memesOctets(const QString& chemin, const QByteArray& octets)
+{
+    QByteArray lus;
+    int erreur = 0;
+    return TextFile::lireOctets(chemin, &lus, &erreur) && lus == octets;
+}
+
+} // namespace
+
+QStringList Sauvegardes::remettreEnOrdre(const QString& dossierDonnees)
+{
+    QStringList retires;
+    const QDir donnees(dossierDonnees);
+    const QDir dossier(donnees.filePath(nomDossier()));
+    if (!dossier.exists())
+        return retires;
+    // The stations that have backups, from the names of their records and backups.
+    static const QRegularExpression forme(
+        QStringLiteral("^([A-Z0-9_]{1,12})_DID_(?:Modifications\\.txt|\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d"
+                       "(?:_\\d{1,6})?\\.(?:log|prenoms))$"));
+    QSet<QString> stations;
+    for (const QString& nom : dossier.entryList(QDir::Files)) {
+        const QRegularExpressionMatch m = forme.match(nom);
+        if (m.hasMatch())
+            stations.insert(m.captured(1));
+    }
+    SystemClock horloge;
+    for (const QString& indicatif : std::as_const(stations)) {
+        Sauvegardes s(dossierDonnees, indicatif, horloge);
+        const QString cheminLog = donnees.filePath(indicatif + QStringLiteral("_DID.log"));
+        struct stat log;
+        const bool avecLog = ::stat(QFile::encodeName(cheminLog).constData(), &log) == 0 && S_ISREG(log.st_mode);
+        // Candidates: the backups that may be the log itself (its very file, or its size). With
+        // none there is nothing to do, and the record is not even read.
+        QStringList candidates;
+        const QList<Sauvegarde> sauvegardes = s.liste();
+        for (const Sauvegarde& b : sauvegardes) {
+            struct stat st;
+            if (avecLog && ::stat(QFile::encodeName(s.chemin(b.fichier)).constData(), &st) == 0
+                && (memeFichier(st, log) || st.st_size == log.st_size))
+                candidates.append(b.fichier);
+        }
+        QByteArray octetsLog;
+        bool lu = false;
+        auto estLeLog = [&](const QString& fichier) {
+            struct stat st;
+            if (::stat(QFile::encodeName(s.chemin(fichier)).constData(), &st) != 0)
+                return false;
+            if (memeFichier(st, log))
+                return true;
+            if (st.st_size != log.st_size)
+                return false;
+            int erreur = 0;
+            if (!lu)
+                lu = TextFile::lireOctets(cheminLog, &octetsLog, &erreur);
+            return lu && memesOctets(s.chemin(fichier), octetsLog);
+        };
+        QSet<QString> nommees;
+        if (!candidates.isEmpty()) {
+            QList<Modification> modifications = s.modifications();
+            // The last change recorded but never made: its log is still the backup taken before it.
+            if (!modifications.isEmpty() && modifications.constLast().empreinte) {
+                const Modification& derniere = modifications.constLast();
+                const EtatFichier etat = EtatFichier::de(cheminLog);
+                int erreur = 0;
+                if (!lu)
+                    lu = TextFile::lireOctets(cheminLog, &octetsLog, &erreur);
+                if (lu && !derniere.laisse(etat, octetsLog) && estLeLog(derniere.sauvegarde)) {
+                    const TextFile::Lecture registre = TextFile::lire(s.chemin(s.nomRegistre()));
+                    QStringList lignes = registre.lignes;
+                    const QString derniereLigne = ligneRegistre(derniere);
+                    for (qsizetype i = lignes.size() - 1; i >= 0; --i) {
+                        if (lignes.at(i) == derniereLigne) {
+                            lignes.removeAt(i);
+                            break;
+                        }
+                    }
+                    if (registre.etat == TextFile::Etat::Ok
+                        && TextFile::remplacerLignes(s.chemin(s.nomRegistre()), lignes, kTemporaireRegistre))
+                        modifications.removeLast();
+                }
+            }
+            for (const Modification& m : std::as_const(modifications))
+                nommees.insert(m.sauvegarde);
+            for (const QString& b : std::as_const(candidates)) {
+                if (!nommees.contains(b) && estLeLog(b) && QFile::remove(s.chemin(b))) {
+                    retires << s.chemin(b);
+                    if (QFile::remove(s.cheminPrenoms(b)))
+                        retires << s.cheminPrenoms(b);
+                }
+            }
+        }
+        // First names kept for a backup that is gone.
+        for (const QString& nom : dossier.entryList({ indicatif + QStringLiteral("_DID_*.prenoms") }, QDir::Files)) {
+            QString sauvegarde = nom;
+            sauvegarde.chop(8);
+            sauvegarde += QStringLiteral(".log");
+            if (!QFileInfo::exists(s.chemin(sauvegarde)) && QFile::remove(dossier.filePath(nom)))
+                retires << dossier.filePath(nom);
+        }
+    }
+    return retires;
 }
 
 } // namespace vyr

@@ -100,9 +100,28 @@ QString SettingsStore::lire(Reglage r, const QString& indicatif) const
     return m_settings->value(cleComplete(r, indicatif), valeurParDefaut(r)).toString();
 }
 
+bool SettingsStore::poser(Reglage r, const QString& valeur, const QString& indicatif)
+{
+    const QString cle = cleComplete(r, indicatif);
+    if (m_settings->contains(cle) && m_settings->value(cle).toString() == valeur)
+        return false;
+    m_settings->setValue(cle, valeur);
+    return true;
+}
+
 void SettingsStore::ecrire(Reglage r, const QString& valeur, const QString& indicatif)
 {
-    m_settings->setValue(cleComplete(r, indicatif), valeur);
+    ecrire(QList<Valeur> { { r, valeur, indicatif } });
+}
+
+void SettingsStore::ecrire(const QList<Valeur>& valeurs)
+{
+    bool change = false;
+    for (const Valeur& v : valeurs)
+        change = poser(v.reglage, v.valeur, v.indicatif) || change;
+    if (!change)
+        return;
+    // QSettings writes its whole file anew (a scratch copy renamed over it): one sync, one file.
     m_settings->sync();
     verifierEcriture();
 }

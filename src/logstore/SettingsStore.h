@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSettings>
 #include <QString>
 
@@ -50,9 +51,21 @@ public:
     static QString sectionCommune();
     static QString sectionStation(const QString& indicatif);
 
-    // Reads never create a key. Station keys need the station's call sign.
+    // Reads never create a key. Station keys need the station's call sign. A write that gives a
+    // key the value it already has writes nothing; any other write replaces the file at once.
     QString lire(Reglage r, const QString& indicatif = QString()) const;
     void ecrire(Reglage r, const QString& valeur, const QString& indicatif = QString());
+
+    // Several values that belong together (a dialog's): written in one replacement of the file, so
+    // that a program stopped at any moment leaves them all old or all new. Nothing is written
+    // when none changes.
+    struct Valeur
+    {
+        Reglage reglage;
+        QString valeur;
+        QString indicatif = QString();
+    };
+    void ecrire(const QList<Valeur>& valeurs);
     bool existe(Reglage r, const QString& indicatif = QString()) const;
 
     // A list position as stored: -1 (nothing chosen) to taille - 1. Anything else, a number out
@@ -74,6 +87,8 @@ public:
 
 private:
     QString cleComplete(Reglage r, const QString& indicatif) const;
+    // Gives the key its value unless it has it already; true when it changed.
+    bool poser(Reglage r, const QString& valeur, const QString& indicatif);
     void verifierEcriture();
     std::unique_ptr<QSettings> m_settings;
     std::function<void(const QString&)> m_surEchec;

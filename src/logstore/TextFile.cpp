@@ -172,7 +172,8 @@ bool ecrireTout(int fd, const QByteArray& contenu, int* erreur)
 
 } // namespace
 
-bool remplacer(const QString& chemin, const QByteArray& contenu, const QString& nomTemporaire, QString* message)
+bool preparer(const QString& chemin, const QByteArray& contenu, const QString& nomTemporaire, QString* temporaireFait,
+              QString* message)
 {
     const QFileInfo cible(chemin);
     const QString dossier = cible.absolutePath();
@@ -221,15 +222,42 @@ bool remplacer(const QString& chemin, const QByteArray& contenu, const QString& 
         erreur = errno;
         return echec(erreur);
     }
-    if (::rename(nomTemp.constData(), QFile::encodeName(cible.absoluteFilePath()).constData()) != 0)
-        return echec(errno);
+    *temporaireFait = temporaire;
+    return true;
+}
+
+bool valider(const QString& chemin, const QString& temporaire, QString* message)
+{
+    const QFileInfo cible(chemin);
+    const QByteArray nomTemp = QFile::encodeName(temporaire);
+    if (::rename(nomTemp.constData(), QFile::encodeName(cible.absoluteFilePath()).constData()) != 0) {
+        const int erreur = errno;
+        ::unlink(nomTemp.constData());
+        if (message)
+            *message = messageEchec(chemin, erreur);
+        return false;
+    }
     // Make the rename itself durable.
-    const int dfd = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dfd = ::open(QFile::encodeName(cible.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
     return true;
+}
+
+bool remplacer(const QString& chemin, const QByteArray& contenu, const QString& nomTemporaire, QString* message)
+{
+    QString temporaire;
+    return preparer(chemin, contenu, nomTemporaire, &temporaire, message) && valider(chemin, temporaire, message);
+}
+
+bool modifiable(const QString& chemin)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(chemin).constData(), &st) != 0)
+        return true;
+    return (st.st_mode & 0222) != 0 && ::access(QFile::encodeName(chemin).constData(), W_OK) == 0;
 }
 
 bool remplacerLignes(const QString& chemin, const QStringList& lignes, const QString& nomTemporaire, QString* message)

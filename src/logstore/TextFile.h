@@ -36,6 +36,18 @@ bool remplacer(const QString& chemin, const QByteArray& contenu, const QString& 
 bool remplacerLignes(const QString& chemin, const QStringList& lignes, const QString& nomTemporaire,
                      QString* message = nullptr);
 
+// remplacer in its two halves, for a caller that has something to note between them: first the
+// scratch file written whole and flushed (its path in *temporaire), then the rename over the target.
+// A failure of either half removes the scratch file and gives the message remplacer gives.
+bool preparer(const QString& chemin, const QByteArray& contenu, const QString& nomTemporaire, QString* temporaire,
+              QString* message = nullptr);
+bool valider(const QString& chemin, const QString& temporaire, QString* message = nullptr);
+
+// The write permission of an existing file, as its owner set it: false for a file made read-only
+// (0444), whoever runs the program (the system lets root write it anyway). A missing file is
+// writable: it is created.
+bool modifiable(const QString& chemin);
+
 // The reason of a system error (errno) in French.
 QString raisonSysteme(int erreur);
 

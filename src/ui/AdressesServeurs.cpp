@@ -100,8 +100,11 @@ void AdressesServeurs::accept()
         }
     }
     SettingsStore& r = m_session.reglages();
+    // The addresses are written together, all old or all new.
+    QList<SettingsStore::Valeur> valeurs;
     for (const Saisie& s : saisies)
-        r.ecrire(s.reglage, s.valeur);
+        valeurs.append({ s.reglage, s.valeur });
+    r.ecrire(valeurs);
     if (!r.synchroniser())
         return; // the store has told the operator; the dialog stays open with what was typed
     QDialog::accept();

@@ -236,20 +236,19 @@ void Main::valider()
     if (m_rem->text().trimmed().size() > 30)
         m_rem->setText(v.rem);
     const QString ligne = Ligne_QSO::formater(v);
+    // The first name goes to its list with the QSO, just before the log is replaced (so that a log
+    // never holds a QSO whose name is missing). The QSO matters more: when the list cannot be
+    // written the operator is told, and the QSO is saved.
+    const QString prenom = Prenoms::enregistrement(v.ind, v.dpt, v.prenom);
     bool ecrit = false;
     if (m_modif)
-        ecrit = m_log.Modifier_QSO(ligne, m_qsoChoisi);
+        ecrit = m_log.Modifier_QSO(ligne, m_qsoChoisi, prenom);
     else if (tempsReel() && !m_insert)
-        ecrit = m_log.Ajouter_QSO(ligne);
+        ecrit = m_log.Ajouter_QSO(ligne, prenom);
     else
-        ecrit = m_log.Inserer_QSO_Date(ligne);
+        ecrit = m_log.Inserer_QSO_Date(ligne, prenom);
     if (!ecrit)
         return; // the log store told why; nothing changed, the panel stays so the operator can try again
-    // The first name is remembered only for a QSO that is in the log. The QSO matters more: when
-    // the first-name list cannot be written the operator is told, and the QSO stays saved.
-    QString message;
-    if (!Prenoms::Maj_Prenom_Fichier(m_session.dossier(), Prenoms::enregistrement(v.ind, v.dpt, v.prenom), &message))
-        m_session.messages().inform(message);
     remiseApresEnregistrement();
     montrerLigneEcrite();
 }

@@ -218,10 +218,11 @@ void ReglagesRadio::accept()
         return;
     }
     SettingsStore& r = m_session.reglages();
-    r.ecrire(Reglage::RadioActive, m_active->isChecked() ? QStringLiteral("Oui") : QStringLiteral("Non"));
-    r.ecrire(Reglage::RadioModele, c.modele == 0 ? QString() : QString::number(c.modele));
-    r.ecrire(Reglage::RadioPort, c.port);
-    r.ecrire(Reglage::RadioVitesse, QString::number(c.vitesse));
+    // The four values make one radio: written together, never a new model with the old port.
+    r.ecrire({ { Reglage::RadioActive, m_active->isChecked() ? QStringLiteral("Oui") : QStringLiteral("Non") },
+               { Reglage::RadioModele, c.modele == 0 ? QString() : QString::number(c.modele) },
+               { Reglage::RadioPort, c.port },
+               { Reglage::RadioVitesse, QString::number(c.vitesse) } });
     QString raison;
     if (!r.synchroniser(&raison)) {
         m_session.messages().inform(

@@ -141,9 +141,9 @@ void Station::valider()
         if (!m_log.Creer_Log(e))
             return; // its message is shown; the station stays as it was
         m_session.setIndicatif(e);
-        reglages.ecrire(Reglage::IndicatifStation, e);
-        reglages.ecrire(Reglage::BandeUtilisee, QStringLiteral("0"), e);
-        reglages.ecrire(Reglage::ModeUtilise, QStringLiteral("0"), e);
+        reglages.ecrire({ { Reglage::IndicatifStation, e },
+                          { Reglage::BandeUtilisee, QStringLiteral("0"), e },
+                          { Reglage::ModeUtilise, QStringLiteral("0"), e } });
     }
     reglages.synchroniser(); // a failure is told by the store itself, once
 

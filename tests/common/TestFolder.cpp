@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace vyr::test {
 
@@ -55,6 +58,26 @@ QByteArray dataFile(const QString& name)
     if (!f.open(QIODevice::ReadOnly))
         qFatal("missing test data file");
     return f.readAll();
+}
+
+QPair<quint64, qint64> versionFichier(const QString& chemin)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(chemin).constData(), &st) != 0)
+        return { 0, 0 };
+    return { quint64(st.st_ino), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec };
+}
+
+void tuerALInstant(const QString& programme, const QStringList& arguments)
+{
+    QProcess aide;
+    aide.start(programme, arguments);
+    QVERIFY2(aide.waitForReadyRead(20000), "the helper never reached its instant");
+    const QByteArray dit = aide.readLine();
+    QVERIFY2(dit == "arret\n", (dit + aide.readAllStandardError()).constData());
+    aide.kill();
+    QVERIFY(aide.waitForFinished(10000));
+    QCOMPARE(aide.exitStatus(), QProcess::CrashExit);
 }
 
 } // namespace vyr::test

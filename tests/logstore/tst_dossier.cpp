@@ -99,6 +99,8 @@ void TestDossier::restesDUnCrashNettoyes()
         = { "Sauvegardes/F1ABC_DID_2026-12-01_10-00-00.log", "Sauvegardes/F1ABC_DID_Modifications.txt" };
     for (const QString& n : restesSauvegardes + gardesSauvegardes)
         donnees.write(n, "x\r\n");
+    // A backup that is not the log itself (one that is, and that no record line names, goes).
+    donnees.write("Sauvegardes/F1ABC_DID_2026-12-01_10-00-00.log", "y\r\n");
     const QStringList restesReglages
         = { "DID.ini.AbC123", "DID.ini.zz9ZZ9", "DID.ini.lock.rmlock", "DID.ini.lock.rmlock.rmlock.rmlock" };
     const QStringList gardesReglages = { "DID.ini", "DID.ini.sauvegarde", "DID.ini.AbC12", "autre.ini.AbC123" };

@@ -29,7 +29,46 @@ private slots:
     void writeKeepsPermissions();
     void radioKeys_data();
     void radioKeys();
+    void unchangedValuesWriteNothing();
+    void valuesTogetherAreWrittenTogether();
 };
+
+void TestReglages::unchangedValuesWriteNothing()
+{
+    TestFolder dir;
+    SettingsStore s(dir.file("DID.ini"));
+    s.ecrire(Reglage::Revision, "V1.0.0", "F1ABC"); // the default, but not there yet: written
+    QVERIFY(s.existe(Reglage::Revision, "F1ABC"));
+    const auto avant = vyr::test::versionFichier(dir.file("DID.ini"));
+    const QByteArray octets = dir.read("DID.ini");
+    s.ecrire(Reglage::Revision, "V1.0.0", "F1ABC");
+    s.ecrire({ { Reglage::Revision, "V1.0.0", "F1ABC" } });
+    QVERIFY(s.synchroniser());
+    QCOMPARE(vyr::test::versionFichier(dir.file("DID.ini")), avant);
+    QCOMPARE(dir.read("DID.ini"), octets);
+    s.ecrire(Reglage::Revision, "V1.0.1", "F1ABC");
+    QVERIFY(vyr::test::versionFichier(dir.file("DID.ini")) != avant);
+    QCOMPARE(SettingsStore(dir.file("DID.ini")).lire(Reglage::Revision, "F1ABC"), QStringLiteral("V1.0.1"));
+}
+
+void TestReglages::valuesTogetherAreWrittenTogether()
+{
+    TestFolder dir;
+    SettingsStore s(dir.file("DID.ini"));
+    s.ecrire({ { Reglage::RadioActive, "Oui" },
+               { Reglage::RadioModele, "1" },
+               { Reglage::RadioPort, "/dev/ttyUSB0" },
+               { Reglage::BandeUtilisee, "3", "F1ABC" } });
+    SettingsStore autre(dir.file("DID.ini"));
+    QCOMPARE(autre.lire(Reglage::RadioActive), QStringLiteral("Oui"));
+    QCOMPARE(autre.lire(Reglage::RadioModele), QStringLiteral("1"));
+    QCOMPARE(autre.lire(Reglage::RadioPort), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(autre.lire(Reglage::BandeUtilisee, "F1ABC"), QStringLiteral("3"));
+    // The same values again: the file stays as it is.
+    const auto avant = vyr::test::versionFichier(dir.file("DID.ini"));
+    s.ecrire({ { Reglage::RadioActive, "Oui" }, { Reglage::RadioModele, "1" } });
+    QCOMPARE(vyr::test::versionFichier(dir.file("DID.ini")), avant);
+}
 
 void TestReglages::emptyStoreGivesDefaults()
 {

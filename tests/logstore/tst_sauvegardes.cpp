@@ -7,8 +7,10 @@
 
 #include "logstore/Annulation.h"
 #include "logstore/Cp1252.h"
+#include "logstore/Demarrage.h"
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
+#include "logstore/Prenoms.h"
 #include "logstore/Sauvegardes.h"
 #include "logstore/TextFile.h"
 #include "reflist/MajNoms.h"
@@ -95,7 +97,16 @@ bool changer(Banc& t, const QString& genre)
         t.dir.write("Liste_Ouvrages.csv", dataFile("reflist/Liste_Ouvrages.csv"));
         return majNomsOuvrages(t.session, t.log);
     }
-    if (genre == "import") // the frame as the ADIF import calls it
+    if (genre == "import" || genre == "import prenoms") { // the frame as the ADIF import calls it
+        PrenomsApportes prenoms;
+        prenoms.gardes = true;
+        if (genre == "import prenoms") // with the first names it brings
+            prenoms.enregistrements = [] {
+                QStringList out;
+                for (int i = 0; i < 5; ++i)
+                    out.append(Prenoms::enregistrement(QString("F%1IMP").arg(i), "93", QString("PRENOM%1").arg(i)));
+                return out;
+            };
         return t.log.reecrire(
             [](const QStringList& l) {
                 QStringList out = l;
@@ -103,7 +114,8 @@ bool changer(Banc& t, const QString& genre)
                     out.append(qso(QString("F%1IMP").arg(i), "01/04/14", "10:00"));
                 return out;
             },
-            "Temporaire.txt", LogStore::descriptionImport(5));
+            "Temporaire.txt", LogStore::descriptionImport(5), prenoms);
+    }
     qFatal("unknown change");
     return false;
 }
@@ -200,6 +212,14 @@ private slots:
     void restorePutsBackTheBytesAfterABackup();
     void differences_data();
     void differences();
+    void recordLinesWithTheCheckOfTheLog();
+    void undoFurtherBackRefusedPastASameSizeRenameByAnotherProgram();
+    void undoRefusedOverAChangeTheRecordDoesNotName();
+    void startUpPutsTheBackupsInOrder_data();
+    void startUpPutsTheBackupsInOrder();
+    void readOnlyLogIsNotChanged_data();
+    void readOnlyLogIsNotChanged();
+    void undoOfAnImportTakesBackItsFirstNames();
 };
 
 void TestSauvegardes::eachChangeLeavesTheLogBefore()
@@ -617,8 +637,9 @@ void TestSauvegardes::undoRefusedAfterAnOutsideChange()
     QCOMPARE(t.fichiers(), avant);
     QCOMPARE(t.messages.shown,
              QStringList { "Le journal « Q1ABC_P_DID.log » a été modifié en dehors de VYR_DID depuis sa dernière "
-                           "modification : rien n'a été annulé.\nUne sauvegarde peut être remise par « Restaurer une "
-                           "sauvegarde… » du menu « Fichier »." });
+                           "modification : rien n'a été annulé.\nLe journal d'avant est gardé dans la sauvegarde du "
+                           "12/12/2026 à 18:31:07 (« Q1ABC_P_DID_2026-12-12_18-31-07.log ») : « Restaurer une "
+                           "sauvegarde… » du menu « Fichier » peut le remettre." });
 }
 
 // Another program changed the log in place between two changes of this one: the last change is
@@ -718,6 +739,266 @@ void TestSauvegardes::differences()
     const Sauvegardes::Ecarts e = Sauvegardes::ecarts(sauvegarde, journal);
     QCOMPARE(e.seulementSauvegarde, seulementSauvegarde);
     QCOMPARE(e.seulementJournal, seulementJournal);
+}
+
+void TestSauvegardes::recordLinesWithTheCheckOfTheLog()
+{
+    Modification m;
+    m.sauvegarde = "F1ABC_DID_2026-12-12_18-31-07.log";
+    m.description = "l'ajout du QSO F5ABC du 12/03/14";
+    m.nombre = 3;
+    m.apres = { 420, 1765560667123456789, 4242 };
+    m.empreinte = 0x0123456789abcdefull;
+    const QString ligne = Sauvegardes::ligneRegistre(m);
+    QCOMPARE(ligne.mid(4),
+             QString("\tF1ABC_DID_2026-12-12_18-31-07.log\t-\t3\t420\t1765560667123456789\t4242\t0123456789abcdef\t"
+                     "l'ajout du QSO F5ABC du 12/03/14"));
+    Modification lue;
+    QVERIFY(Sauvegardes::lireLigneRegistre(ligne, &lue));
+    QCOMPARE(lue.empreinte, m.empreinte);
+    QCOMPARE(lue.description, m.description);
+    // The line as the program wrote it before it kept the check still reads, without one.
+    m.empreinte.reset();
+    QVERIFY(Sauvegardes::lireLigneRegistre(Sauvegardes::ligneRegistre(m), &lue));
+    QVERIFY(!lue.empreinte);
+    // The check tells apart two logs of the same size (a QSL mark) and sees one changed byte.
+    const QByteArray log = crlf({ qso("F5ABC", "12/03/14", "11:30"), qso("F6ABC", "13/03/14", "11:30") });
+    for (qsizetype i : { qsizetype(0), qsizetype(35), log.size() - 3 }) {
+        QByteArray autre = log;
+        autre[i] = char(autre.at(i) ^ 1);
+        QVERIFY2(Sauvegardes::empreinte(autre) != Sauvegardes::empreinte(log), qPrintable(QString::number(i)));
+    }
+    QCOMPARE(Sauvegardes::empreinte(log), Sauvegardes::empreinte(QByteArray(log)));
+}
+
+namespace {
+
+// Another program writes the log anew and renames it over the old one.
+void remplacerParAilleurs(const TestFolder& dir, const QByteArray& octets)
+{
+    dir.write("autre.tmp", octets);
+    QCOMPARE(
+        ::rename(QFile::encodeName(dir.file("autre.tmp")).constData(), QFile::encodeName(dir.file(kLog)).constData()),
+        0);
+}
+
+// The log with the QSL mark of its first QSO turned on: same size, other bytes.
+QByteArray marqueQsl(const QByteArray& log)
+{
+    QStringList lignes = TextFile::splitLines(log);
+    Ligne_QSO::Valeurs v = Ligne_QSO::lire(lignes.at(0));
+    v.qsl = !v.qsl;
+    lignes[0] = Ligne_QSO::formater(v);
+    QByteArray out = TextFile::joinLines(lignes);
+    if (out.size() != log.size())
+        qFatal("the QSL mark changed the size");
+    return out;
+}
+
+} // namespace
+
+// Between two changes another program set a QSL mark and renamed its log over this one's: undoing
+// the second change is fine, going back over the first would throw the mark away.
+void TestSauvegardes::undoFurtherBackRefusedPastASameSizeRenameByAnotherProgram()
+{
+    Banc t(crlf({ qso("F1AAA", "01/01/14", "10:00"), qso("F5ABC", "12/03/14", "11:30") }));
+    QVERIFY(t.log.Ajouter_QSO(qso("F9NEW", "20/03/14", "08:00")));
+    const QByteArray ailleurs = marqueQsl(t.journal());
+    remplacerParAilleurs(t.dir, ailleurs);
+    t.log.Charger_Log();
+    t.horloge.advance(1);
+    QVERIFY(t.log.Ajouter_QSO(qso("F9NEX", "21/03/14", "08:00")));
+    t.horloge.advance(1);
+    QVERIFY(t.log.annulerDerniereModification());
+    QCOMPARE(t.journal(), ailleurs);
+    t.messages.clear();
+    const QStringList fichiers = t.fichiers();
+    QVERIFY(!t.log.annulerDerniereModification());
+    QCOMPARE(t.journal(), ailleurs);
+    QCOMPARE(t.fichiers(), fichiers);
+    QCOMPARE(t.messages.shown,
+             QStringList { "Le journal « Q1ABC_P_DID.log » a été modifié en dehors de VYR_DID après l'ajout du QSO "
+                           "F9NEW du 20/03/14 : annuler l'ajout du QSO F9NEW du 20/03/14 effacerait aussi ce "
+                           "changement, rien n'a été annulé.\nUne sauvegarde peut être remise par « Restaurer une "
+                           "sauvegarde… » du menu « Fichier »." });
+}
+
+// A change whose line never reached the record (as a program killed between the two left it
+// before the line came first): the next change is undone, the one before it is not taken away
+// with the one the question names.
+void TestSauvegardes::undoRefusedOverAChangeTheRecordDoesNotName()
+{
+    Banc t(crlf({ qso("F1AAA", "01/01/14", "10:00"), qso("F5ABC", "12/03/14", "11:30") }));
+    QVERIFY(t.log.Ajouter_QSO(qso("F9NEW", "20/03/14", "08:00")));
+    const QByteArray registre = t.dir.read("Sauvegardes/" + kRegistre);
+    t.horloge.advance(1);
+    QVERIFY(t.log.Modifier_QSO(TextFile::splitLines(marqueQsl(t.journal())).at(0), t.log.lignes().at(0)));
+    const QByteArray modifie = t.journal();
+    t.dir.write("Sauvegardes/" + kRegistre, registre); // its line lost
+    t.horloge.advance(1);
+    QVERIFY(t.log.Ajouter_QSO(qso("F9NEX", "21/03/14", "08:00")));
+    t.horloge.advance(1);
+    QVERIFY(t.log.annulerDerniereModification());
+    QCOMPARE(t.journal(), modifie);
+    t.messages.clear();
+    QVERIFY(!t.log.annulerDerniereModification());
+    QCOMPARE(t.journal(), modifie);
+    QCOMPARE(t.messages.questions, QStringList());
+    QCOMPARE(t.messages.shown.size(), 1);
+    QVERIFY2(t.messages.shown.constFirst().startsWith("Le journal « Q1ABC_P_DID.log » a été modifié en dehors de "
+                                                      "VYR_DID après l'ajout du QSO F9NEW du 20/03/14"),
+             qPrintable(t.messages.shown.constFirst()));
+}
+
+void TestSauvegardes::startUpPutsTheBackupsInOrder_data()
+{
+    // What a change cut short leaves in the backups' folder, and what a start keeps of it.
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QStringList>("restent"); // backups after the start
+    QTest::addColumn<int>("lignes"); // record lines after the start
+    QTest::newRow("a link no line names") << "lien" << QStringList { "Q1ABC_P_DID_2026-12-12_18-31-07.log" } << 1;
+    QTest::newRow("a copy no line names") << "copie" << QStringList { "Q1ABC_P_DID_2026-12-12_18-31-07.log" } << 1;
+    QTest::newRow("a line whose log was never replaced")
+        << "ligne" << QStringList { "Q1ABC_P_DID_2026-12-12_18-31-07.log" } << 1;
+    QTest::newRow("a named backup that is the log (a change that changed nothing)")
+        << "nommee" << QStringList { "Q1ABC_P_DID_2026-12-12_18-31-07.log", "Q1ABC_P_DID_2026-12-12_18-31-08.log" }
+        << 2;
+    QTest::newRow("an unnamed backup that is not the log")
+        << "autre" << QStringList { "Q1ABC_P_DID_2026-12-12_18-31-07.log", "Q1ABC_P_DID_2026-12-12_18-40-00.log" } << 1;
+}
+
+void TestSauvegardes::startUpPutsTheBackupsInOrder()
+{
+    QFETCH(QString, cas);
+    QFETCH(QStringList, restent);
+    QFETCH(int, lignes);
+    Banc t;
+    QVERIFY(changer(t, "delete"));
+    const QString seconde = t.dossier() + "/Q1ABC_P_DID_2026-12-12_18-31-08.log";
+    if (cas == "lien") {
+        QCOMPARE(::link(QFile::encodeName(t.dir.file(kLog)).constData(), QFile::encodeName(seconde).constData()), 0);
+    } else if (cas == "copie") {
+        t.dir.write("Sauvegardes/Q1ABC_P_DID_2026-12-12_18-31-08.log", t.journal());
+    } else if (cas == "ligne") {
+        // The line is written, the new log waits beside the old one when the program stops.
+        QCOMPARE(::link(QFile::encodeName(t.dir.file(kLog)).constData(), QFile::encodeName(seconde).constData()), 0);
+        Modification m;
+        m.sauvegarde = "Q1ABC_P_DID_2026-12-12_18-31-08.log";
+        m.description = "l'ajout du QSO F9NEW du 20/03/14";
+        m.nombre = 4;
+        const QByteArray nouveau = t.journal() + "F9NEW\r\n";
+        t.dir.write("Temporaire.txt", nouveau);
+        m.apres = EtatFichier::de(t.dir.file("Temporaire.txt"));
+        m.empreinte = Sauvegardes::empreinte(nouveau);
+        QVERIFY(t.log.sauvegardes().noter(m, nullptr));
+        QCOMPARE(t.log.sauvegardes().modifications().size(), 2);
+    } else if (cas == "nommee") {
+        t.horloge.advance(1);
+        QVERIFY(t.log.Modifier_QSO(t.log.lignes().at(0), t.log.lignes().at(0)));
+    } else {
+        t.dir.write("Sauvegardes/Q1ABC_P_DID_2026-12-12_18-40-00.log", "autre chose\r\n");
+    }
+    // Another station's backup that is its log and that no line names is its own business here:
+    // the start puts each station's backups in order against its own log.
+    t.dir.write("F2XYZ_DID.log", "x\r\n");
+    t.dir.write("Sauvegardes/F2XYZ_DID_2026-12-12_18-00-00.log", "y\r\n");
+    const QByteArray log = t.journal();
+    const Demarrage::Preparation p = Demarrage::preparer(t.dir.path(), t.dir.file("DID.ini"));
+    QCOMPARE(p.refus, QString());
+    QCOMPARE(t.journal(), log);
+    QStringList attendus = restent;
+    attendus << "F2XYZ_DID_2026-12-12_18-00-00.log" << kRegistre;
+    attendus.sort();
+    QCOMPARE(t.fichiers(), attendus);
+    QCOMPARE(t.log.sauvegardes().modifications().size(), lignes);
+    // The record and the log agree: the last change is undone, by its name.
+    t.horloge.advance(60);
+    t.messages.clear();
+    t.log.Charger_Log();
+    QVERIFY(t.log.annulerDerniereModification());
+    QCOMPARE(t.messages.questions.size(), 1);
+    QCOMPARE(t.messages.shown, t.messages.questions);
+}
+
+void TestSauvegardes::readOnlyLogIsNotChanged_data()
+{
+    QTest::addColumn<QString>("genre");
+    for (const char* g : { "add", "insert", "modify", "delete", "names", "import prenoms", "undo", "restore" })
+        QTest::newRow(g) << QString(g);
+}
+
+void TestSauvegardes::readOnlyLogIsNotChanged()
+{
+    QFETCH(QString, genre);
+    Banc t;
+    QVERIFY(changer(t, "add")); // something to undo or restore
+    t.dir.write("Liste_Prenom.txt", "F0IMP        93 ANCIEN\r\n");
+    QVERIFY(QFile::setPermissions(t.dir.file(kLog),
+                                  QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QByteArray avant = t.journal();
+    const QStringList fichiers = t.fichiers();
+    QStringList donnees = t.dir.entries();
+    const QStringList lignes = t.log.lignes();
+    t.messages.clear();
+    bool fait;
+    if (genre == "undo")
+        fait = t.log.annulerDerniereModification();
+    else if (genre == "restore")
+        fait = t.log.restaurer(t.log.sauvegardes().liste().constFirst());
+    else
+        fait = changer(t, genre);
+    QVERIFY(!fait);
+    QCOMPARE(t.journal(), avant);
+    QCOMPARE(t.log.lignes(), lignes);
+    QCOMPARE(t.fichiers(), fichiers);
+    if (genre == "names")
+        donnees << "Liste_Ouvrages.csv";
+    donnees.sort();
+    QStringList vues = t.dir.entries();
+    vues.sort();
+    QCOMPARE(vues, donnees);
+    QCOMPARE(t.dir.read("Liste_Prenom.txt"), QByteArray("F0IMP        93 ANCIEN\r\n"));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(t.dir.file(kLog)).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0444u);
+    QCOMPARE(t.messages.shown,
+             QStringList { "Le journal « Q1ABC_P_DID.log » est en lecture seule : rien n'a été "
+                           "modifié.\nRendez-lui le droit d'écriture pour pouvoir le changer." });
+}
+
+// The first names an import brought go with its undo, and come back with the undo of the undo;
+// a name the operator saved since stays.
+void TestSauvegardes::undoOfAnImportTakesBackItsFirstNames()
+{
+    Banc t;
+    const QByteArray prenoms = crlf({ "F0IMP        93 ANCIEN", "F9KEEP       75 GARDE", "F3IMP        13 TROIS" });
+    t.dir.write("Liste_Prenom.txt", prenoms);
+    const QByteArray avant = t.journal();
+    QVERIFY(changer(t, "import prenoms"));
+    const QByteArray importe = t.journal();
+    const QByteArray prenomsImport = t.dir.read("Liste_Prenom.txt");
+    QCOMPARE(prenomsImport,
+             crlf({ "F0IMP        93 PRENOM0", "F9KEEP       75 GARDE", "F3IMP        93 PRENOM3",
+                    "F1IMP        93 PRENOM1", "F2IMP        93 PRENOM2", "F4IMP        93 PRENOM4" }));
+    t.horloge.advance(1);
+    QVERIFY(t.log.annulerDerniereModification());
+    QCOMPARE(t.journal(), avant);
+    QCOMPARE(t.dir.read("Liste_Prenom.txt"), prenoms);
+    t.horloge.advance(1);
+    QVERIFY(t.log.annulerDerniereModification()); // the undo undone: the import and its names again
+    QCOMPARE(t.journal(), importe);
+    QCOMPARE(t.dir.read("Liste_Prenom.txt"), prenomsImport);
+    // A name saved since the import is the operator's: the undo leaves it.
+    QVERIFY(Prenoms::Maj_Prenom_Fichier(t.dir.path(), "F3IMP        13 TROISIEME", nullptr));
+    t.horloge.advance(1);
+    t.messages.clear();
+    t.messages.answerNext(false);
+    t.messages.answerNext(true);
+    QVERIFY(t.log.annulerDerniereModification());
+    QCOMPARE(t.journal(), avant);
+    QCOMPARE(t.dir.read("Liste_Prenom.txt"),
+             crlf({ "F0IMP        93 ANCIEN", "F9KEEP       75 GARDE", "F3IMP        13 TROISIEME" }));
+    QCOMPARE(t.messages.questions.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSauvegardes)

@@ -4,7 +4,7 @@
 #include "ServeurHttpTest.h"
 #include "TestFolder.h"
 #include "logstore/Session.h"
-#include "platform/qt/QtDownloader.h"
+#include "platform/reseau/QtDownloader.h"
 #include "reflist/MajOuvrages.h"
 
 #include <QApplication>

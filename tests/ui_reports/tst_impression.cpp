@@ -1,4 +1,5 @@
 // The one place that prints lines: font, order, pages; on a recording device and into a PDF.
+#include "platform/impression/QtImpression.h"
 #include "platform/qt/Impression.h"
 
 #include "TestFolder.h"

@@ -66,7 +66,7 @@ bool ModuleDiffere::charge() const
 
 QString ModuleDiffere::refus(const QString& cause) const
 {
-    return QStringLiteral("Le module de %1 n'a pas pu être chargé : %2.\n"
+    return QStringLiteral("Le module %1 n'a pas pu être chargé : %2.\n"
                           "Cette fonction n'est pas disponible ; le reste du programme fonctionne.")
         .arg(m_role, cause);
 }

@@ -23,7 +23,7 @@ class ModuleDiffere
 {
 public:
     // nom: the file's name without its suffix ("vyr_module_radio"); role: what it brings, as
-    // the operator names it ("la radio (Hamlib)").
+    // the operator reads it after "Le module " ("de la radio (Hamlib)").
     ModuleDiffere(const QString& nom, const QString& role);
     ModuleDiffere(const QString& nom, const QString& role, const QStringList& dossiers);
     ~ModuleDiffere();

@@ -29,7 +29,7 @@ private:
 
 QString RadiosModule::role()
 {
-    return QStringLiteral("la radio (Hamlib)");
+    return QStringLiteral("de la radio (Hamlib)");
 }
 
 RadiosModule::RadiosModule()

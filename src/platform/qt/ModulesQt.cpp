@@ -4,7 +4,8 @@ namespace vyr::modules {
 
 ModuleDiffere& impression()
 {
-    static ModuleDiffere module(QStringLiteral("vyr_module_impression"), QStringLiteral("l'impression"));
+    static ModuleDiffere module(QStringLiteral("vyr_module_impression"),
+                                QStringLiteral("d'impression (Qt PrintSupport)"));
     return module;
 }
 

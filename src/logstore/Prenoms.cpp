@@ -84,14 +84,18 @@ bool Maj_Prenoms_Fichier(const QString& dossier, const QStringList& enregistreme
                            .arg(kNomFichier, lecture.raison);
         return false;
     }
-    return TextFile::remplacerLignes(chemin, Maj_Prenoms(lecture.lignes, enregistrements),
-                                     QStringLiteral("Temporaire.txt"), message);
+    const QStringList nouvelles = Maj_Prenoms(lecture.lignes, enregistrements);
+    // A QSO with a station already known by that name changes nothing: the list is left as it
+    // is, without a rewrite and its flushes to disk on the save the operator waits for.
+    if (lecture.etat == TextFile::Etat::Ok && nouvelles == lecture.lignes)
+        return true;
+    return TextFile::remplacerLignes(chemin, nouvelles, QStringLiteral("Temporaire.txt"), message);
 }
 
 bool Maj_Prenom_Fichier(const QString& dossier, const QString& enr, QString* message)
 {
     // One record is the one-pass update of a list of one (the two give the same lines).
-    return Maj_Prenoms_Fichier(dossier, QStringList{ enr }, message);
+    return Maj_Prenoms_Fichier(dossier, QStringList { enr }, message);
 }
 
 } // namespace vyr::Prenoms

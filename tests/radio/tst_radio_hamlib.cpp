@@ -88,6 +88,22 @@ ConfigRadio reseau(const QString& adresse)
     return c;
 }
 
+// The radio played by rigctld put on 7,030 MHz CW first. Setting the stage only: a rigctld just
+// started on a busy machine may miss the first exchange, which is not what the tests are about.
+// Empty when done, else why.
+QString mettreSur7030Cw(const QString& adresse)
+{
+    RadiosHamlib radios;
+    QString erreur;
+    auto r = radios.creer(reseau(adresse));
+    bool ouvert = false;
+    for (int essai = 0; essai < 3 && !ouvert; ++essai)
+        ouvert = r->ouvrir(&erreur);
+    if (!ouvert || !r->accorder(7'030'000, QStringLiteral("CW"), &erreur))
+        return erreur;
+    return QString();
+}
+
 } // namespace
 
 class TestRadioHamlib : public QObject
@@ -417,18 +433,8 @@ void TestRadioHamlib::tester()
     Rigctld rigctld;
     QVERIFY(rigctld.demarrer(portLibre()));
     RadiosHamlib radios;
-    {
-        // The radio played by rigctld is put on 7,030 MHz CW first.
-        QString erreur;
-        auto r = radios.creer(reseau(rigctld.adresse()));
-        // Setting the stage only: a rigctld just started on a busy machine may miss the first
-        // exchange, which is not what this test is about.
-        bool ouvert = false;
-        for (int essai = 0; essai < 3 && !ouvert; ++essai)
-            ouvert = r->ouvrir(&erreur);
-        QVERIFY2(ouvert, qPrintable(erreur));
-        QVERIFY2(r->accorder(7'030'000, QStringLiteral("CW"), &erreur), qPrintable(erreur));
-    }
+    const QString scene = mettreSur7030Cw(rigctld.adresse());
+    QVERIFY2(scene.isEmpty(), qPrintable(scene));
     if (port == QLatin1String("rigctld"))
         port = rigctld.adresse();
     else if (port == QLatin1String("closed"))
@@ -457,17 +463,8 @@ void TestRadioHamlib::newSettingsTakeEffect()
 {
     Rigctld rigctld;
     QVERIFY(rigctld.demarrer(portLibre()));
-    {
-        // The radio played by rigctld is put on 7,030 MHz CW first.
-        RadiosHamlib radios;
-        QString erreur;
-        auto r = radios.creer(reseau(rigctld.adresse()));
-        bool ouvert = false;
-        for (int essai = 0; essai < 3 && !ouvert; ++essai)
-            ouvert = r->ouvrir(&erreur);
-        QVERIFY2(ouvert, qPrintable(erreur));
-        QVERIFY2(r->accorder(7'030'000, QStringLiteral("CW"), &erreur), qPrintable(erreur));
-    }
+    const QString scene = mettreSur7030Cw(rigctld.adresse());
+    QVERIFY2(scene.isEmpty(), qPrintable(scene));
     Poste p(dummy());
     p.accorder(14'250'000, QStringLiteral("USB"));
     QTRY_COMPARE(p.bande(), QStringLiteral("14 Mhz"));

@@ -31,6 +31,7 @@ enum class Reglage {
     BandeCluster,     // station
     FiltreSpots,      // station: the filter of the spots window, 0 to 2
     SonSpots,         // station: "Oui" when a needed spot rings
+    ModeNumAdif,      // station: the ADIF mode that "NUM" becomes in the standard ADIF export
 };
 
 class SettingsStore

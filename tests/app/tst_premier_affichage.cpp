@@ -149,7 +149,7 @@ void TstPremierAffichage::rienDeCeQuiAttend()
 }
 
 // Qt DBus is mapped by Qt Gui itself on this system, so it is judged here with the rest: the
-// program maps no library that the plain Qt window does not.
+// program maps no library that the plain Qt window does not, but the one its icon needs.
 void TstPremierAffichage::commeUneFenetreQtNue()
 {
     QStringList enPlus;
@@ -157,7 +157,8 @@ void TstPremierAffichage::commeUneFenetreQtNue()
         if (!m_qtNu.noms.contains(nom))
             enPlus << nom;
     }
-    QCOMPARE(enPlus, QStringList());
+    // The window icon is drawn from its SVG by Qt's SVG icon engine (a Qt plugin).
+    QCOMPARE(enPlus.join(QLatin1Char(' ')), QStringLiteral("libqsvgicon.so"));
 }
 
 // Switched on, the radio loads its module from the program's own folder (the build tree runs as

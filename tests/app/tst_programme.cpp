@@ -16,6 +16,7 @@
 #include "webviews/ProcessusWeb.h"
 
 #include "logstore/Demarrage.h"
+#include "platform/Module.h"
 
 #include <QAction>
 #include <QFile>
@@ -150,6 +151,7 @@ class TestProgramme : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void searchResultLeadsBackToTheQso();
     void identiteDeLApplication();
     void windowsExistOnce();
@@ -166,6 +168,12 @@ private slots:
     void webWindowFailsToStart_data();
     void webWindowFailsToStart();
 };
+
+// The spots window reaches its node through the network module of the build, as the program does.
+void TestProgramme::initTestCase()
+{
+    ModuleDiffere::ajouterDossierParDefaut(QStringLiteral(VYR_MODULES));
+}
 
 void TestProgramme::searchResultLeadsBackToTheQso()
 {

@@ -22,6 +22,7 @@
 #include "ui/QSL_A_Recevoir.h"
 #include "ui/Recherche_Indicatif.h"
 #include "ui/Spots_DID.h"
+#include "ui/Statistiques_DID.h"
 #include "webviews/ProcessusWeb.h"
 
 #include <QCoreApplication>
@@ -61,6 +62,8 @@ Branchements::Branchements(Main& main, Session& session, LogStore& log, IDownloa
                   [this] { montrerUnique(carte, [this] { return new Carte_Acti_DID(m_session, &m_main); }); });
     for (const char* nom : { "Mnu_Dip_Mixte", "Mnu_Dip_Phone", "Mnu_Dip_CW" })
         main.brancher(QString::fromLatin1(nom), [this] { ouvrirDiplomes(); });
+    dossiersModules = Graphiques::dossiersParDefaut();
+    main.brancher(QStringLiteral("Mnu_Statistiques"), [this] { ouvrirStatistiques(); });
     main.brancher(QStringLiteral("Mnu_Maj_Ouvrages"), [this] {
         Maj_Ouvrages(m_session, m_telechargeur, [this](const ChangementsListe& changements) {
             auto* fenetre = new Changements_Liste(m_session, changements, &m_main);
@@ -88,6 +91,19 @@ void Branchements::ouvrirDiplomes()
     montrerUnique(diplomes, [this] {
         return new Diplomes_Mixtes(
             m_session, m_main.classeDiplome(), [this](const QString& titre) { ouvrirListe(titre); }, &m_main);
+    });
+}
+
+void Branchements::ouvrirStatistiques()
+{
+    montrerUnique(statistiques, [this] {
+        // The charts' module is loaded here, the first time: never at start-up.
+        QString erreur;
+        IGraphiques* graphiques = Graphiques::charger(dossiersModules, &erreur);
+        if (!graphiques)
+            m_session.messages().inform(erreur);
+        return new Statistiques_DID(
+            m_session, *m_log.modele(), graphiques, [this](int row) { m_main.selectionnerQso(row); }, &m_main);
     });
 }
 

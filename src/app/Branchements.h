@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -24,6 +25,7 @@ class QSL_A_Recevoir;
 class Recherche_Indicatif;
 class Session;
 class Spots_DID;
+class Statistiques_DID;
 
 // Plugs every window and tool into the main window's menus and buttons. Each window exists
 // once: asking for it again while it is open brings it forward without computing it again.
@@ -48,6 +50,9 @@ public:
     QPointer<Export_ADIF_Standard> exportStandard;
     QPointer<Confirmations_ADIF> confirmations;
     QPointer<QSL_A_Recevoir> qslARecevoir;
+    QPointer<Statistiques_DID> statistiques;
+    // Where the charts' module of the statistics window is looked for (Graphiques::charger).
+    QStringList dossiersModules;
 
     // Asks for the ADIF file to import; an empty text when the operator gives up. The file dialog
     // of the system unless a test puts its own answer here.
@@ -65,6 +70,7 @@ private:
     // Brings forward the preview already open; else asks for the ADIF file and reads it. False
     // when there is no new preview to open (window already open, no file, file unreadable).
     bool choisirEtLire(QWidget* ouvert, QString* nom, LectureAdif* lecture);
+    void ouvrirStatistiques();
 
     Main& m_main;
     Session& m_session;

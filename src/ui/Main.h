@@ -41,8 +41,8 @@ public:
 
     // Connects the menu entry or button of that objectName to f (Mnu_ADIF, Mnu_Import_ADIF, Rechercher,
     // Mnu_O_Contacte, Mnu_Carte_HB, Mnu_Dip_Mixte, Mnu_Dip_Phone, Mnu_Dip_CW, Mnu_Cluster,
-    // Mnu_Spots, Mnu_Reglement, Mnu_Maj_Ouvrages, Mnu_MAJ_Nom_Ouvrage, Mnu_Serveurs). Unplugged entries
-    // do nothing.
+    // Mnu_Spots, Mnu_Statistiques, Mnu_Reglement, Mnu_Maj_Ouvrages, Mnu_MAJ_Nom_Ouvrage, Mnu_Serveurs). Unplugged
+    // entries do nothing.
     void brancher(const QString& objectName, std::function<void()> f);
 
     // Selects that row of Liste_DID, with the effect of a click.

@@ -17,13 +17,12 @@
 //   Liste:           A Alphanumerique, Q QSL à recevoir
 //   Carte:           D des départements
 //   Outils:          M Mise à jour de la liste, N Mise à jour des noms
-//   Diplomes:        M mixte, P phone, C CW
+//   Diplomes:        M mixte, P phone, C CW, S Statistiques
 //   Aide:            A A_Propos, R Reglement, H Historique
 // Shortcuts of the frequent actions (Ctrl with a letter that the entry fields do not use
 // themselves): Ctrl+F search, Ctrl+Maj+S ADIF export, Ctrl+L contacted list, Ctrl+M map,
-// Ctrl+1, 2, 3 the award classes, Ctrl+N new station call sign, Ctrl+D the DID spots, Ctrl+B the
-// band field,
-// Ctrl+Z the undo of the log's last change; F10 opens the menu bar.
+// Ctrl+1, 2, 3 the award classes, Ctrl+4 the statistics, Ctrl+N new station call sign, Ctrl+D the DID
+// spots, Ctrl+B the band field, Ctrl+Z the undo of the log's last change; F10 opens the menu bar.
 #include "Main.h"
 
 #include "logstore/Session.h"
@@ -137,6 +136,8 @@ void Main::construireMenus()
             appeler(nom);
         });
     }
+    diplomes->addSeparator();
+    brancheA(action(diplomes, "Mnu_Statistiques", QStringLiteral("&Statistiques")));
 
     QAction* cluster = barre->addAction(QStringLiteral("Afficher Clus&ter"));
     cluster->setObjectName(QStringLiteral("Mnu_Cluster"));
@@ -169,6 +170,7 @@ void Main::construireRaccourcis()
         { "Mnu_Dip_Mixte", QKeySequence(Qt::CTRL | Qt::Key_1) },
         { "Mnu_Dip_Phone", QKeySequence(Qt::CTRL | Qt::Key_2) },
         { "Mnu_Dip_CW", QKeySequence(Qt::CTRL | Qt::Key_3) },
+        { "Mnu_Statistiques", QKeySequence(Qt::CTRL | Qt::Key_4) },
         { "Mnu_New_Indicatif", QKeySequence(Qt::CTRL | Qt::Key_N) },
         { "Mnu_Spots", QKeySequence(Qt::CTRL | Qt::Key_D) },
     };

@@ -254,6 +254,9 @@ private slots:
         QTest::newRow("Chasseur CW") << "dc"
                                      << "Mnu_Diplomes"
                                      << "Mnu_Dip_CW";
+        QTest::newRow("Statistiques") << "ds"
+                                      << "Mnu_Diplomes"
+                                      << "Mnu_Statistiques";
         QTest::newRow("Afficher Cluster") << "t"
                                           << ""
                                           << "Mnu_Cluster";

@@ -362,6 +362,7 @@ private slots:
             "  Mnu_Dip_Mixte|Chasseur &mixte|Ctrl+1",
             "  Mnu_Dip_Phone|Chasseur &phone|Ctrl+2",
             "  Mnu_Dip_CW|Chasseur &CW|Ctrl+3",
+            "  Mnu_Statistiques|&Statistiques|Ctrl+4",
             "Mnu_Cluster|Afficher Clus&ter",
             "Mnu_Spots|Spots DID|Ctrl+D",
             "Mnu_Aide|&Aide",

@@ -128,6 +128,17 @@ std::vector<vyr::bench::Mesure> mesures(const QString& dossierTravail, int n)
     };
     enregistrement.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->octets); };
 
+    // The same save for a station the first-name list already holds under that name: the list
+    // is left as it is.
+    vyr::bench::Mesure connue = enregistrement;
+    connue.nom = QStringLiteral("Valide_A, station déjà connue sous ce prénom, ") + taille;
+    connue.preparer = [dossier, preparer = enregistrement.preparer] {
+        preparer();
+        if (!vyr::TextFile::remplacer(QDir(dossier).filePath(vyr::Prenoms::kNomFichier),
+                                      QByteArrayLiteral("Q9ABC        93 JEAN\r\n"), QStringLiteral("Temporaire.txt")))
+            qFatal("cannot write the first-name list");
+    };
+
     // Enter in the reference field reads the whole log for the same abbey on the same band.
     vyr::bench::Mesure reference;
     reference.nom = QStringLiteral("Ref_A, lecture du journal (abbaye déjà contactée ?), ") + taille;
@@ -156,7 +167,7 @@ std::vector<vyr::bench::Mesure> mesures(const QString& dossierTravail, int n)
     };
     ajout.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->octets); };
 
-    return { demarrage, enregistrement, reference, ajout };
+    return { demarrage, enregistrement, connue, reference, ajout };
 }
 
 const vyr::bench::Inscription inscription("fenetre principale", [](const QString& dossierTravail) {

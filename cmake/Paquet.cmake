@@ -104,7 +104,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from the binaries (both programs: the web windows' engine with them); what
+# The libraries come from the binaries (both programs and the modules in usr/lib/vyr-did: the web
+# windows' engine, Hamlib, Qt PrintSupport and Qt Network with them); what
 # is loaded at run time and no binary names: the platform plugins, the engine's own helper
 # process, Qt's French translation of the standard buttons, and Qt Charts, which only the charts'
 # module of the statistics window names (the program loads that module when the window opens).

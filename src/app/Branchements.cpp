@@ -4,7 +4,7 @@
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
 #include "platform/Downloader.h"
-#include "platform/qt/QtNoeudCluster.h"
+#include "platform/qt/ReseauModule.h"
 #include "radio/RadioBandeMode.h"
 #include "reflist/MajOuvrages.h"
 #include "ui/AdressesServeurs.h"
@@ -190,8 +190,18 @@ void Branchements::ouvrirListe(const QString& titre)
 
 void Branchements::ouvrirSpots()
 {
-    montrerUnique(spots, [this] {
-        auto* w = new Spots_DID(m_session, m_log, std::make_unique<QtNoeudCluster>(), DelaisSpots(), &m_main);
+    // The node is reached through the network module, loaded the first time the window opens.
+    std::unique_ptr<INoeudCluster> noeud;
+    if (!spots) {
+        QString raison;
+        noeud = creerNoeudCluster(&raison);
+        if (!noeud) {
+            m_session.messages().inform(raison);
+            return;
+        }
+    }
+    montrerUnique(spots, [this, &noeud] {
+        auto* w = new Spots_DID(m_session, m_log, std::move(noeud), DelaisSpots(), &m_main);
         connect(w, &Spots_DID::spotChoisi, &m_main,
                 [this](const QString& indicatif, const QString& bande, qint64 hz, const QString& reference,
                        const QString& mode) {

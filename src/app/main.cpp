@@ -8,9 +8,9 @@
 #include "logstore/SettingsStore.h"
 #include "mesure/MesureDemarrage.h"
 #include "platform/Clock.h"
-#include "platform/hamlib/RadiosHamlib.h"
-#include "platform/qt/QtDownloader.h"
+#include "platform/RadiosModule.h"
 #include "platform/qt/QtMessages.h"
+#include "platform/qt/ReseauModule.h"
 #include "radio/RadioControleur.h"
 #include "ui/LiaisonRadio.h"
 
@@ -43,13 +43,15 @@ int main(int argc, char* argv[])
     vyr::SystemClock horloge;
     vyr::Session session(dossier, reglages, messages, horloge);
     vyr::LogStore log(session);
-    // The radio outlives the main window, which shows its readings.
-    vyr::RadiosHamlib radios;
+    // The radio outlives the main window, which shows its readings. Hamlib is in a module of its
+    // own, loaded only when the radio is switched on.
+    vyr::RadiosModule radios;
     vyr::RadioControleur radio(radios);
 
     vyr::Main fenetre(session, log);
     boites.setParent(&fenetre);
-    vyr::QtDownloader telechargeur(&fenetre);
+    // Qt Network is loaded at the first download (a module of its own).
+    vyr::TelechargeurModule telechargeur(&fenetre);
     auto* branchements = new vyr::Branchements(fenetre, session, log, telechargeur); // owned by the main window
     // A spot chosen in "Spots DID" also tunes the radio, when it is on.
     branchements->accorderRadio = [&radio](qint64 hz, const QString& mode) { radio.accorderMode(hz, mode); };

@@ -4,6 +4,7 @@
 #include "TextFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -93,8 +94,13 @@ bool Maj_Prenoms_Fichier(const QString& dossier, const QStringList& enregistreme
     QStringList lignes;
     if (!lireFichier(dossier, &lignes, message))
         return false;
-    return TextFile::remplacerLignes(QDir(dossier).filePath(kNomFichier), Maj_Prenoms(lignes, enregistrements),
-                                     QStringLiteral("Temporaire.txt"), message);
+    const QString chemin = QDir(dossier).filePath(kNomFichier);
+    const QStringList nouvelles = Maj_Prenoms(lignes, enregistrements);
+    // A QSO with a station already known by that name changes nothing: the list is left as it
+    // is, without a rewrite and its flushes to disk on the save the operator waits for.
+    if (nouvelles == lignes && QFileInfo::exists(chemin))
+        return true;
+    return TextFile::remplacerLignes(chemin, nouvelles, QStringLiteral("Temporaire.txt"), message);
 }
 
 QList<Changement> changements(const QStringList& lignes, const QStringList& enregistrements)

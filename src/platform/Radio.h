@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QtGlobal>
 
@@ -51,9 +52,19 @@ class IRadios
 {
 public:
     virtual ~IRadios() = default;
+    // Whether the library can be used at all; false with a French *raison when it is missing
+    // (the radio's module could not be loaded).
+    virtual bool disponible(QString* raison) const
+    {
+        Q_UNUSED(raison);
+        return true;
+    }
     virtual QList<ModeleRadio> modeles() const = 0;
     // Never null; a model the library does not know fails at ouvrir().
     virtual std::unique_ptr<IRadio> creer(const ConfigRadio& config) const = 0;
 };
 
 } // namespace vyr
+
+// The root object of the radio's module (see platform/Module.h) is the library itself.
+Q_DECLARE_INTERFACE(vyr::IRadios, "fr.vyrdid.IRadios/1")

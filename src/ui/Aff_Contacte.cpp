@@ -3,7 +3,7 @@
 #include "FenetresListes.h"
 #include "FermerParEchap.h"
 #include "logstore/Session.h"
-#include "platform/qt/Impression.h"
+#include "platform/qt/ImpressionModule.h"
 #include "reports/Rapports.h"
 
 #include <QGridLayout>
@@ -21,7 +21,7 @@ using ui::etiquette;
 Aff_Contacte::Aff_Contacte(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_session(session)
-    , m_impressionQt(std::make_unique<QtImpression>(this))
+    , m_impressionQt(std::make_unique<ImpressionModule>(this))
     , m_impression(m_impressionQt.get())
 {
     setObjectName(QStringLiteral("Aff_Contacte"));

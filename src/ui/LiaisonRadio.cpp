@@ -4,6 +4,7 @@
 #include "ReglagesRadio.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
+#include "platform/Messages.h"
 #include "radio/RadioBandeMode.h"
 #include "radio/RadioControleur.h"
 
@@ -49,6 +50,12 @@ void LiaisonRadio::appliquerReglages()
         m_controleur.arreter();
         return;
     }
+    // The radio's library is loaded now, the first time it is needed; without it the radio stays
+    // off and the operator is told why.
+    if (!moduleDisponible()) {
+        m_controleur.arreter();
+        return;
+    }
     ConfigRadio config;
     config.modele = modele;
     config.port = r.lire(Reglage::RadioPort).trimmed();
@@ -56,8 +63,19 @@ void LiaisonRadio::appliquerReglages()
     m_controleur.demarrer(config);
 }
 
+bool LiaisonRadio::moduleDisponible()
+{
+    QString raison;
+    if (m_radios.disponible(&raison))
+        return true;
+    m_session.messages().inform(raison);
+    return false;
+}
+
 void LiaisonRadio::ouvrirReglages()
 {
+    if (!moduleDisponible())
+        return; // no list of radios to choose from
     m_controleur.arreter();
     ReglagesRadio dialogue(m_session, m_radios, &m_main);
     dialogue.exec();

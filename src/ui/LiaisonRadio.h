@@ -14,7 +14,8 @@ class Session;
 
 // The radio in the main window: "Radio…" at the end of the "Options" menu, the radio's status
 // in the status bar, and each reading handed to the entry panel as a band and a log mode. The
-// radio is read from the settings at once, and again after "Valider" in "Radio…".
+// radio is read from the settings at once, and again after "Valider" in "Radio…". The radio's
+// library is asked for only when the radio is on or "Radio…" is opened.
 class LiaisonRadio : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
     void ouvrirReglages();
 
 private:
+    // True when the radio's library can be used; otherwise says why.
+    bool moduleDisponible();
     void lu(qint64 hz, const QString& mode);
 
     Main& m_main;

@@ -4,7 +4,7 @@
 #include "FermerParEchap.h"
 #include "awards/ListeDiplome.h"
 #include "logstore/Session.h"
-#include "platform/qt/Impression.h"
+#include "platform/qt/ImpressionModule.h"
 #include "reports/Rapports.h"
 
 #include <QHBoxLayout>
@@ -22,7 +22,7 @@ Liste_HF::Liste_HF(Session& session, const QString& titreListe, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_session(session)
     , m_titre(titreListe)
-    , m_impressionQt(std::make_unique<QtImpression>(this))
+    , m_impressionQt(std::make_unique<ImpressionModule>(this))
     , m_impression(m_impressionQt.get())
 {
     setObjectName(QStringLiteral("Liste_HF"));

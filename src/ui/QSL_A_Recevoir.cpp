@@ -5,7 +5,7 @@
 #include "import/Confirmations.h"
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
-#include "platform/qt/Impression.h"
+#include "platform/qt/ImpressionModule.h"
 #include "reports/Rapports.h"
 
 #include <QComboBox>
@@ -25,7 +25,7 @@ using ui::etiquette;
 QSL_A_Recevoir::QSL_A_Recevoir(LogStore& log, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_log(log)
-    , m_impressionQt(std::make_unique<QtImpression>(this))
+    , m_impressionQt(std::make_unique<ImpressionModule>(this))
     , m_impression(m_impressionQt.get())
 {
     setObjectName(QStringLiteral("QSL_A_Recevoir"));

@@ -17,6 +17,7 @@
 #include "webviews/ProcessusWeb.h"
 
 #include "logstore/Demarrage.h"
+#include "platform/Module.h"
 
 #include <QAction>
 #include <QFile>
@@ -171,6 +172,7 @@ class TestProgramme : public QObject
     Q_OBJECT
 private slots:
     void everyEntryIsPlugged();
+    void initTestCase();
     void searchResultLeadsBackToTheQso();
     void identiteDeLApplication();
     void windowsExistOnce();
@@ -201,6 +203,12 @@ void TestProgramme::everyEntryIsPlugged()
         QVERIFY(p.main->entree(Main::Entree(i)) != nullptr);
     QCOMPARE(p.main->entree(Main::Entree::Adif), p.w<QAction>("Mnu_ADIF"));
     QCOMPARE(p.main->entree(Main::Entree::Reglement), p.w<QAction>("Mnu_Reglement"));
+}
+
+// The spots window reaches its node through the network module of the build, as the program does.
+void TestProgramme::initTestCase()
+{
+    ModuleDiffere::ajouterDossierParDefaut(QStringLiteral(VYR_MODULES));
 }
 
 void TestProgramme::searchResultLeadsBackToTheQso()

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace vyr;
 using vyr::test::crlf;
 using vyr::test::TestFolder;
@@ -20,6 +22,8 @@ private slots:
     void updateMany_data();
     void updateMany();
     void updateFile();
+    void unchangedListIsNotRewritten_data();
+    void unchangedListIsNotRewritten();
     void missingFileFindsNothingAndIsCreated();
     void writerFailingHalfWayKeepsOldList();
 };
@@ -94,6 +98,44 @@ void TestPrenoms::updateFile()
     QCOMPARE(dir.entries(), QStringList { "Liste_Prenom.txt" });
     // Found again by the lookup on the file.
     QCOMPARE(Prenoms::Lire_Prenom_Fichier(dir.path(), "Q9ABC").prenom, QStringLiteral("PAUL"));
+}
+
+void TestPrenoms::unchangedListIsNotRewritten_data()
+{
+    QTest::addColumn<QString>("enregistrement");
+    QTest::addColumn<bool>("remplacee");
+    QTest::addColumn<QByteArray>("apres");
+    const QByteArray avant = crlf({ "F1AAA        75 ANNE", "Q9ABC        93 JEAN" });
+    QTest::newRow("the same name again: left as it is") << "Q9ABC        93 JEAN" << false << avant;
+    QTest::newRow("another name: replaced")
+        << "Q9ABC        93 PAUL" << true << crlf({ "F1AAA        75 ANNE", "Q9ABC        93 PAUL" });
+    QTest::newRow("another department: replaced")
+        << "Q9ABC        94 JEAN" << true << crlf({ "F1AAA        75 ANNE", "Q9ABC        94 JEAN" });
+    QTest::newRow("a new station: replaced")
+        << "F3NEW        2a " << true << crlf({ "F1AAA        75 ANNE", "Q9ABC        93 JEAN", "F3NEW        2a " });
+}
+
+// A rewrite replaces the file by another (a new inode); a list that would not change is not
+// touched at all.
+void TestPrenoms::unchangedListIsNotRewritten()
+{
+    QFETCH(QString, enregistrement);
+    QFETCH(bool, remplacee);
+    QFETCH(QByteArray, apres);
+    TestFolder dir;
+    dir.write("Liste_Prenom.txt", crlf({ "F1AAA        75 ANNE", "Q9ABC        93 JEAN" }));
+    auto inode = [&] {
+        struct stat st = {};
+        return ::stat(QFile::encodeName(dir.file("Liste_Prenom.txt")).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t avant = inode();
+    QVERIFY(avant != 0);
+    QString message;
+    QVERIFY(Prenoms::Maj_Prenom_Fichier(dir.path(), enregistrement, &message));
+    QCOMPARE(message, QString());
+    QCOMPARE(dir.read("Liste_Prenom.txt"), apres);
+    QCOMPARE(inode() != avant, remplacee);
+    QCOMPARE(dir.entries(), QStringList { "Liste_Prenom.txt" });
 }
 
 void TestPrenoms::missingFileFindsNothingAndIsCreated()

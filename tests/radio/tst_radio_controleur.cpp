@@ -2,6 +2,8 @@
 // thread is told, a radio that goes silent or blocks, tuning, stopping.
 #include "radio/RadioControleur.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSignalSpy>
@@ -106,20 +108,6 @@ private:
     bool m_ouverte = false;
 };
 
-class RadiosJouees : public IRadios
-{
-public:
-    explicit RadiosJouees(Poste& p)
-        : m_p(p)
-    {
-    }
-    QList<ModeleRadio> modeles() const override { return { { 1, QStringLiteral("Test"), QStringLiteral("Radio") } }; }
-    std::unique_ptr<IRadio> creer(const ConfigRadio&) const override { return std::make_unique<RadioJouee>(m_p); }
-
-private:
-    Poste& m_p;
-};
-
 // Short delays, so that the tests run quickly; the program's own are in RadioControleur::Delais.
 RadioControleur::Delais delaisCourts()
 {
@@ -128,6 +116,48 @@ RadioControleur::Delais delaisCourts()
     d.silence = 300;
     return d;
 }
+
+class RadiosJouees : public IRadios
+{
+public:
+    explicit RadiosJouees(Poste& p)
+        : m_p(p)
+    {
+    }
+    // A second radio, reached by its own model number.
+    void ajouter(int modele, Poste& p) { m_autres.insert(modele, &p); }
+    QList<ModeleRadio> modeles() const override { return { { 1, QStringLiteral("Test"), QStringLiteral("Radio") } }; }
+    std::unique_ptr<IRadio> creer(const ConfigRadio& config) const override
+    {
+        return std::make_unique<RadioJouee>(*m_autres.value(config.modele, &m_p));
+    }
+
+private:
+    Poste& m_p;
+    QHash<int, Poste*> m_autres;
+};
+
+// The radio, the library and the controller of one test. Whatever a check left the radio doing
+// (hanging in a reading), it is let go before the controller ends, so a failing check ends its
+// test at once instead of leaving the radio's thread waiting on a radio that is gone.
+struct Montage
+{
+    Poste p;
+    Poste autre;
+    RadiosJouees radios { p };
+    RadioControleur c { radios };
+
+    Montage()
+    {
+        radios.ajouter(2, autre);
+        c.setDelais(delaisCourts());
+    }
+    ~Montage()
+    {
+        for (Poste* poste : { &p, &autre })
+            poste->changer([](Poste& p) { p.bloquee = false; });
+    }
+};
 
 } // namespace
 
@@ -141,14 +171,16 @@ private slots:
     void stopClosesTheRadio();
     void silenceIsToldWithinThreeSeconds_data();
     void silenceIsToldWithinThreeSeconds();
+    void silenceIsToldWithinItsDelayByTheClock_data();
+    void silenceIsToldWithinItsDelayByTheClock();
+    void newSettingsTakeTheOtherRadio();
 };
 
 void TestRadioControleur::readingGivesStatusAndSignal()
 {
-    Poste p;
-    RadiosJouees radios(p);
-    RadioControleur c(radios);
-    c.setDelais(delaisCourts());
+    Montage m;
+    Poste& p = m.p;
+    RadioControleur& c = m.c;
     QCOMPARE(c.statut(), QStringLiteral("Radio : arrêtée"));
     QSignalSpy lu(&c, &RadioControleur::lu);
     c.demarrer(ConfigRadio());
@@ -167,10 +199,9 @@ void TestRadioControleur::readingGivesStatusAndSignal()
 
 void TestRadioControleur::silentRadioIsReportedThenFoundAgain()
 {
-    Poste p;
-    RadiosJouees radios(p);
-    RadioControleur c(radios);
-    c.setDelais(delaisCourts());
+    Montage m;
+    Poste& p = m.p;
+    RadioControleur& c = m.c;
     c.demarrer(ConfigRadio());
     QTRY_COMPARE(c.statut(), QStringLiteral("Radio : 14,250 MHz USB"));
 
@@ -189,10 +220,9 @@ void TestRadioControleur::silentRadioIsReportedThenFoundAgain()
 
 void TestRadioControleur::blockedRadioIsReportedAndNothingPilesUp()
 {
-    Poste p;
-    RadiosJouees radios(p);
-    RadioControleur c(radios);
-    c.setDelais(delaisCourts());
+    Montage m;
+    Poste& p = m.p;
+    RadioControleur& c = m.c;
     c.demarrer(ConfigRadio());
     QTRY_COMPARE(c.statut(), QStringLiteral("Radio : 14,250 MHz USB"));
 
@@ -221,10 +251,9 @@ void TestRadioControleur::blockedRadioIsReportedAndNothingPilesUp()
 
 void TestRadioControleur::stopClosesTheRadio()
 {
-    Poste p;
-    RadiosJouees radios(p);
-    RadioControleur c(radios);
-    c.setDelais(delaisCourts());
+    Montage m;
+    Poste& p = m.p;
+    RadioControleur& c = m.c;
     QSignalSpy statuts(&c, &RadioControleur::statutChange);
     c.demarrer(ConfigRadio());
     QTRY_COMPARE(c.statut(), QStringLiteral("Radio : 14,250 MHz USB"));
@@ -256,14 +285,89 @@ void TestRadioControleur::silenceIsToldWithinThreeSeconds()
 {
     QFETCH(int, silence);
     QFETCH(int, avant);
-    Poste p;
-    RadiosJouees radios(p);
-    RadioControleur c(radios);
+    Montage m;
+    RadioControleur& c = m.c;
     RadioControleur::Delais d = delaisCourts();
     d.silence = silence;
     c.setDelais(d);
     QCOMPARE(c.delaiAvantSilence(), avant);
     QVERIFY(c.delaiAvantSilence() <= 3000);
+}
+
+void TestRadioControleur::silenceIsToldWithinItsDelayByTheClock_data()
+{
+    QTest::addColumn<bool>("bloquee");
+    QTest::addColumn<int>("silence");
+    QTest::newRow("hangs in a reading, the program's delays") << true << RadioControleur::Delais().silence;
+    QTest::newRow("hangs in a reading, short delays") << true << 600;
+    QTest::newRow("every reading fails, the program's delays") << false << RadioControleur::Delais().silence;
+}
+
+// Timed on the clock, from the last answer the window thread received to the silent status: no
+// later than the controller promises, and, for a radio that hangs, not before the silence delay
+// (a radio slow to answer once is not silent).
+void TestRadioControleur::silenceIsToldWithinItsDelayByTheClock()
+{
+    QFETCH(bool, bloquee);
+    QFETCH(int, silence);
+    Montage m;
+    RadioControleur::Delais d;
+    d.sondage = 50;
+    d.silence = silence;
+    m.c.setDelais(d);
+    QElapsedTimer depuisReponse;
+    qint64 ecoule = -1;
+    connect(&m.c, &RadioControleur::lu, this, [&] { depuisReponse.start(); });
+    connect(&m.c, &RadioControleur::statutChange, this, [&](const QString& statut) {
+        if (statut == RadioControleur::statutSilence() && ecoule < 0)
+            ecoule = depuisReponse.elapsed();
+    });
+    m.c.demarrer(ConfigRadio());
+    QTRY_COMPARE(m.c.statut(), QStringLiteral("Radio : 14,250 MHz USB"));
+    m.p.changer([bloquee](Poste& p) {
+        if (bloquee)
+            p.bloquee = true;
+        else
+            p.eteinte = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(ecoule >= 0, 3 * m.c.delaiAvantSilence());
+    QVERIFY2(ecoule <= m.c.delaiAvantSilence(),
+             qPrintable(QStringLiteral("%1 ms, promised %2 ms").arg(ecoule).arg(m.c.delaiAvantSilence())));
+    if (bloquee)
+        QVERIFY2(ecoule >= silence, qPrintable(QStringLiteral("%1 ms, before %2 ms").arg(ecoule).arg(silence)));
+}
+
+// "Valider" with another radio: the radio of the old settings is closed and feeds nothing more,
+// not even the reading it was making when the settings changed.
+void TestRadioControleur::newSettingsTakeTheOtherRadio()
+{
+    Montage m;
+    m.autre.changer([](Poste& p) {
+        p.hz = 7'030'000;
+        p.mode = QStringLiteral("CW");
+    });
+    ConfigRadio premiere;
+    premiere.modele = 1;
+    m.c.demarrer(premiere);
+    QTRY_COMPARE(m.c.statut(), QStringLiteral("Radio : 14,250 MHz USB"));
+    // The first radio is in the middle of a reading when the settings change.
+    m.p.changer([](Poste& p) { p.bloquee = true; });
+    QTRY_COMPARE(m.p.lire(&Poste::enCours), 1);
+    QSignalSpy lu(&m.c, &RadioControleur::lu);
+    ConfigRadio seconde;
+    seconde.modele = 2;
+    m.c.demarrer(seconde);
+    m.p.changer([](Poste& p) {
+        p.bloquee = false;
+        p.hz = 3'650'000;
+    });
+    QTRY_COMPARE(m.c.statut(), QStringLiteral("Radio : 7,030 MHz CW"));
+    QTRY_VERIFY(lu.count() >= 3);
+    for (const QList<QVariant>& lecture : std::as_const(lu))
+        QCOMPARE(lecture.at(0).toLongLong(), 7'030'000);
+    QCOMPARE(m.p.lire(&Poste::fermetures), 1);
+    QCOMPARE(m.autre.lire(&Poste::ouvertures), 1);
+    QCOMPARE(m.c.statut(), QStringLiteral("Radio : 7,030 MHz CW"));
 }
 
 QTEST_GUILESS_MAIN(TestRadioControleur)

@@ -5,6 +5,7 @@
 #include "Banc.h"
 #include "RigctldTest.h"
 
+#include "platform/RadiosModule.h"
 #include "platform/hamlib/RadiosHamlib.h"
 #include "radio/RadioBandeMode.h"
 #include "radio/RadioControleur.h"
@@ -36,6 +37,7 @@ struct Poste
     RadiosHamlib radios;
     RadioControleur controleur { radios };
     Banc b;
+    LiaisonRadio* liaison = nullptr;
 
     explicit Poste(const ConfigRadio& config, int sondage = 50)
     {
@@ -49,7 +51,7 @@ struct Poste
             b.reglages.ecrire(Reglage::RadioPort, config.port);
         }
         b.demarrer();
-        new LiaisonRadio(*b.main, *b.session, radios, controleur);
+        liaison = new LiaisonRadio(*b.main, *b.session, radios, controleur);
     }
     QString statut() const { return b.w<QLabel>("Radio_Etat")->text(); }
     QString bande() const { return b.c("Bande_A")->currentText(); }
@@ -87,6 +89,22 @@ ConfigRadio reseau(const QString& adresse)
     return c;
 }
 
+// The radio played by rigctld put on 7,030 MHz CW first. Setting the stage only: a rigctld just
+// started on a busy machine may miss the first exchange, which is not what the tests are about.
+// Empty when done, else why.
+QString mettreSur7030Cw(const QString& adresse)
+{
+    RadiosHamlib radios;
+    QString erreur;
+    auto r = radios.creer(reseau(adresse));
+    bool ouvert = false;
+    for (int essai = 0; essai < 3 && !ouvert; ++essai)
+        ouvert = r->ouvrir(&erreur);
+    if (!ouvert || !r->accorder(7'030'000, QStringLiteral("CW"), &erreur))
+        return erreur;
+    return QString();
+}
+
 } // namespace
 
 class TestRadioHamlib : public QObject
@@ -105,6 +123,9 @@ private slots:
     void dialogLettersPressTheButtons();
     void tester_data();
     void tester();
+    void newSettingsTakeEffect();
+    void moduleOfTheBuild();
+    void withoutTheModule();
 };
 
 void TestRadioHamlib::dummyRigFillsBandModeAndStatus_data()
@@ -454,18 +475,8 @@ void TestRadioHamlib::tester()
     Rigctld rigctld;
     QVERIFY(rigctld.demarrer(portLibre()));
     RadiosHamlib radios;
-    {
-        // The radio played by rigctld is put on 7,030 MHz CW first.
-        QString erreur;
-        auto r = radios.creer(reseau(rigctld.adresse()));
-        // Setting the stage only: a rigctld just started on a busy machine may miss the first
-        // exchange, which is not what this test is about.
-        bool ouvert = false;
-        for (int essai = 0; essai < 3 && !ouvert; ++essai)
-            ouvert = r->ouvrir(&erreur);
-        QVERIFY2(ouvert, qPrintable(erreur));
-        QVERIFY2(r->accorder(7'030'000, QStringLiteral("CW"), &erreur), qPrintable(erreur));
-    }
+    const QString scene = mettreSur7030Cw(rigctld.adresse());
+    QVERIFY2(scene.isEmpty(), qPrintable(scene));
     if (port == QLatin1String("rigctld"))
         port = rigctld.adresse();
     else if (port == QLatin1String("closed"))
@@ -486,6 +497,86 @@ void TestRadioHamlib::tester()
         d.grab().save(qEnvironmentVariable("VYR_CAPTURES") + QStringLiteral("/radio.png"));
     QVERIFY(d.findChild<QPushButton*>(QStringLiteral("Radio_Tester"))->isEnabled());
     QCOMPARE(b.messages.shown, QStringList());
+}
+
+// New settings take the new radio at once: the old one (the dummy rig, on 20 m) no longer feeds
+// the panel, not even with the reading it was making when the settings changed.
+void TestRadioHamlib::newSettingsTakeEffect()
+{
+    Rigctld rigctld;
+    QVERIFY(rigctld.demarrer(portLibre()));
+    const QString scene = mettreSur7030Cw(rigctld.adresse());
+    QVERIFY2(scene.isEmpty(), qPrintable(scene));
+    Poste p(dummy());
+    p.accorder(14'250'000, QStringLiteral("USB"));
+    QTRY_COMPARE(p.bande(), QStringLiteral("14 Mhz"));
+
+    // What "Valider" in "Radio…" does with the new settings.
+    p.b.reglages.ecrire(Reglage::RadioModele, QStringLiteral("2"));
+    p.b.reglages.ecrire(Reglage::RadioPort, rigctld.adresse());
+    QSignalSpy lu(&p.controleur, &RadioControleur::lu);
+    p.liaison->appliquerReglages();
+    QTRY_COMPARE_WITH_TIMEOUT(p.statut(), QStringLiteral("Radio : 7,030 MHz CW"), 10000);
+    QTRY_VERIFY(lu.count() >= 3);
+    for (const QList<QVariant>& lecture : std::as_const(lu))
+        QCOMPARE(lecture.at(0).toLongLong(), 7'030'000);
+    QCOMPARE(p.bande(), QStringLiteral("7.0 Mhz"));
+    QCOMPARE(p.mode(), QStringLiteral("CW"));
+    QCOMPARE(p.b.messages.shown, QStringList());
+}
+
+// The program's radios come from its module, built beside it: Hamlib's list and its dummy rig,
+// through the platform's interface only.
+void TestRadioHamlib::moduleOfTheBuild()
+{
+    RadiosModule radios(QStringList { QStringLiteral(VYR_MODULES) });
+    QString raison;
+    QVERIFY2(radios.disponible(&raison), qPrintable(raison));
+    bool dummyVu = false;
+    for (const ModeleRadio& m : radios.modeles())
+        dummyVu = dummyVu || (m.numero == 1 && m.nom == QLatin1String("Dummy"));
+    QVERIFY(dummyVu);
+    auto radio = radios.creer(dummy());
+    QString erreur;
+    QVERIFY2(radio->ouvrir(&erreur), qPrintable(erreur));
+    QVERIFY2(radio->accorder(21'300'000, QStringLiteral("USB"), &erreur), qPrintable(erreur));
+    LectureRadio lecture;
+    QVERIFY2(radio->lire(&lecture, &erreur), qPrintable(erreur));
+    QCOMPARE(lecture.hz, 21'300'000);
+    QCOMPARE(lecture.mode, QStringLiteral("USB"));
+}
+
+// A program installed without its radio module: the radio switched on gives one French message,
+// the radio stays off, the entry goes on; "Radio…" says it again and opens nothing.
+void TestRadioHamlib::withoutTheModule()
+{
+    TestFolder vide;
+    RadiosModule radios(QStringList { vide.path() });
+    RadioControleur controleur(radios);
+    Banc b;
+    b.station(QStringLiteral("F1TST"), kLog);
+    b.reglages.ecrire(Reglage::RadioActive, QStringLiteral("Oui"));
+    b.reglages.ecrire(Reglage::RadioModele, QStringLiteral("1"));
+    b.demarrer();
+    new LiaisonRadio(*b.main, *b.session, radios, controleur);
+    const QString message
+        = QStringLiteral("Le module de la radio (Hamlib) n'a pas pu être chargé : le fichier vyr_module_radio.so est "
+                         "introuvable (cherché dans %1).\n"
+                         "Cette fonction n'est pas disponible ; le reste du programme fonctionne.")
+              .arg(vide.path());
+    QCOMPARE(b.messages.shown, QStringList { message });
+    QCOMPARE(b.w<QLabel>("Radio_Etat")->text(), RadioControleur::statutArrete());
+
+    QLineEdit* ind = b.l("Ind_A");
+    ind->setFocus();
+    QTest::keyClicks(ind, QStringLiteral("F5XYZ"));
+    QTest::keyClick(ind, Qt::Key_Return);
+    QCOMPARE(b.focus(), b.w("Prenom_A"));
+
+    b.main->findChild<QAction*>(QStringLiteral("Mnu_Radio"))->trigger();
+    QCOMPARE(b.messages.shown, (QStringList { message, message }));
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(b.w<QLabel>("Radio_Etat")->text(), RadioControleur::statutArrete());
 }
 
 QTEST_MAIN(TestRadioHamlib)

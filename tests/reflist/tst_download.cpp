@@ -5,7 +5,9 @@
 #include "TestFolder.h"
 #include "logstore/LigneQso.h"
 #include "logstore/Session.h"
-#include "platform/qt/QtDownloader.h"
+#include "platform/Module.h"
+#include "platform/qt/ReseauModule.h"
+#include "platform/reseau/QtDownloader.h"
 #include "reflist/ChangementsListe.h"
 #include "reflist/MajOuvrages.h"
 
@@ -88,6 +90,8 @@ private slots:
     void ecritureImpossible();
     void auDemarrage_data();
     void auDemarrage();
+    void parLeModule();
+    void sansLeModule();
 };
 
 void TestDownload::requete()
@@ -427,6 +431,51 @@ void TestDownload::auDemarrage()
     QCOMPARE(serveur.requetes.size(), lancee ? 1 : 0);
     QCOMPARE(st.messages.shown, lancee ? QStringList { kMiseAJour + "Rev 042 15/03/24;" } : QStringList());
     QCOMPARE(st.dossier.entries(), lancee ? QStringList { "Liste_Ouvrages.csv" } : QStringList());
+}
+
+// The program downloads through the network module, loaded at the first download.
+void TestDownload::parLeModule()
+{
+    ServeurHttp serveur;
+    serveur.repondre(200, listeDeTest("Rev 043 16/03/24"));
+    Station st(serveur.base());
+    ModuleDiffere module(QStringLiteral("vyr_module_reseau"), QStringLiteral("réseau (Qt Network)"),
+                         { QStringLiteral(VYR_MODULES) });
+    TelechargeurModule reseau(nullptr, module);
+    QVERIFY(!module.charge());
+    Maj_Ouvrages(*st.session, reseau);
+    QVERIFY(module.charge());
+    QCOMPARE(serveur.requetes.size(), 1);
+    QCOMPARE(st.dossier.read("Liste_Ouvrages.csv"), listeDeTest("Rev 043 16/03/24"));
+    QCOMPARE(st.messages.shown, QStringList { kMiseAJour + "Rev 043 16/03/24;" });
+    // The cluster node comes from the same module.
+    QString raison;
+    QVERIFY(creerNoeudCluster(module, &raison));
+    QCOMPARE(raison, QString());
+}
+
+// Without the module the download fails as with no network: the usual message, nothing written,
+// and the spots window's node cannot be made (its French reason says why).
+void TestDownload::sansLeModule()
+{
+    ServeurHttp serveur;
+    serveur.repondre(200, listeDeTest("Rev 044 17/03/24"));
+    Station st(serveur.base());
+    st.dossier.write("Liste_Ouvrages.csv", "Rev 001 01/01/20;ancienne\r\n");
+    TestFolder vide;
+    ModuleDiffere module(QStringLiteral("vyr_module_reseau"), QStringLiteral("réseau (Qt Network)"), { vide.path() });
+    TelechargeurModule reseau(nullptr, module);
+    Maj_Ouvrages(*st.session, reseau);
+    QCOMPARE(serveur.requetes.size(), 0);
+    QCOMPARE(st.dossier.read("Liste_Ouvrages.csv"), QByteArray("Rev 001 01/01/20;ancienne\r\n"));
+    QCOMPARE(st.messages.shown.value(0), kPasInternet);
+    QString raison;
+    QVERIFY(!creerNoeudCluster(module, &raison));
+    QCOMPARE(raison,
+             QStringLiteral("Le module réseau (Qt Network) n'a pas pu être chargé : le fichier vyr_module_reseau.so "
+                            "est introuvable (cherché dans %1).\n"
+                            "Cette fonction n'est pas disponible ; le reste du programme fonctionne.")
+                 .arg(vide.path()));
 }
 
 QTEST_MAIN(TestDownload)

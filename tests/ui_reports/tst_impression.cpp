@@ -1,5 +1,8 @@
 // The one place that prints lines: font, order, pages; on a recording device and into a PDF.
+#include "platform/Module.h"
+#include "platform/impression/QtImpression.h"
 #include "platform/qt/Impression.h"
+#include "platform/qt/ImpressionModule.h"
 
 #include "TestFolder.h"
 
@@ -125,6 +128,8 @@ private slots:
     void pages();
     void pdf();
     void dialogueAnnule();
+    void parLeModule_data();
+    void parLeModule();
 };
 
 void TestImpression::policeEtOrdre()
@@ -229,6 +234,50 @@ void TestImpression::dialogueAnnule()
     QCOMPARE(impression.imprimer(lignes(3), &message), IImpression::Issue::Annule);
     QVERIFY(ferme);
     QCOMPARE(message, QString());
+}
+
+void TestImpression::parLeModule_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::newRow("the module of the build: its printer dialog") << true;
+    QTest::newRow("no module: nothing printed, the reason in French") << false;
+}
+
+// The windows print through the printing module, loaded at the first "Imprimer".
+void TestImpression::parLeModule()
+{
+    QFETCH(bool, present);
+    vyr::test::TestFolder vide;
+    const QString dossier = present ? QStringLiteral(VYR_MODULES) : vide.path();
+    ModuleDiffere module(QStringLiteral("vyr_module_impression"), QStringLiteral("d'impression (Qt PrintSupport)"),
+                         { dossier });
+    bool ferme = false;
+    QTimer fermer;
+    fermer.setInterval(10);
+    connect(&fermer, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            ferme = true;
+            d->reject();
+        }
+    });
+    fermer.start();
+    ImpressionModule impression(nullptr, module);
+    QString message;
+    const IImpression::Issue issue = impression.imprimer(lignes(3), &message);
+    QCOMPARE(module.charge(), present);
+    if (present) {
+        QCOMPARE(issue, IImpression::Issue::Annule);
+        QVERIFY(ferme);
+        QCOMPARE(message, QString());
+    } else {
+        QCOMPARE(issue, IImpression::Issue::Echec);
+        QVERIFY(!ferme);
+        QCOMPARE(message,
+                 QStringLiteral("Le module d'impression (Qt PrintSupport) n'a pas pu être chargé : le fichier "
+                                "vyr_module_impression.so est introuvable (cherché dans %1).\n"
+                                "Cette fonction n'est pas disponible ; le reste du programme fonctionne.")
+                     .arg(dossier));
+    }
 }
 
 QTEST_MAIN(TestImpression)

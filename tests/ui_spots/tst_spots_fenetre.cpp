@@ -6,7 +6,8 @@
 
 #include "app/Branchements.h"
 #include "platform/Downloader.h"
-#include "platform/qt/QtNoeudCluster.h"
+#include "platform/Module.h"
+#include "platform/reseau/QtNoeudCluster.h"
 #include "ui/ModeleSpots.h"
 #include "ui/Spots_DID.h"
 
@@ -142,6 +143,7 @@ class TestSpotsFenetre : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void loginSpotsEtFermeture();
     void filtre();
     void connexionPerdueEtReprise();
@@ -157,6 +159,12 @@ private slots:
     void fenetreUniqueDepuisLeMenu();
     void filtreEtSonRetenus();
 };
+
+// The menu opens the window as the program does, through the network module of the build.
+void TestSpotsFenetre::initTestCase()
+{
+    ModuleDiffere::ajouterDossierParDefaut(QStringLiteral(VYR_MODULES));
+}
 
 void TestSpotsFenetre::loginSpotsEtFermeture()
 {

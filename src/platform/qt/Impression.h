@@ -1,11 +1,7 @@
 #pragma once
 
-#include "platform/Impression.h"
-
 #include <QFont>
-#include <QPointer>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 
@@ -28,21 +24,3 @@ bool imprimerLignes(QPaintDevice& feuille, const std::function<bool()>& nouvelle
 bool imprimerLignes(QPagedPaintDevice& feuille, const QStringList& lignes, QString* message);
 
 } // namespace vyr::Impression
-
-namespace vyr {
-
-// The printer dialog of the program, then the lines on the chosen printer.
-class QtImpression : public IImpression
-{
-public:
-    explicit QtImpression(QWidget* parent = nullptr)
-        : m_parent(parent)
-    {
-    }
-    Issue imprimer(const QStringList& lignes, QString* message) override;
-
-private:
-    QPointer<QWidget> m_parent;
-};
-
-} // namespace vyr

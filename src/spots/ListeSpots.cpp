@@ -30,9 +30,11 @@ bool passe(const EntreeSpot& e, FiltreSpots filtre)
 
 QString ListeSpots::cle(const Spot& s)
 {
-    if (!s.reference.isEmpty())
-        return QStringLiteral("R ") + s.reference;
+    // One line per band: an abbey needed on 40 m must not vanish behind a spot of it on 20 m,
+    // where it is already confirmed. Outside the bands, the frequency in kHz stands for the band.
     const QString bande = s.bande >= 0 ? QString::number(s.bande) : QString::number(s.frequenceHz / 1000);
+    if (!s.reference.isEmpty())
+        return QStringLiteral("R ") + s.reference + QLatin1Char(' ') + bande;
     return QStringLiteral("I ") + s.indicatif + QLatin1Char(' ') + bande;
 }
 

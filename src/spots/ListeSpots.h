@@ -24,8 +24,8 @@ struct EntreeSpot
     quint64 ordre = 0; // order of arrival, for spots of the same minute
 };
 
-// The spots of the last 30 minutes, one line per abbey (a spot of the same reference updates
-// its line) and, for spots without reference, one per station and band.
+// The spots of the last 30 minutes, one line per abbey and band (a spot of the same reference on
+// the same band updates its line) and, for spots without reference, one per station and band.
 class ListeSpots
 {
 public:

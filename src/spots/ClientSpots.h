@@ -21,6 +21,7 @@ struct DelaisSpots
     int listeApresLoginMs = 3000; // "sh/dx 30" at the latest this long after the login
     int lignesParTour = 250; // lines read between two turns of the event loop
     int ticMs = 1000; // the window's countdown and the dropping of old spots
+    int rafraichissementMs = 250; // the longest a new spot waits before the window shows it
 };
 
 // Follows a node: logs in with the station's call sign as it is spelt on the air, asks for the

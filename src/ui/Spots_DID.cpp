@@ -133,6 +133,10 @@ Spots_DID::Spots_DID(Session& session, LogStore& log, std::unique_ptr<INoeudClus
     m_tic.setInterval(m_delais.ticMs);
     connect(&m_tic, &QTimer::timeout, this, &Spots_DID::tic);
     m_tic.start();
+    // The list changes with every line of the node; the view follows a few times a second.
+    m_suivre.setSingleShot(true);
+    m_suivre.setInterval(m_delais.rafraichissementMs);
+    connect(&m_suivre, &QTimer::timeout, this, &Spots_DID::suivre);
 
     resize(980, 520);
     demarrer();
@@ -204,14 +208,14 @@ void Spots_DID::tic()
     if (m_client->etat() == ClientSpots::Etat::Perdu)
         montrerEtat();
     if (m_liste.purger(m_session.horloge().nowUtc()))
-        rafraichir();
+        planifier();
 }
 
 void Spots_DID::recevoir(const QList<Spot>& spots)
 {
     const QDateTime maintenant = m_session.horloge().nowUtc();
     const bool nouvelle = m_liste.ajouter(spots, m_suivi->index(), maintenant);
-    rafraichir();
+    planifier();
     if (!nouvelle || !m_son->isChecked() || !m_sonnerie)
         return;
     if (m_derniereSonnerie.isValid() && m_derniereSonnerie.secsTo(maintenant) < kSonnerieEspacementS)
@@ -222,8 +226,21 @@ void Spots_DID::recevoir(const QList<Spot>& spots)
 
 void Spots_DID::reclasser()
 {
+    // The operator has just saved or changed a QSO: its abbey shows its new status at once.
     m_liste.reclasser(m_suivi->index());
-    rafraichir();
+    m_suivre.stop();
+    suivre();
+}
+
+void Spots_DID::planifier()
+{
+    if (!m_suivre.isActive())
+        m_suivre.start();
+}
+
+void Spots_DID::suivre()
+{
+    m_modele->suivre(m_liste, m_liste.prendreChangements(), filtre());
 }
 
 FiltreSpots Spots_DID::filtre() const
@@ -244,6 +261,8 @@ void Spots_DID::rafraichir()
     const QModelIndex courant = m_table->currentIndex();
     const QString cle = courant.isValid() ? m_modele->entree(courant.row()).cle : QString();
     const int colonne = courant.isValid() ? courant.column() : 0;
+    m_suivre.stop();
+    m_liste.prendreChangements(); // all of them are in the new rows
     m_modele->montrer(m_liste.visibles(filtre()));
     const int ligne = cle.isEmpty() ? -1 : m_modele->ligneDe(cle);
     if (ligne >= 0)

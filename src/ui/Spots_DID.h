@@ -53,6 +53,8 @@ private:
     void tic();
     void recevoir(const QList<Spot>& spots);
     void reclasser();
+    void planifier();
+    void suivre();
     void rafraichir();
     void choisir(const QModelIndex& index);
     FiltreSpots filtre() const;
@@ -68,6 +70,7 @@ private:
     std::function<void()> m_sonnerie;
     QDateTime m_derniereSonnerie; // a flood of needed spots rings once, not once per batch
     QTimer m_tic;
+    QTimer m_suivre; // the rows follow the list's changes when it fires
 
     ModeleSpots* m_modele = nullptr;
     QTableView* m_table = nullptr;

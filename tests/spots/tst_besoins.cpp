@@ -3,6 +3,7 @@
 
 #include "FixedClock.h"
 #include "ScriptedMessages.h"
+#include "SpotsTest.h"
 #include "TestFolder.h"
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
@@ -32,18 +33,6 @@ QStringList lignesFixture()
             lignes << QString::fromLatin1(l.chopped(1));
     }
     return lignes;
-}
-
-Spot spot(const QString& indicatif, const QString& reference, int bande, QTime heure)
-{
-    Spot s;
-    s.spotteur = QStringLiteral("F5ABC");
-    s.indicatif = indicatif;
-    s.reference = reference;
-    s.bande = bande;
-    s.frequenceHz = 14'025'000;
-    s.heure = heure;
-    return s;
 }
 
 QStringList decrire(const QList<EntreeSpot>& entrees)

@@ -146,6 +146,7 @@ private slots:
     void filtre();
     void connexionPerdueEtReprise();
     void flot();
+    void lignesGroupees();
     void sonnerie();
     void vieillissement();
     void sansNoeud_data();
@@ -240,7 +241,10 @@ void TestSpotsFenetre::flot()
 {
     BancSpots b;
     b.lancer();
-    b.ouvrir();
+    // The rows follow the list at short intervals, so that the flood is seen while it comes.
+    DelaisSpots d = BancSpots::delais();
+    d.rafraichissementMs = 10;
+    b.ouvrir(d);
     b.connecterAvecInvite();
     QByteArray flot;
     QStringList attendu;
@@ -268,6 +272,36 @@ void TestSpotsFenetre::flot()
     sonde.stop();
     QCOMPARE(b.lignes(), attendu);
     QVERIFY(vusEnCours > 0);
+}
+
+// Lines that come close together are shown together: rows inserted into the model as it
+// stands, never a reset while the node talks, and each line in its place.
+void TestSpotsFenetre::lignesGroupees()
+{
+    BancSpots b;
+    b.lancer();
+    DelaisSpots d = BancSpots::delais();
+    d.rafraichissementMs = 3000;
+    b.ouvrir(d);
+    b.connecterAvecInvite();
+    b.choisirFiltre(2);
+    QAbstractItemModel* m = b.table()->model();
+    QSignalSpy resets(m, &QAbstractItemModel::modelAboutToBeReset);
+    QSignalSpy insertions(m, &QAbstractItemModel::rowsInserted);
+    QStringList attendu;
+    // Ten lines, each in its own packet, each read in its own turn of the event loop.
+    for (int i = 0; i < 10; ++i) {
+        const QString call = QStringLiteral("Q%1X").arg(i);
+        b.noeud.envoyer(
+            QStringLiteral("DX de F5ABC:     14025.0  %1 CQ   2025Z\r\n").arg(call.leftJustified(12)).toLatin1());
+        attendu.prepend(QStringLiteral("20:25|14025.0|%1|14 Mhz||||CQ|F5ABC").arg(call));
+        QTest::qWait(20);
+    }
+    // None is shown yet; then all of them in one insertion.
+    QCOMPARE(m->rowCount(), 0);
+    QTRY_COMPARE(b.lignes(), attendu);
+    QCOMPARE(insertions.count(), 1);
+    QCOMPARE(resets.count(), 0);
 }
 
 void TestSpotsFenetre::sonnerie()

@@ -97,7 +97,8 @@ void ClientSpots::connexion()
 
 void ClientSpots::connecte()
 {
-    m_delaiConnexion.stop();
+    // The wait goes on until the node's first word: a node that accepts the connection and
+    // never says anything would otherwise show "Connecté" for ever, with no spot.
     changerEtat(Etat::Connecte);
 }
 
@@ -126,7 +127,10 @@ void ClientSpots::arrivees()
 
 void ClientSpots::lireNoeud()
 {
-    const QStringList lignes = m_lignes.ajouter(m_noeud.lire(kLectureMax));
+    const QByteArray octets = m_noeud.lire(kLectureMax);
+    if (!octets.isEmpty())
+        m_delaiConnexion.stop(); // the node answers
+    const QStringList lignes = m_lignes.ajouter(octets);
     for (const QString& l : lignes) {
         if (m_loginEnvoye)
             m_delaiEssai = m_delais.premierEssaiMs; // the node answers: the next loss waits little

@@ -17,7 +17,7 @@ struct DelaisSpots
 {
     int premierEssaiMs = 5000; // after a first loss; doubled at each further loss
     int dernierEssaiMs = 300000; // the longest wait between two attempts
-    int connexionMs = 30000; // a connection not made by then counts as lost
+    int connexionMs = 30000; // a connection not made, or a node still silent, by then counts as lost
     int listeApresLoginMs = 3000; // "sh/dx 30" at the latest this long after the login
     int lignesParTour = 250; // lines read between two turns of the event loop
     int ticMs = 1000; // the window's countdown and the dropping of old spots

@@ -173,7 +173,7 @@ void ClientSpots::traiterLot()
     const qsizetype n = std::min<qsizetype>(m_delais.lignesParTour, m_attente.size());
     QList<Spot> lot;
     for (qsizetype i = 0; i < n; ++i) {
-        if (std::optional<Spot> s = lireSpot(m_attente.at(i)))
+        if (std::optional<Spot> s = lireSpot(m_attente.at(i), m_connue))
             lot.append(*s);
     }
     m_attente.remove(0, n);

@@ -40,6 +40,8 @@ public:
     // indicatif: the stored call sign ("Q1ABC_P"); it logs in as "Q1ABC/P".
     void demarrer(const QString& hote, quint16 port, const QString& indicatif);
     void arreter();
+    // The reference list the spots' references are checked against; empty: none.
+    void setReferencesConnues(spots::ReferencesConnues connue) { m_connue = std::move(connue); }
 
     Etat etat() const { return m_etat; }
     QString raisonPerte() const { return m_raison; }
@@ -76,6 +78,7 @@ private:
     int m_delaiEssai = 0;
     bool m_loginEnvoye = false;
     bool m_listeDemandee = false;
+    spots::ReferencesConnues m_connue;
     LignesNoeud m_lignes;
     QStringList m_attente;
     QTimer m_essai;

@@ -12,6 +12,12 @@ QString ListeSpots::cle(const Spot& s)
     return QStringLiteral("I ") + s.indicatif + QLatin1Char(' ') + bande;
 }
 
+bool ListeSpots::vautAlerte(const EntreeSpot& e)
+{
+    // A reference read without the word DID may be anything else: it is shown, never rung for.
+    return estRecherchee(e.besoin) && !e.spot.referenceProbable;
+}
+
 bool ListeSpots::passe(const EntreeSpot& e, FiltreSpots filtre)
 {
     switch (filtre) {
@@ -42,11 +48,11 @@ bool ListeSpots::ajouter(const QList<Spot>& spots, const IndexDid& index, const 
             // A listing comes newest first: an older spot of the same line changes nothing.
             if (e.moment < it->moment)
                 continue;
-            nouvelleRecherchee = nouvelleRecherchee || (estRecherchee(e.besoin) && !estRecherchee(it->besoin));
+            nouvelleRecherchee = nouvelleRecherchee || (vautAlerte(e) && !vautAlerte(*it));
             m_ordre.erase(it->rang);
             *it = e;
         } else {
-            nouvelleRecherchee = nouvelleRecherchee || estRecherchee(e.besoin);
+            nouvelleRecherchee = nouvelleRecherchee || vautAlerte(e);
             m_entrees.insert(e.cle, e);
         }
         m_ordre.emplace(e.rang, e.cle);

@@ -50,7 +50,8 @@ public:
     // A bound against a node that sends endless distinct calls; the oldest lines go first.
     static constexpr int kLignesMax = 20000;
 
-    // True when a needed abbey came that the list did not show as needed yet.
+    // True when a needed abbey came that the list did not show as needed yet (a probable
+    // reference never counts).
     bool ajouter(const QList<Spot>& spots, const IndexDid& index, const QDateTime& maintenant);
     // Drops the spots older than 30 minutes; true when one went.
     bool purger(const QDateTime& maintenant);
@@ -68,6 +69,8 @@ public:
 
     static QString cle(const Spot& s);
     static bool passe(const EntreeSpot& e, FiltreSpots filtre);
+    // A needed abbey named for sure (with the word DID).
+    static bool vautAlerte(const EntreeSpot& e);
 
 private:
     void retirer(const QString& cle);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace vyr::spots {
 
 // The DID reference named in a free text (a spot comment, an ADIF field): two department
@@ -14,5 +16,25 @@ namespace vyr::spots {
 // The result is in capitals. (The ADIF import has its own finder, vyr::trouverReferenceDid,
 // which knows no DID keyword and no five-character reference.)
 QString trouverReferenceDid(const QString& texte);
+
+// Whether the reference list holds a reference ("93001A", or five characters for any of its
+// letters). Empty when no list is present: every well-formed reference is then taken.
+using ReferencesConnues = std::function<bool(const QString& reference)>;
+
+// A reference read from a spot's comment.
+struct ReferenceLue
+{
+    QString reference; // in capitals; empty when the comment names none
+    // Read without the word DID (a six-character reference standing alone in the comment): shown
+    // for what it is, never worth an alert.
+    bool probable = false;
+};
+
+// The reference a spot's comment names, in the spellings nodes carry: after the word DID
+// ("DID 22012A", "DID-22-012-A", "DID22012A"), right before it ("22012A DID"), in any case;
+// else, as a probable reference, a whole six-character reference standing alone in the text
+// ("QRV 22012A", "22-012-a"; its characters may be joined by dashes, never by blanks). With a
+// list, a reference the list does not hold is passed over and the reading goes on.
+ReferenceLue lireReferenceDid(const QString& commentaire, const ReferencesConnues& connue = {});
 
 } // namespace vyr::spots

@@ -63,7 +63,7 @@ QVariant ModeleSpots::data(const QModelIndex& index, int role) const
     case Reference:
         return s.reference;
     case Statut:
-        return texteBesoin(e.besoin);
+        return s.referenceProbable ? texteBesoin(e.besoin) + QStringLiteral(" (probable)") : texteBesoin(e.besoin);
     case Commentaire:
         return s.commentaire;
     case Spotteur:

@@ -4,7 +4,9 @@
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
+#include "logstore/TextFile.h"
 #include "platform/NoeudCluster.h"
+#include "reflist/ListeOuvrages.h"
 #include "spots/AdresseNoeud.h"
 #include "spots/SuiviIndex.h"
 
@@ -26,6 +28,22 @@ namespace {
 
 // Needed abbeys that come together (a listing, a burst) ring once.
 constexpr int kSonnerieEspacementS = 3;
+
+// The references of the reference list, when one is present: a spot's reference must be one of
+// them. The list names each abbey by its first five characters ("93-001"), as the refresh of
+// the abbey names looks it up.
+spots::ReferencesConnues referencesConnues(Session& session)
+{
+    const TextFile::Lecture lecture = TextFile::lire(session.chemin(kFichierListeOuvrages));
+    if (lecture.etat != TextFile::Etat::Ok || lecture.lignes.size() < 2)
+        return {};
+    auto liste = std::make_shared<ListeOuvrages>(ListeOuvrages::depuisLignes(lecture.lignes));
+    if (liste->nombre() == 0)
+        return {};
+    return [liste](const QString& reference) {
+        return liste->chercher(reference.left(5)).trouve() || liste->chercher(reference).trouve();
+    };
+}
 
 } // namespace
 
@@ -176,6 +194,7 @@ void Spots_DID::demarrer()
         return;
     }
     m_adresse = adresse->texte();
+    m_client->setReferencesConnues(referencesConnues(m_session));
     m_client->demarrer(adresse->hote, adresse->port, m_session.indicatif());
 }
 

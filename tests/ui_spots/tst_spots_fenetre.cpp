@@ -148,6 +148,7 @@ private slots:
     void flot();
     void lignesGroupees();
     void sonnerie();
+    void referencesDeLaListe();
     void vieillissement();
     void sansNoeud_data();
     void sansNoeud();
@@ -335,6 +336,37 @@ void TestSpotsFenetre::sonnerie()
     b.noeud.envoyer("DX de F5ABC:     14029.0  Q5GH         DID 94004A   2028Z\r\n");
     QTRY_COMPARE(b.table()->model()->index(0, 0).data().toString(), QStringLiteral("20:28"));
     QCOMPARE(b.sonneries, 2);
+}
+
+// With a reference list present, a reference it does not hold is no reference; one read
+// without the word DID is shown as probable and never rings.
+void TestSpotsFenetre::referencesDeLaListe()
+{
+    BancSpots b;
+    b.lancer();
+    b.dossier.write(QStringLiteral("Liste_Ouvrages.csv"),
+                    "Rev 042 15/03/24;liste de test\r\n"
+                    "94-001;Saint-Maur;Abbaye;x\r\n"
+                    "94002;Creteil;Prieure;x\r\n");
+    b.ouvrir();
+    b.connecterAvecInvite();
+    b.choisirFiltre(2);
+    b.f<QCheckBox>("Son")->setChecked(true);
+    b.noeud.envoyer("DX de F5ABC:     14025.0  Q1XYZ        DID 94999A   2025Z\r\n"
+                    "DX de F5ABC:     14026.0  Q2AB         QRV 94002A   2026Z\r\n"
+                    "DX de F5ABC:     14027.0  Q3CD         94999A DID 94001A   2027Z\r\n");
+    QTRY_COMPARE(b.lignes(),
+                 QStringList({ "20:27|14027.0|Q3CD|14 Mhz||94001A|Nouvelle abbaye|94999A DID 94001A|F5ABC",
+                               "20:26|14026.0|Q2AB|14 Mhz||94002A|Nouvelle abbaye (probable)|QRV 94002A|F5ABC",
+                               "20:25|14025.0|Q1XYZ|14 Mhz||||DID 94999A|F5ABC" }));
+    QCOMPARE(b.sonneries, 1);
+    // Alone, the probable abbey rings for nothing.
+    b.horloge.advance(10);
+    b.noeud.envoyer("DX de F5ABC:      7028.0  Q4EF         tnx 94-001-a   2028Z\r\n");
+    QTRY_COMPARE(b.table()->model()->rowCount(), 4);
+    QCOMPARE(b.table()->model()->index(0, ModeleSpots::Statut).data().toString(),
+             QStringLiteral("Nouvelle abbaye (probable)"));
+    QCOMPARE(b.sonneries, 1);
 }
 
 void TestSpotsFenetre::vieillissement()

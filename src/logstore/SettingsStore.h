@@ -31,6 +31,7 @@ enum class Reglage {
     BandeCluster,     // station
     FiltreSpots,      // station: the filter of the spots window, 0 to 2
     SonSpots,         // station: "Oui" when a needed spot rings
+    AlertesSpots,     // station: the statuses that alert, N (new abbey) B (new band) C (to confirm)
 };
 
 class SettingsStore

@@ -10,6 +10,7 @@
 #include "spots/AdresseNoeud.h"
 #include "spots/SuiviIndex.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -78,6 +79,19 @@ Spots_DID::Spots_DID(Session& session, LogStore& log, std::unique_ptr<INoeudClus
     m_son->setAccessibleName(QStringLiteral("Son"));
     m_son->setToolTip(QStringLiteral("Un bip quand une abbaye recherchée apparaît"));
 
+    // The statuses that alert (the bell, the desktop), kept for the station.
+    auto* legendeAlertes = new QLabel(QStringLiteral("Alerter pour :"), this);
+    const QString statuts = m_session.lireStation(Reglage::AlertesSpots);
+    for (Besoin b : { Besoin::NouvelleAbbaye, Besoin::NouvelleBande, Besoin::AConfirmer }) {
+        auto* c = new QCheckBox(texteBesoin(b), this);
+        c->setObjectName(QStringLiteral("Alerte_") + AlertesSpots::lettre(b));
+        c->setAccessibleName(QStringLiteral("Alerter pour : ") + texteBesoin(b));
+        c->setChecked(statuts.contains(AlertesSpots::lettre(b)));
+        connect(c, &QCheckBox::toggled, this, &Spots_DID::retenirStatutsAlerte);
+        m_statutsAlerte.append(c);
+    }
+    m_alertes.setStatuts(statuts);
+
     m_modele = new ModeleSpots(this);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("Liste_Spots"));
@@ -105,6 +119,11 @@ Spots_DID::Spots_DID(Session& session, LogStore& log, std::unique_ptr<INoeudClus
         if (!gabarits.at(c).isEmpty())
             m_table->setColumnWidth(c, m_table->fontMetrics().horizontalAdvance(gabarits.at(c)) + 24);
     }
+    auto* ignorer = new QAction(QStringLiteral("Ignorer cette abbaye 2 h"), m_table);
+    ignorer->setObjectName(QStringLiteral("Ignorer_Abbaye"));
+    connect(ignorer, &QAction::triggered, this, &Spots_DID::ignorerAbbaye);
+    m_table->addAction(ignorer);
+    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->horizontalHeader()->setSectionResizeMode(ModeleSpots::Commentaire, QHeaderView::Stretch);
 
@@ -126,6 +145,10 @@ Spots_DID::Spots_DID(Session& session, LogStore& log, std::unique_ptr<INoeudClus
     haut->addWidget(legendeFiltre);
     haut->addWidget(m_filtre);
     haut->addWidget(m_son);
+    haut->addSpacing(12);
+    haut->addWidget(legendeAlertes);
+    for (QCheckBox* c : m_statutsAlerte)
+        haut->addWidget(c);
     haut->addStretch(1);
     auto* vertical = new QVBoxLayout(this);
     vertical->addWidget(m_etat);
@@ -233,9 +256,10 @@ void Spots_DID::tic()
 void Spots_DID::recevoir(const QList<Spot>& spots)
 {
     const QDateTime maintenant = m_session.horloge().nowUtc();
-    const bool nouvelle = m_liste.ajouter(spots, m_suivi->index(), maintenant);
+    m_liste.ajouter(spots, m_suivi->index(), maintenant);
     planifier();
-    if (!nouvelle || !m_son->isChecked() || !m_sonnerie)
+    const QList<Spot> alertes = m_alertes.aAlerter(spots, m_suivi->index(), maintenant);
+    if (alertes.isEmpty() || !m_son->isChecked() || !m_sonnerie)
         return;
     if (m_derniereSonnerie.isValid() && m_derniereSonnerie.secsTo(maintenant) < kSonnerieEspacementS)
         return;
@@ -286,6 +310,27 @@ void Spots_DID::rafraichir()
     const int ligne = cle.isEmpty() ? -1 : m_modele->ligneDe(cle);
     if (ligne >= 0)
         m_table->setCurrentIndex(m_modele->index(ligne, colonne));
+}
+
+void Spots_DID::ignorerAbbaye()
+{
+    const QModelIndex courant = m_table->currentIndex();
+    if (!courant.isValid())
+        return;
+    const QString reference = m_modele->entree(courant.row()).spot.reference;
+    if (!reference.isEmpty())
+        m_alertes.ignorer(reference, m_session.horloge().nowUtc());
+}
+
+void Spots_DID::retenirStatutsAlerte()
+{
+    QString statuts;
+    for (QCheckBox* c : m_statutsAlerte) {
+        if (c->isChecked())
+            statuts += c->objectName().right(1);
+    }
+    m_alertes.setStatuts(statuts);
+    m_session.ecrireStation(Reglage::AlertesSpots, statuts);
 }
 
 void Spots_DID::choisir(const QModelIndex& index)

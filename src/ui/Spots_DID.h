@@ -1,5 +1,6 @@
 #pragma once
 
+#include "spots/AlertesSpots.h"
 #include "spots/ClientSpots.h"
 #include "spots/ListeSpots.h"
 
@@ -57,6 +58,8 @@ private:
     void suivre();
     void rafraichir();
     void choisir(const QModelIndex& index);
+    void ignorerAbbaye();
+    void retenirStatutsAlerte();
     FiltreSpots filtre() const;
 
     Session& m_session;
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<ClientSpots> m_client;
     std::unique_ptr<SuiviIndex> m_suivi;
     ListeSpots m_liste;
+    AlertesSpots m_alertes;
     QString m_adresse; // "host:port" while it is usable
     QString m_etatSansNoeud; // why no connection is tried, else empty
     std::function<void()> m_sonnerie;
@@ -76,6 +80,7 @@ private:
     QTableView* m_table = nullptr;
     QComboBox* m_filtre = nullptr;
     QCheckBox* m_son = nullptr;
+    QList<QCheckBox*> m_statutsAlerte; // new abbey, new band, to confirm
     QLabel* m_etat = nullptr;
 };
 

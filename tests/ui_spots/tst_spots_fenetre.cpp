@@ -149,6 +149,7 @@ private slots:
     void lignesGroupees();
     void sonnerie();
     void referencesDeLaListe();
+    void alertesChoisiesEtAbbayeIgnoree();
     void vieillissement();
     void sansNoeud_data();
     void sansNoeud();
@@ -367,6 +368,53 @@ void TestSpotsFenetre::referencesDeLaListe()
     QCOMPARE(b.table()->model()->index(0, ModeleSpots::Statut).data().toString(),
              QStringLiteral("Nouvelle abbaye (probable)"));
     QCOMPARE(b.sonneries, 1);
+}
+
+// The operator chooses which statuses ring, kept for the station, and puts an abbey aside for
+// two hours from its line.
+void TestSpotsFenetre::alertesChoisiesEtAbbayeIgnoree()
+{
+    BancSpots b;
+    b.lancer();
+    b.ouvrir();
+    b.connecterAvecInvite();
+    b.f<QCheckBox>("Son")->setChecked(true);
+    for (const char* nom : { "Alerte_N", "Alerte_B", "Alerte_C" })
+        QVERIFY(b.f<QCheckBox>(nom)->isChecked());
+    auto* aConfirmer = b.f<QCheckBox>("Alerte_C");
+    aConfirmer->setFocus();
+    QTest::keyClick(aConfirmer, Qt::Key_Space);
+    QCOMPARE(b.reglages.lire(Reglage::AlertesSpots, QStringLiteral("Q1HUN")), QStringLiteral("NB"));
+    // 75002B is to confirm on 7 Mhz: shown, silent.
+    b.noeud.envoyer("DX de F5ABC:      7012.0  Q2AB         DID 75002B   2025Z\r\n");
+    QTRY_COMPARE(b.table()->model()->rowCount(), 1);
+    QCOMPARE(b.sonneries, 0);
+    b.noeud.envoyer("DX de F5ABC:     14025.0  Q1XYZ        DID 94001A   2026Z\r\n");
+    QTRY_COMPARE(b.table()->model()->rowCount(), 2);
+    QCOMPARE(b.sonneries, 1);
+    // Put aside from its line: another station on it rings for nothing; another abbey rings.
+    b.table()->setCurrentIndex(b.table()->model()->index(0, ModeleSpots::Indicatif));
+    QCOMPARE(b.table()->currentIndex().data().toString(), QStringLiteral("Q1XYZ"));
+    auto* ignorer = b.fenetre->findChild<QAction*>(QStringLiteral("Ignorer_Abbaye"));
+    QVERIFY(ignorer);
+    QCOMPARE(ignorer->text(), QStringLiteral("Ignorer cette abbaye 2 h"));
+    ignorer->trigger();
+    b.horloge.advance(10);
+    b.noeud.envoyer("DX de F5ABC:      7025.0  Q7ZZ         DID 94001A   2027Z\r\n");
+    QTRY_COMPARE(b.table()->model()->rowCount(), 3);
+    QCOMPARE(b.sonneries, 1);
+    b.horloge.advance(10);
+    b.noeud.envoyer("DX de F5ABC:     14027.0  Q8YY         DID 94002A   2027Z\r\n");
+    QTRY_COMPARE(b.table()->model()->rowCount(), 4);
+    QCOMPARE(b.sonneries, 2);
+
+    // The choice stays with the station.
+    b.fenetre->close();
+    QTRY_VERIFY(!b.fenetre);
+    b.ouvrir();
+    QVERIFY(b.f<QCheckBox>("Alerte_N")->isChecked());
+    QVERIFY(b.f<QCheckBox>("Alerte_B")->isChecked());
+    QVERIFY(!b.f<QCheckBox>("Alerte_C")->isChecked());
 }
 
 void TestSpotsFenetre::vieillissement()

@@ -13,6 +13,7 @@ class Aff_Contacte;
 class Carte_Acti_DID;
 class Diplomes_Mixtes;
 class IDownloader;
+class INotificationsBureau;
 class Import_ADIF;
 class Liste_HF;
 class LogStore;
@@ -58,6 +59,7 @@ private:
     Session& m_session;
     LogStore& m_log;
     IDownloader& m_telechargeur;
+    INotificationsBureau* m_notifications = nullptr; // made when the spots are first asked for
 };
 
 } // namespace vyr

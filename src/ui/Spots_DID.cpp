@@ -6,6 +6,7 @@
 #include "logstore/Session.h"
 #include "logstore/TextFile.h"
 #include "platform/NoeudCluster.h"
+#include "platform/NotificationsBureau.h"
 #include "reflist/ListeOuvrages.h"
 #include "spots/AdresseNoeud.h"
 #include "spots/SuiviIndex.h"
@@ -29,21 +30,25 @@ namespace {
 
 // Needed abbeys that come together (a listing, a burst) ring once.
 constexpr int kSonnerieEspacementS = 3;
+// The spots of the last notes, for their action; older notes have long left the desktop.
+constexpr int kNotesGardees = 200;
 
-// The references of the reference list, when one is present: a spot's reference must be one of
-// them. The list names each abbey by its first five characters ("93-001"), as the refresh of
-// the abbey names looks it up.
-spots::ReferencesConnues referencesConnues(Session& session)
+// The reference list, when one is present.
+std::shared_ptr<const ListeOuvrages> lireOuvrages(Session& session)
 {
     const TextFile::Lecture lecture = TextFile::lire(session.chemin(kFichierListeOuvrages));
     if (lecture.etat != TextFile::Etat::Ok || lecture.lignes.size() < 2)
         return {};
-    auto liste = std::make_shared<ListeOuvrages>(ListeOuvrages::depuisLignes(lecture.lignes));
-    if (liste->nombre() == 0)
-        return {};
-    return [liste](const QString& reference) {
-        return liste->chercher(reference.left(5)).trouve() || liste->chercher(reference).trouve();
-    };
+    auto liste = std::make_shared<const ListeOuvrages>(ListeOuvrages::depuisLignes(lecture.lignes));
+    return liste->nombre() > 0 ? liste : nullptr;
+}
+
+// The list names each abbey by its first five characters ("93-001"), as the refresh of the
+// abbey names looks it up.
+ListeOuvrages::Resultat chercherOuvrage(const ListeOuvrages& liste, const QString& reference)
+{
+    const ListeOuvrages::Resultat r = liste.chercher(reference.left(5));
+    return r.trouve() ? r : liste.chercher(reference);
 }
 
 } // namespace
@@ -66,6 +71,11 @@ Spots_DID::Spots_DID(Session& session, LogStore& log, std::unique_ptr<INoeudClus
     m_etat->setTextFormat(Qt::PlainText);
     m_etat->setAccessibleDescription(QStringLiteral("État de la connexion au nœud DX-cluster"));
     m_etat->setWordWrap(true);
+    m_noteNotifications = new QLabel(this);
+    m_noteNotifications->setObjectName(QStringLiteral("Note_Notifications"));
+    m_noteNotifications->setTextFormat(Qt::PlainText);
+    m_noteNotifications->setWordWrap(true);
+    m_noteNotifications->hide();
 
     auto* legendeFiltre = new QLabel(QStringLiteral("&Afficher :"), this);
     m_filtre = new QComboBox(this);
@@ -152,6 +162,7 @@ Spots_DID::Spots_DID(Session& session, LogStore& log, std::unique_ptr<INoeudClus
     haut->addStretch(1);
     auto* vertical = new QVBoxLayout(this);
     vertical->addWidget(m_etat);
+    vertical->addWidget(m_noteNotifications);
     vertical->addLayout(haut);
     vertical->addWidget(m_table, 1);
     vertical->addLayout(legende);
@@ -217,7 +228,13 @@ void Spots_DID::demarrer()
         return;
     }
     m_adresse = adresse->texte();
-    m_client->setReferencesConnues(referencesConnues(m_session));
+    // With a reference list, a spot's reference must be one of its abbeys.
+    m_ouvrages = lireOuvrages(m_session);
+    spots::ReferencesConnues connue;
+    if (m_ouvrages) {
+        connue = [liste = m_ouvrages](const QString& reference) { return chercherOuvrage(*liste, reference).trouve(); };
+    }
+    m_client->setReferencesConnues(connue);
     m_client->demarrer(adresse->hote, adresse->port, m_session.indicatif());
 }
 
@@ -259,6 +276,7 @@ void Spots_DID::recevoir(const QList<Spot>& spots)
     m_liste.ajouter(spots, m_suivi->index(), maintenant);
     planifier();
     const QList<Spot> alertes = m_alertes.aAlerter(spots, m_suivi->index(), maintenant);
+    notifier(alertes);
     if (alertes.isEmpty() || !m_son->isChecked() || !m_sonnerie)
         return;
     if (m_derniereSonnerie.isValid() && m_derniereSonnerie.secsTo(maintenant) < kSonnerieEspacementS)
@@ -333,11 +351,69 @@ void Spots_DID::retenirStatutsAlerte()
     m_session.ecrireStation(Reglage::AlertesSpots, statuts);
 }
 
+void Spots_DID::setNotifications(INotificationsBureau* notifications)
+{
+    if (m_notifications)
+        m_notifications->disconnect(this);
+    m_notifications = notifications;
+    if (!m_notifications)
+        return;
+    connect(m_notifications, &INotificationsBureau::noter, this, &Spots_DID::noter);
+    connect(m_notifications, &INotificationsBureau::indisponible, this, &Spots_DID::sansNotifications);
+}
+
+void Spots_DID::notifier(const QList<Spot>& alertes)
+{
+    if (!m_notifications)
+        return;
+    for (const Spot& s : alertes) {
+        QString abbaye = s.reference;
+        if (m_ouvrages) {
+            const ListeOuvrages::Resultat r = chercherOuvrage(*m_ouvrages, s.reference);
+            if (r.trouve())
+                abbaye += QStringLiteral(" ") + r.nom;
+        }
+        QStringList details = { s.indicatif, abbaye };
+        if (s.bande >= 0)
+            details << bandes().at(s.bande);
+        if (!s.mode.isEmpty())
+            details << s.mode;
+        details << texteBesoin(m_suivi->index().besoin(s.reference, s.bande));
+        // "Noter" takes the spot of the note, as the note told it, even when the line has moved on.
+        m_notes.insert(++m_numeroNote, s);
+        if (m_notes.size() > kNotesGardees)
+            m_notes.erase(m_notes.begin());
+        m_notifications->notifier(QStringLiteral("Abbaye recherchée : %1").arg(s.reference),
+                                  details.join(QStringLiteral(" — ")), QString::number(m_numeroNote));
+    }
+}
+
+void Spots_DID::noter(const QString& cle)
+{
+    const auto it = m_notes.constFind(cle.toULongLong());
+    if (it != m_notes.cend())
+        choisirSpot(*it);
+}
+
+void Spots_DID::sansNotifications()
+{
+    if (m_sansNotificationsDit)
+        return;
+    m_sansNotificationsDit = true;
+    m_noteNotifications->setText(QStringLiteral("Aucun service de notification du bureau ne répond : les alertes "
+                                                "se limitent au son."));
+    m_noteNotifications->show();
+}
+
 void Spots_DID::choisir(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
-    const Spot& s = m_modele->entree(index.row()).spot;
+    choisirSpot(m_modele->entree(index.row()).spot);
+}
+
+void Spots_DID::choisirSpot(const Spot& s)
+{
     emit spotChoisi(s.indicatif, s.bande >= 0 ? bandes().at(s.bande) : QString(), s.frequenceHz, s.reference, s.mode);
 }
 

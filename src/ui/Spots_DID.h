@@ -5,6 +5,7 @@
 #include "spots/ListeSpots.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,6 +21,8 @@ class QTableView;
 namespace vyr {
 
 class INoeudCluster;
+class INotificationsBureau;
+class ListeOuvrages;
 class LogStore;
 class ModeleSpots;
 class Session;
@@ -38,6 +41,8 @@ public:
 
     // What rings for a needed abbey; the system bell unless a test puts its own.
     void setSonnerie(std::function<void()> sonnerie) { m_sonnerie = std::move(sonnerie); }
+    // Where the alerts also go, beside the bell: the desktop's notifications (none by default).
+    void setNotifications(INotificationsBureau* notifications);
 
 signals:
     // The spot the operator chose: the call, the band text of the band list (empty outside the
@@ -58,6 +63,10 @@ private:
     void suivre();
     void rafraichir();
     void choisir(const QModelIndex& index);
+    void choisirSpot(const Spot& s);
+    void notifier(const QList<Spot>& alertes);
+    void noter(const QString& cle);
+    void sansNotifications();
     void ignorerAbbaye();
     void retenirStatutsAlerte();
     FiltreSpots filtre() const;
@@ -72,6 +81,11 @@ private:
     QString m_adresse; // "host:port" while it is usable
     QString m_etatSansNoeud; // why no connection is tried, else empty
     std::function<void()> m_sonnerie;
+    INotificationsBureau* m_notifications = nullptr;
+    bool m_sansNotificationsDit = false;
+    QMap<quint64, Spot> m_notes; // the spot of each note shown, by its number
+    quint64 m_numeroNote = 0;
+    std::shared_ptr<const ListeOuvrages> m_ouvrages; // the reference list, when present
     QDateTime m_derniereSonnerie; // a flood of needed spots rings once, not once per batch
     QTimer m_tic;
     QTimer m_suivre; // the rows follow the list's changes when it fires
@@ -82,6 +96,7 @@ private:
     QCheckBox* m_son = nullptr;
     QList<QCheckBox*> m_statutsAlerte; // new abbey, new band, to confirm
     QLabel* m_etat = nullptr;
+    QLabel* m_noteNotifications = nullptr;
 };
 
 } // namespace vyr

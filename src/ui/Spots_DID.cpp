@@ -122,7 +122,7 @@ Spots_DID::Spots_DID(Session& session, LogStore& log, std::unique_ptr<INoeudClus
                                    QStringLiteral("144 Mhz"),
                                    QStringLiteral("Mode"),
                                    QStringLiteral("Référence"),
-                                   texteBesoin(Besoin::NouvelleAbbaye),
+                                   texteBesoin(Besoin::NouvelleAbbaye) + QStringLiteral(" (probable)"),
                                    QString(),
                                    QStringLiteral("DL1ABC-12") };
     for (int c = 0; c < gabarits.size(); ++c) {

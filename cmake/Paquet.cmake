@@ -2,6 +2,8 @@
 # targets), and the Debian package built from it by `cpack -G DEB`.
 
 set(VYR_ID_APPLI "fr.vyrdid.VYR_DID" CACHE STRING "AppStream id, also the desktop entry's and the icon's name")
+# The program names its desktop entry (the task bar finds its icon by it).
+target_compile_definitions(vyr_app PRIVATE VYR_ID_APPLI="${VYR_ID_APPLI}")
 set(VYR_MAINTENEUR "VYR_DID developers <vyr-did@example.org>" CACHE STRING "Package maintainer, Name <address>")
 set(VYR_LICENCE_PROJET "LicenseRef-proprietary" CACHE STRING "The program's licence (SPDX)")
 set(VYR_ADRESSE_PROJET "" CACHE STRING "The project's home page (https://...), for the metadata")

@@ -11,12 +11,16 @@
 #include "ui/AdressesServeurs.h"
 #include "ui/Aff_Contacte.h"
 #include "ui/Carte_Acti_DID.h"
+#include "ui/Changements_Liste.h"
+#include "ui/Confirmations_ADIF.h"
 #include "ui/Diplomes_Mixtes.h"
+#include "ui/Export_ADIF_Standard.h"
 #include "ui/FenetreUnique.h"
 #include "ui/Import_ADIF.h"
 #include "ui/Liste_HF.h"
 #include "ui/Main.h"
 #include "ui/OutilsOuvrages.h"
+#include "ui/QSL_A_Recevoir.h"
 #include "ui/Recherche_Indicatif.h"
 #include "ui/Spots_DID.h"
 #include "webviews/ProcessusWeb.h"
@@ -40,6 +44,12 @@ Branchements::Branchements(Main& main, Session& session, LogStore& log, IDownloa
                                             Import_ADIF::filtreFichiers());
     };
     main.brancher(QStringLiteral("Mnu_Import_ADIF"), [this] { importerFichierAdif(); });
+    main.brancher(QStringLiteral("Mnu_ADIF_Standard"), [this] {
+        montrerUnique(exportStandard, [this] { return new Export_ADIF_Standard(m_session, &m_main); });
+    });
+    main.brancher(QStringLiteral("Mnu_Confirmations_ADIF"), [this] { importerConfirmations(); });
+    main.brancher(QStringLiteral("Mnu_QSL_A_Recevoir"),
+                  [this] { montrerUnique(qslARecevoir, [this] { return new QSL_A_Recevoir(m_log, &m_main); }); });
     main.brancher(QStringLiteral("Rechercher"), [this] {
         montrerUnique(recherche, [this] {
             return new Recherche_Indicatif(
@@ -52,7 +62,13 @@ Branchements::Branchements(Main& main, Session& session, LogStore& log, IDownloa
                   [this] { montrerUnique(carte, [this] { return new Carte_Acti_DID(m_session, &m_main); }); });
     for (const char* nom : { "Mnu_Dip_Mixte", "Mnu_Dip_Phone", "Mnu_Dip_CW" })
         main.brancher(QString::fromLatin1(nom), [this] { ouvrirDiplomes(); });
-    main.brancher(QStringLiteral("Mnu_Maj_Ouvrages"), [this] { Maj_Ouvrages(m_session, m_telechargeur); });
+    main.brancher(QStringLiteral("Mnu_Maj_Ouvrages"), [this] {
+        Maj_Ouvrages(m_session, m_telechargeur, [this](const ChangementsListe& changements) {
+            auto* fenetre = new Changements_Liste(m_session, changements, &m_main);
+            fenetre->setAttribute(Qt::WA_DeleteOnClose);
+            fenetre->show();
+        });
+    });
     main.brancher(QStringLiteral("Mnu_MAJ_Nom_Ouvrage"),
                   [this] { majNomsOuvragesAvecProgression(m_session, m_log, &m_main); });
     main.brancher(QStringLiteral("Mnu_Serveurs"), [this] {
@@ -76,23 +92,48 @@ void Branchements::ouvrirDiplomes()
     });
 }
 
-void Branchements::importerFichierAdif()
+bool Branchements::choisirEtLire(QWidget* ouvert, QString* nom, LectureAdif* lecture)
 {
-    if (importAdif) {
-        importAdif->raise();
-        importAdif->activateWindow();
-        return;
+    if (ouvert) {
+        ouvert->raise();
+        ouvert->activateWindow();
+        return false;
     }
     const QString chemin = choisirFichierAdif ? choisirFichierAdif(&m_main) : QString();
-    if (chemin.isEmpty())
-        return;
+    if (chemin.isEmpty() || !lireFichierAdif(m_session, chemin, lecture)) {
+        m_main.reprendreLaMain();
+        return false;
+    }
+    *nom = QFileInfo(chemin).fileName();
+    return true;
+}
+
+void Branchements::importerFichierAdif()
+{
+    QString nom;
     LectureAdif lecture;
-    if (!lireFichierAdif(m_session, chemin, &lecture))
+    if (!choisirEtLire(importAdif, &nom, &lecture))
         return;
     montrerUnique(importAdif, [&] {
-        auto* d = new Import_ADIF(m_session, m_log, QFileInfo(chemin).fileName(), std::move(lecture), &m_main);
+        auto* d = new Import_ADIF(m_session, m_log, nom, std::move(lecture), &m_main);
         // The log must not change under the preview: the other windows wait until it is closed.
         d->setWindowModality(Qt::ApplicationModal);
+        // Whatever its outcome, the operator types on in the main window.
+        connect(d, &QDialog::finished, &m_main, [this] { m_main.reprendreLaMain(); });
+        return d;
+    });
+}
+
+void Branchements::importerConfirmations()
+{
+    QString nom;
+    LectureAdif lecture;
+    if (!choisirEtLire(confirmations, &nom, &lecture))
+        return;
+    montrerUnique(confirmations, [&] {
+        auto* d = new Confirmations_ADIF(m_log, nom, std::move(lecture), &m_main);
+        d->setWindowModality(Qt::ApplicationModal);
+        connect(d, &QDialog::finished, &m_main, [this] { m_main.reprendreLaMain(); });
         return d;
     });
 }
@@ -113,8 +154,8 @@ void Branchements::ouvrirSpots()
         connect(w, &Spots_DID::spotChoisi, &m_main,
                 [this](const QString& indicatif, const QString& bande, qint64 hz, const QString& reference,
                        const QString& mode) {
-                    m_main.qsoDepuisSpot(indicatif, bande, reference, mode);
-                    if (accorderRadio && hz > 0)
+                    // A spot refused by the panel leaves the radio where the QSO being typed is.
+                    if (m_main.qsoDepuisSpot(indicatif, bande, reference, mode) && accorderRadio && hz > 0)
                         accorderRadio(hz, modeRadio(mode, hz));
                 });
         return w;

@@ -11,7 +11,9 @@ namespace vyr {
 
 class Aff_Contacte;
 class Carte_Acti_DID;
+class Confirmations_ADIF;
 class Diplomes_Mixtes;
+class Export_ADIF_Standard;
 class IDownloader;
 class INotificationsBureau;
 class Import_ADIF;
@@ -19,12 +21,15 @@ class Liste_HF;
 class LogStore;
 class Main;
 class ProcessusWeb;
+class QSL_A_Recevoir;
 class Recherche_Indicatif;
 class Session;
 class Spots_DID;
 
 // Plugs every window and tool into the main window's menus and buttons. Each window exists
 // once: asking for it again while it is open brings it forward without computing it again.
+struct LectureAdif;
+
 class Branchements : public QObject
 {
     Q_OBJECT
@@ -41,6 +46,9 @@ public:
     ProcessusWeb* reglement;
     QPointer<Spots_DID> spots;
     QPointer<Import_ADIF> importAdif;
+    QPointer<Export_ADIF_Standard> exportStandard;
+    QPointer<Confirmations_ADIF> confirmations;
+    QPointer<QSL_A_Recevoir> qslARecevoir;
 
     // Asks for the ADIF file to import; an empty text when the operator gives up. The file dialog
     // of the system unless a test puts its own answer here.
@@ -54,6 +62,10 @@ private:
     void ouvrirListe(const QString& titre);
     void ouvrirSpots();
     void importerFichierAdif();
+    void importerConfirmations();
+    // Brings forward the preview already open; else asks for the ADIF file and reads it. False
+    // when there is no new preview to open (window already open, no file, file unreadable).
+    bool choisirEtLire(QWidget* ouvert, QString* nom, LectureAdif* lecture);
 
     Main& m_main;
     Session& m_session;

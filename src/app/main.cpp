@@ -1,4 +1,5 @@
 #include "ui/Main.h"
+#include "Application.h"
 #include "Branchements.h"
 #include "PremierMessage.h"
 #include "logstore/Demarrage.h"
@@ -14,7 +15,6 @@
 #include "ui/LiaisonRadio.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <cstdlib>
@@ -22,12 +22,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("VYR_DID"));
-
-    // Standard buttons in French ("Oui", "Non", "OK").
     QTranslator qtFrench;
-    if (qtFrench.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtFrench);
+    vyr::preparerApplication(qtFrench);
 
     vyr::QtMessages boites;
     vyr::PremierMessage essai; // --premier-message: the first text on stdout, then leave

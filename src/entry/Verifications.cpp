@@ -3,6 +3,8 @@
 #include "logstore/LigneQso.h"
 #include "logstore/TextFile.h"
 
+#include <QDate>
+
 namespace vyr {
 
 namespace {
@@ -46,7 +48,35 @@ int verifier(const QString& t, int longueur, QChar separateur, const int* plafon
 int Verif_Date(const QString& texte)
 {
     static const int plafonds[] = { 31, 12, -1 };
-    return verifier(texte, 8, QLatin1Char('/'), plafonds, 3);
+    if (verifier(texte, 8, QLatin1Char('/'), plafonds, 3) != 0)
+        return 1;
+    return QDate(2000 + nombre(texte, 6), nombre(texte, 3), nombre(texte, 0)).isValid() ? 0 : 1;
+}
+
+int Verif_Reference(const QString& texte)
+{
+    if (texte.size() != 6)
+        return 1;
+    for (const QChar c : texte) {
+        const bool lettre
+            = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+        if (!lettre && !chiffre(c))
+            return 1;
+    }
+    return 0;
+}
+
+bool estReportNumerique(const QString& texte)
+{
+    if (texte.size() < 2 || texte.size() > 3)
+        return false;
+    if (texte.at(0) != QLatin1Char('-') && texte.at(0) != QLatin1Char('+'))
+        return false;
+    for (int i = 1; i < texte.size(); ++i) {
+        if (!chiffre(texte.at(i)))
+            return false;
+    }
+    return true;
 }
 
 int Verif_Heure(const QString& texte)

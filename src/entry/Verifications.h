@@ -8,9 +8,16 @@ namespace vyr {
 // The checks of the entry fields that need no window. The flags keep the old program's sense:
 // 0 when the text is good, 1 when it is not.
 
-// "JJ/MM/AA": eight characters, digits and "/" in place, day not above 31, month not above 12.
-// Day 00, month 00 and a day the month does not have pass; the year is any two digits.
+// "JJ/MM/AA": eight characters, digits and "/" in place, and a day that exists on the calendar
+// (year 20AA: "29/02/24" is good, "29/02/25", "31/04/26" and "00/00/26" are not).
 int Verif_Date(const QString& texte);
+
+// A DID reference as typed: six characters, each a letter or a digit ("93001A", "2A001B").
+// "22-001" has the length but can never name an abbey.
+int Verif_Reference(const QString& texte);
+
+// A digital-mode report as FT8 and FT4 give it: a sign and one or two digits ("-12", "+05", "-5").
+bool estReportNumerique(const QString& texte);
 
 // "HH:MM": five characters, digits and ":" in place, hours not above 23, minutes not above 59.
 int Verif_Heure(const QString& texte);

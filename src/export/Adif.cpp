@@ -135,6 +135,13 @@ QStringList entete(const QString& indicatifStation)
              QStringLiteral("<eoh>") };
 }
 
+QString nomBande(const QString& bandeLog)
+{
+    const QByteArray octets = bandeLog.toLatin1();
+    const Morceau m = bandeAdif({ octets.constData(), octets.size() });
+    return QString::fromLatin1(m.p, m.n);
+}
+
 static char* ecrireRecord(char* dest, const char* l, qsizetype n)
 {
     const Morceau ind = lireNet(l, n, Ligne_QSO::Ind);

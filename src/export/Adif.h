@@ -23,6 +23,10 @@ void ajouterRecord(QByteArray& out, const char* ligne, qsizetype taille);
 // CR LF.
 QByteArray fichier(const QString& indicatifStation, const QByteArray& octetsLog);
 
+// The ADIF band name of a band text of the log ("14 Mhz" gives "20m"); empty for any text
+// outside the band list.
+QString nomBande(const QString& bandeLog);
+
 } // namespace Adif
 
 // One log line (Poubelle) in, its ADIF record line out (Ligne_ADIF), "<eor>" included and

@@ -1,5 +1,6 @@
 #include "ImportAdif.h"
 
+#include "Confirmations.h"
 #include "ReferenceDid.h"
 #include "logstore/Cp1252.h"
 #include "logstore/LigneQso.h"
@@ -11,6 +12,8 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+
+#include <memory>
 
 namespace vyr {
 
@@ -188,7 +191,7 @@ QString heureDuJournal(const QString& adif, QString* raison)
 }
 
 // The values are kept as far as they were read, so that the preview shows them.
-Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* liste)
+Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* liste, bool nomDansComment)
 {
     Conversion c;
     Ligne_QSO::Valeurs& v = c.v;
@@ -275,6 +278,8 @@ Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* 
     const QString referenceSig = referenceDidEntiere(f[SIG]);
     if (!referenceSig.isEmpty() && v.ref == referenceSig)
         v.rem = texteDuJournal(f[SIG_INFO]).trimmed().left(Ligne_QSO::Rem.largeur);
+    else if (nomDansComment)
+        v.rem = texteDuJournal(f[COMMENT]).trimmed().left(Ligne_QSO::Rem.largeur);
     else if (liste)
         v.rem = MajNoms::nouveauNom(Ligne_QSO::formater(v), *liste);
     return c;
@@ -463,7 +468,17 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const 
             abbayes.insert(abbaye, date);
     }
 
+    // This program's own standard export puts the abbey name in COMMENT: read back, it is the name.
+    bool nomDansComment = false;
+    for (const ChampAdif& c : lecture.entete) {
+        if (c.nom == QLatin1String("PROGRAMID"))
+            nomDansComment = c.valeur.trimmed() == QLatin1String("VYR_DID");
+    }
+
     Apercu a;
+    // A record of a QSO the log has may confirm it: the index is made for the first of those.
+    std::unique_ptr<Confirmations::Index> index;
+    QHash<int, bool> confirmesIci;
     QMap<QString, int> nonGardes;
     a.entrees.reserve(lecture.records.size());
     for (const RecordAdif& r : lecture.records) {
@@ -471,7 +486,7 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const 
         e.ligne = r.ligne;
         const Champs f(r);
         e.indicatif = texteDuJournal(f[CALL].trimmed().toUpper());
-        Conversion c = convertir(r, f, liste);
+        Conversion c = convertir(r, f, liste, nomDansComment);
         e.reference = c.v.ref.isEmpty() && r.erreur.isEmpty() ? referenceDe(f) : c.v.ref;
         e.date = c.v.date;
         e.heure = c.v.heure;
@@ -503,8 +518,25 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const 
                 }
             }
         }
+        if (e.issue == Issue::Doublon || e.issue == Issue::DejaContacte) {
+            const Confirmations::Demande d = Confirmations::demande(r);
+            if (!d.sources.isEmpty() && d.erreur.isEmpty()) {
+                if (!index)
+                    index = std::make_unique<Confirmations::Index>(lignesLog);
+                const Confirmations::Resultat trouve
+                    = index->chercher(d, Confirmations::kFenetreParDefaut, confirmesIci);
+                if (trouve.issue == Confirmations::Issue::Confirme) {
+                    e.issue = Issue::Confirme;
+                    e.qsoConfirme = trouve.qso;
+                    e.raison = QStringLiteral("confirme le QSO n° %1").arg(trouve.qso);
+                    confirmesIci.insert(trouve.qso, true);
+                }
+            }
+        }
         if (e.issue == Issue::Importe)
             ++a.importes;
+        else if (e.issue == Issue::Confirme)
+            ++a.confirmes;
         else
             ++a.ignores;
         a.entrees.append(std::move(e));
@@ -514,13 +546,24 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const 
     return a;
 }
 
+QList<int> Apercu::qsosConfirmes() const
+{
+    QList<int> l;
+    for (const Entree& e : entrees) {
+        if (e.issue == Issue::Confirme)
+            l.append(e.qsoConfirme);
+    }
+    return l;
+}
+
 QStringList lignesApercu(const Apercu& a)
 {
     QStringList l;
     l.reserve(a.entrees.size());
     for (const Entree& e : a.entrees) {
-        const QString issue
-            = e.issue == Issue::Importe ? QStringLiteral("importé") : QStringLiteral("ignoré : ") + e.raison;
+        const QString issue = e.issue == Issue::Importe ? QStringLiteral("importé")
+            : e.issue == Issue::Confirme                ? e.raison
+                                                        : QStringLiteral("ignoré : ") + e.raison;
         l.append(QStringLiteral("%1  %2 %3 %4 %5  %6")
                      .arg(e.ligne, 6)
                      .arg(e.indicatif.left(12).leftJustified(12), e.reference.leftJustified(6), e.date.leftJustified(8),
@@ -531,6 +574,11 @@ QStringList lignesApercu(const Apercu& a)
 
 QString bilan(const Apercu& a)
 {
+    if (a.confirmes > 0)
+        return QStringLiteral("%1 QSO importés, %2 QSO confirmés, %3 ignorés")
+            .arg(a.importes)
+            .arg(a.confirmes)
+            .arg(a.ignores);
     return QStringLiteral("%1 QSO importés, %2 ignorés").arg(a.importes).arg(a.ignores);
 }
 

@@ -23,6 +23,7 @@ enum class Issue {
     BandeHorsListe, // a band outside the band list
     ChampTropLong, // a value that cannot fit its column
     Endommage, // the record cannot be read
+    Confirme, // a confirmation of a QSO already in the log, not yet confirmed there
 };
 
 struct Entree
@@ -35,6 +36,7 @@ struct Entree
     QString raison; // in French, empty when imported
     QString ligneQso; // the log line, when imported
     QString prenom; // the first name that goes to the first-name list, when imported
+    int qsoConfirme = 0; // the number of the QSO it confirms (Confirme)
 };
 
 // An ADIF field the log cannot hold, and how many imported records carried it.
@@ -50,7 +52,9 @@ struct Apercu
     QList<ChampNonGarde> champsNonGardes; // by name
     int importes = 0;
     int ignores = 0;
+    int confirmes = 0;
     QStringList lignesImportees() const;
+    QList<int> qsosConfirmes() const;
 };
 
 // The text as the log can hold it: a character Windows-1252 has is kept, another becomes its
@@ -78,7 +82,7 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, const 
 // The lines of the preview: one per record (its line in the file, call sign, reference, date,
 // time and outcome).
 QStringList lignesApercu(const Apercu& apercu);
-// "N QSO importés, M ignorés"
+// "N QSO importés, M ignorés" (", K QSO confirmés" before ", M ignorés" when there are some)
 QString bilan(const Apercu& apercu);
 // The ADIF fields of the imported records that the log has no column for, with how many records
 // carried each: "Champs ADIF que le journal ne garde pas : FREQ (5 QSO), GRIDSQUARE (3 QSO)".

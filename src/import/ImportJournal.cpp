@@ -1,4 +1,5 @@
 // The import as the operator runs it: the file read, the log rewritten once, the first names.
+#include "Confirmations.h"
 #include "ImportAdif.h"
 
 #include "logstore/LogStore.h"
@@ -49,20 +50,34 @@ bool lireListeOuvrages(Session& session, ListeOuvrages* liste)
     return true;
 }
 
+namespace {
+// "l'import de 5 QSO", "la confirmation de 2 QSO", or both joined by "et".
+QString descriptionImport(const ImportAdif::Apercu& a)
+{
+    if (a.confirmes == 0)
+        return LogStore::descriptionImport(a.importes);
+    if (a.importes == 0)
+        return Confirmations::description(a.confirmes);
+    return LogStore::descriptionImport(a.importes) + QStringLiteral(" et ") + Confirmations::description(a.confirmes);
+}
+} // namespace
+
 bool importerAdif(Session& session, LogStore& journal, const LectureAdif& lecture, ImportAdif::Apercu* fait)
 {
     ListeOuvrages liste;
     const bool avecListe = lireListeOuvrages(session, &liste);
     ImportAdif::Apercu apercu = ImportAdif::preparer(lecture, journal.lignes(), avecListe ? &liste : nullptr);
-    if (apercu.importes > 0) {
+    if (apercu.importes > 0 || apercu.confirmes > 0) {
         // Checked again on the log as the frame reads it, so what is written is what the file held.
         const bool ecrit = journal.reecrire(
             [&](const QStringList& lignes) {
                 if (lignes != journal.lignes())
                     apercu = ImportAdif::preparer(lecture, lignes, avecListe ? &liste : nullptr);
-                return Regles::Inserer_QSO_Dates(lignes, apercu.lignesImportees());
+                // The marks first: the numbers are those of the log before the insertions.
+                return Regles::Inserer_QSO_Dates(Confirmations::marquer(lignes, apercu.qsosConfirmes()),
+                                                 apercu.lignesImportees());
             },
-            kTemporaireDate, LogStore::descriptionImport(apercu.importes));
+            kTemporaireDate, descriptionImport(apercu));
         if (!ecrit)
             return false;
         QStringList prenoms;

@@ -172,6 +172,29 @@ QString entete()
                           "QRG  RSTR RSTE        Mom de l'Abbaye              QSL");
 }
 
+const QList<Titre>& titres()
+{
+    // The number is right-aligned: its heading ends over its last digit.
+    static const QList<Titre> liste = {
+        { QStringLiteral("N°"), Numero.fin() - 1 },
+        { QStringLiteral("Indicatif"), Ind.debut },
+        { QStringLiteral("Dpt"), Dpt.debut },
+        { QStringLiteral("Prenom"), Prenom.debut },
+        { QStringLiteral("Ref"), Ref.debut },
+        { QStringLiteral("Date"), Date.debut },
+        { QStringLiteral("QTR"), Heure.debut },
+        { QStringLiteral("Mode"), Mode.debut },
+        { QStringLiteral("QRG"), Bande.debut },
+        { QStringLiteral("RSTR"), RST.debut },
+        { QStringLiteral("RSTE"), RSTE.debut },
+        // One character in, so that it does not run into "RSTE", whose four letters fill the
+        // blank before the abbey name.
+        { QStringLiteral("Mom de l'Abbaye"), Rem.debut + 1 },
+        { QStringLiteral("QSL"), QSL.debut },
+    };
+    return liste;
+}
+
 } // namespace Ligne_Liste
 
 const QStringList& bandes()

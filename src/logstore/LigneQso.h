@@ -87,6 +87,14 @@ QString versLigneQso(const QString& ligneListe);
 // Caption of the column header above the list.
 QString entete();
 
+// The headings of that caption, each with the list column (from 1) it stands over.
+struct Titre
+{
+    QString texte;
+    int colonne;
+};
+const QList<Titre>& titres();
+
 } // namespace Ligne_Liste
 
 // The band and mode vocabularies, in list order (the stored positions index them).

@@ -38,6 +38,7 @@ constexpr Definition kTable[] = {
     {Reglage::FiltreSpots, true, "Filtre Spots", "0"},
     {Reglage::SonSpots, true, "Son Spots", "Non"},
     {Reglage::AlertesSpots, true, "Alertes Spots", "NBC"},
+    {Reglage::ModeNumAdif, true, "Mode NUM ADIF", "FT8"},
 };
 
 const Definition& definition(Reglage r)

@@ -31,6 +31,8 @@ public:
     Resultat chercher(const QString& cle) const;
 
     int nombre() const { return int(m_entrees.size()); }
+    // The references of the list, "-" removed, in no particular order.
+    QStringList references() const { return m_entrees.keys(); }
 
     // The first 17 characters of the revision line (the whole line when it is shorter).
     static QString revision(const QString& premiereLigne);

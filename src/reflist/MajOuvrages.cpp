@@ -1,5 +1,6 @@
 #include "MajOuvrages.h"
 
+#include "ChangementsListe.h"
 #include "ListeOuvrages.h"
 #include "logstore/Session.h"
 #include "logstore/TextFile.h"
@@ -33,15 +34,22 @@ bool Download(Session& session, IDownloader& reseau, const QUrl& url, const QStr
     return true;
 }
 
-void Maj_Ouvrages(Session& session, IDownloader& reseau)
+void Maj_Ouvrages(Session& session, IDownloader& reseau,
+                  const std::function<void(const ChangementsListe&)>& montrerChangements)
 {
     const QString fichier = session.chemin(kFichierListeOuvrages);
+
+    // The list on disk before the download, to tell what the new one changes.
+    QByteArray avant;
+    int erreur = 0;
+    const bool avantLu = TextFile::lireOctets(fichier, &avant, &erreur);
 
     // 1. The download, when the server's address can be used.
     const AdresseVerifiee adresse = AdresseServeur::construire(session.reglages().lire(Reglage::ServeurListe),
                                                                kLibelleServeurListe, kCheminListeOuvrages);
+    bool remplacee = false;
     if (adresse.ok())
-        Download(session, reseau, adresse.url, fichier);
+        remplacee = Download(session, reseau, adresse.url, fichier);
     else
         session.messages().inform(adresse.erreur);
 
@@ -66,12 +74,31 @@ void Maj_Ouvrages(Session& session, IDownloader& reseau)
         = (lecture.etat == TextFile::Etat::Ok && !lecture.lignes.isEmpty()) ? lecture.lignes.first() : QString();
     const QString nouvelle = ListeOuvrages::revision(premiere);
 
+    // What the new list changes, when the download brought other bytes than the list it replaced.
+    ChangementsListe changements;
+    bool compare = false;
+    QByteArray apres;
+    if (remplacee && avantLu && TextFile::lireOctets(fichier, &apres, &erreur) && apres != avant) {
+        QString message;
+        if (!TextFile::remplacer(session.chemin(kFichierListePrecedente), avant, kTemporaireListe, &message))
+            session.messages().inform(message);
+        const QStringList lignesAvant = TextFile::splitLines(avant);
+        const TextFile::Lecture log = TextFile::lire(session.cheminLog());
+        changements = ChangementsListe::comparer(
+            ListeOuvrages::revision(lignesAvant.value(0)), ListeOuvrages::depuisLignes(lignesAvant), nouvelle,
+            ListeOuvrages::depuisLignes(lecture.lignes), log.etat == TextFile::Etat::Ok ? log.lignes : QStringList());
+        compare = !changements.vide();
+    }
+    const QString bilan = compare ? QLatin1Char('\n') + changements.bilan() : QString();
+
     // 4. What changed.
     if (nouvelle == ancienne)
         session.messages().inform(QStringLiteral("La liste est à la derniere révision   (") + nouvelle
-                                  + QLatin1Char(')'));
+                                  + QLatin1Char(')') + bilan);
     else
-        session.messages().inform(QStringLiteral("La liste des sites à été mise à jour   ") + nouvelle);
+        session.messages().inform(QStringLiteral("La liste des sites à été mise à jour   ") + nouvelle + bilan);
+    if (compare && montrerChangements)
+        montrerChangements(changements);
 
     // 5. Remembered for the next time.
     session.ecrireStation(Reglage::RevisionListe, nouvelle);

@@ -4,9 +4,12 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace vyr {
 
 class Session;
+struct ChangementsListe;
 
 inline const QString kCheminListeOuvrages = QStringLiteral("/files/Liste_Ouvrages.csv");
 inline const QString kMessagePasInternet = QStringLiteral("Attention pas d'acces à Internet");
@@ -22,7 +25,11 @@ bool Download(Session& session, IDownloader& reseau, const QUrl& url, const QStr
 // one of the two messages, new revision stored. A failing step does not stop the next one.
 // Without a usable address of the list server nothing is sent and the operator is told which
 // address to set.
-void Maj_Ouvrages(Session& session, IDownloader& reseau);
+// When the download brings a list other than the one on disk, the one it replaces is kept as
+// "Liste_Ouvrages_precedente.csv", the message gains the count of abbeys added, renamed and
+// removed, and montrerChangements (when given) receives the whole comparison.
+void Maj_Ouvrages(Session& session, IDownloader& reseau,
+                  const std::function<void(const ChangementsListe&)>& montrerChangements = {});
 
 // At start-up: Maj_Ouvrages when the station's "MaJ Auto" is "Oui", nothing otherwise.
 // True when the update ran.

@@ -55,8 +55,10 @@ Import_ADIF::Import_ADIF(Session& session, LogStore& log, const QString& nomFich
 
     m_importer = bouton(QStringLiteral("Importer"), QStringLiteral("Importer"), this);
     auto* annuler = bouton(QStringLiteral("Annuler"), QStringLiteral("Annuler"), this);
-    m_importer->setEnabled(apercu.importes > 0);
-    m_importer->setDefault(apercu.importes > 0);
+    // A file that only confirms QSOs of the log has work to do too.
+    const bool aFaire = apercu.importes > 0 || apercu.confirmes > 0;
+    m_importer->setEnabled(aFaire);
+    m_importer->setDefault(aFaire);
     connect(m_importer, &QPushButton::clicked, this, &Import_ADIF::importer);
     connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
 

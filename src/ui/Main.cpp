@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "EnteteListe.h"
 #include "FenetreUnique.h"
 #include "FiltreCp1252.h"
 #include "MarqueLigne.h"
@@ -75,6 +76,12 @@ const QColor& Main::vertClair()
 const QColor& Main::jauneClair()
 {
     static const QColor c(255, 255, 192);
+    return c;
+}
+
+const QColor& Main::orangeAlerte()
+{
+    static const QColor c(255, 192, 128);
     return c;
 }
 
@@ -177,6 +184,8 @@ void Main::construirePanneau()
         champ = new QLineEdit(panneau);
         champ->setValidator(new FiltreCp1252(champ));
         poser(champ, nom, legende, etirement);
+        QWidget* w = champ;
+        connect(champ, &QLineEdit::textEdited, this, [this, w] { saisieTapee(w); });
     };
     auto liste = [&](QComboBox*& champ, const char* nom, const QString& legende, const QStringList& entrees) {
         champ = new QComboBox(panneau);
@@ -187,6 +196,8 @@ void Main::construirePanneau()
         champ->setValidator(new FiltreCp1252(champ));
         champ->lineEdit()->installEventFilter(this);
         poser(champ, nom, legende, 2);
+        QWidget* w = champ;
+        connect(champ->lineEdit(), &QLineEdit::textEdited, this, [this, w] { saisieTapee(w); });
     };
     texte(m_ind, "Ind_A", QStringLiteral("Indicatif"), 3);
     texte(m_dpt, "Dpt_A", QStringLiteral("Dpt"), 1);
@@ -242,11 +253,6 @@ void Main::construirePanneau()
     auto* communes = new QGroupBox(kAideListe, centre);
     communes->setObjectName(QStringLiteral("L_Communes"));
     auto* vl = new QVBoxLayout(communes);
-    auto* entete = new QLabel(Ligne_Liste::entete(), communes);
-    entete->setObjectName(QStringLiteral("Label_Liste_RIDU"));
-    entete->setAccessibleName(QStringLiteral("Colonnes de la liste des QSO"));
-    entete->setFont(policeFixe());
-    entete->setTextFormat(Qt::PlainText);
     m_liste = new QListView(communes);
     m_liste->setObjectName(QStringLiteral("Liste_DID"));
     m_liste->setAccessibleName(QStringLiteral("Liste des QSO"));
@@ -259,9 +265,10 @@ void Main::construirePanneau()
     m_marque = new MarqueLigne(m_liste);
     m_liste->setItemDelegate(m_marque);
     m_liste->installEventFilter(this); // Enter and F2 on a line
+    auto* entete = new EnteteListe(m_liste, communes);
+    entete->setObjectName(QStringLiteral("Label_Liste_RIDU"));
+    entete->setAccessibleName(QStringLiteral("Colonnes de la liste des QSO"));
     entete->setBuddy(m_liste);
-    // The header is indented like the list's text so that both start at the same column.
-    entete->setContentsMargins(m_liste->frameWidth() + 2, 0, 0, 0);
     vl->addWidget(entete);
     vl->addWidget(m_liste, 1);
     vertical->addWidget(communes, 1);
@@ -372,10 +379,14 @@ void Main::ouvrirStation(bool bloquant)
 void Main::stationChoisie()
 {
     m_iStation->setText(indicatifAffiche(m_session.reglages().indicatifStation()));
-    // The chosen line belonged to the other station's log: it is forgotten, and the panel is
-    // reset, which also restores the band and mode of the new station.
+    // The chosen line belonged to the other station's log: it is forgotten, and the new log's
+    // last line is chosen as at start-up, so that F2 or Enter on the list opens a QSO of this
+    // log. The panel is reset, which also restores the band and mode of the new station.
     m_ligneChoisie.clear();
     m_qsoChoisi.clear();
+    m_rangChoisi = -1;
+    if (m_log.modele()->nombre() > 0)
+        selectionnerQso(m_log.modele()->nombre() - 1);
     Init_Saisie();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -65,7 +66,12 @@ public:
     // while a QSO is being modified.
     bool qsoDepuisSpot(const QString& indicatif, const QString& bande, const QString& reference, const QString& mode);
 
-    // How long the line just written stays marked in the list (2 s); tests shorten it.
+    // The window takes the keyboard back (after a window that had it closes): the entry field
+    // that had the focus in it, or Ind_A.
+    void reprendreLaMain();
+
+    // How long the line just written stays marked in the list, and the band field coloured when
+    // the radio changed it under a checked reference (2 s); tests shorten it.
     void setDureeMarque(int ms) { m_dureeMarque = ms; }
 
     // A reading of the radio: its band (list position, -1 outside the list) and its log mode
@@ -75,12 +81,18 @@ public:
 
     static const QColor& vertClair();
     static const QColor& jauneClair();
+    static const QColor& orangeAlerte();
 
 public slots:
     // The clock tick of Timer1 (every 1000 ms).
     void Timer1_Timer();
 
 private:
+    QString referenceComplete(const QString& reference) const;
+
+    // Quitting with an entry started or a modification open asks first (MainMenus.cpp).
+    void closeEvent(QCloseEvent* e) override;
+
     // Construction (Main.cpp)
     void construireMenus();
     void construirePanneau();
@@ -104,11 +116,16 @@ private:
 
     // Entry rules (MainSaisie.cpp)
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    QWidget* champDuPanneau(QObject* objet) const;
     bool touche(QWidget* champ, QKeyEvent* e);
     bool nouvelleSaisie(QWidget* champ, QKeyEvent* e);
+    void saisieTapee(QWidget* champ);
     void allerABande();
     void entree(QWidget* champ);
+    bool inchangeEnModification(QWidget* champ) const;
+    QWidget* suivantEnModification(QWidget* champ) const;
     void refuser(QWidget* champ, const QString& message);
+    static QString messageDejaContacte(const QString& reference, const QString& date, const QString& bande);
     void passerA(QWidget* depuis, QWidget* vers);
     void marquer(QWidget* champ, const QColor& couleur);
     // The list entry at that position, its text in the field; -1 leaves the field empty.
@@ -119,6 +136,7 @@ private:
 
     // The radio (MainRadio.cpp)
     bool suivreChamp(QComboBox* combo, int pos, int& suivi, Reglage reglage);
+    void signalerBandeChangee();
 
     // Save, show, edit, delete (MainListe.cpp)
     void valider();
@@ -159,6 +177,11 @@ private:
     int m_bandeRadio = -2; // the radio's last band and mode positions (-2: none read yet)
     int m_modeRadio = -2;
     QString m_stationRadio; // the station they were given to
+    // The band on which Ref_A checked the abbey in the entry under way (empty before): when the
+    // radio moves the band away from it, the band field shows it for a moment.
+    QString m_bandeDeLaReference;
+    QTimer* m_alerteBande = nullptr;
+    QColor m_couleurBande; // its colour before
 
     QLabel* m_iStation = nullptr;
     QLabel* m_label37 = nullptr;

@@ -3,6 +3,7 @@
 
 #include "MarqueLigne.h"
 
+#include "entry/Verifications.h"
 #include "logstore/Cp1252.h"
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
@@ -195,16 +196,35 @@ void Main::valider()
     // The first-name list keeps the department in three columns: a fourth would shift the name.
     if (!trop && v.dpt.size() > 3)
         trop = &Ligne_QSO::Dpt;
+    auto refuserChamp = [this](QWidget* widget, const QString& message) {
+        widget->setEnabled(true);
+        marquer(widget, vertClair());
+        refuser(widget, message);
+    };
     if (trop) {
         for (const auto& r : refus) {
             if (r.champ == trop) {
-                r.widget->setEnabled(true);
-                marquer(r.widget, vertClair());
-                refuser(r.widget, r.message);
+                refuserChamp(r.widget, r.message);
                 return;
             }
         }
         return;
+    }
+    // A reference or a date changed without its Enter check; what a modified QSO already holds
+    // stays as it is.
+    if (!inchangeEnModification(m_ref) && Verif_Reference(v.ref) == 1)
+        return refuserChamp(m_ref, refus[3].message);
+    if (!inchangeEnModification(m_date) && Verif_Date(v.date) == 1)
+        return refuserChamp(m_date, refus[4].message);
+    // The band may have changed since the reference was checked (the radio moved, or the band
+    // was chosen again): the abbey is checked again on the band being saved, and the entry is
+    // kept for the operator to put the band right.
+    if (!m_modif) {
+        const DejaContacte d = Verif_Deja_Contacte_Fichier(m_session.cheminLog(), v.ref, v.bande);
+        if (d.trouve) {
+            marquer(m_bande, vertClair());
+            return refuser(m_bande, messageDejaContacte(v.ref, d.date, v.bande));
+        }
     }
 
     if (!m_session.messages().ask(QStringLiteral("Voulez vous enregistrer ces données ?"))) {
@@ -290,6 +310,7 @@ void Main::remiseApresEnregistrement()
     // is typed.
     m_qsoAffiche = false;
     m_saisieCommencee = false;
+    m_bandeDeLaReference.clear();
 }
 
 } // namespace vyr

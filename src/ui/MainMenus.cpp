@@ -7,20 +7,22 @@
 //   bar and buttons: F Fichier, O Options, S Station, L Liste, C Carte, U Outils, D Diplomes,
 //                    T Afficher Cluster, A Aide; buttons V Valider, N Annuler, P Supprimer,
 //                    I Inserer, R Rechercher
-//   Fichier:         Q Quitter, E Exporter, I Importer, O Ouvrir le dossier, A Annuler la dernière
+//   Fichier:         Q Quitter, E Exporter, I Importer, S Exporter au format ADIF standard,
+//                    C Importer des confirmations, O Ouvrir le dossier, A Annuler la dernière
 //                    modification, R Restaurer une sauvegarde
 //   Options:         S Saisie des QSO, M M à J..., A Adresses des serveurs, R Radio
 //     Saisie des QSO: R En temps réel, D En differé
 //     M à J ...:      N Non, O Oui
 //   Station:         N Nouvel Indicatif
-//   Liste:           A Alphanumerique
+//   Liste:           A Alphanumerique, Q QSL à recevoir
 //   Carte:           D des départements
 //   Outils:          M Mise à jour de la liste, N Mise à jour des noms
 //   Diplomes:        M mixte, P phone, C CW
 //   Aide:            A A_Propos, R Reglement, H Historique
 // Shortcuts of the frequent actions (Ctrl with a letter that the entry fields do not use
 // themselves): Ctrl+F search, Ctrl+Maj+S ADIF export, Ctrl+L contacted list, Ctrl+M map,
-// Ctrl+1, 2, 3 the award classes, Ctrl+N new station call sign, Ctrl+B the band field,
+// Ctrl+1, 2, 3 the award classes, Ctrl+N new station call sign, Ctrl+D the DID spots, Ctrl+B the
+// band field,
 // Ctrl+Z the undo of the log's last change; F10 opens the menu bar.
 #include "Main.h"
 
@@ -29,6 +31,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLineEdit>
@@ -61,12 +64,16 @@ void Main::construireMenus()
     };
 
     QMenu* fichier = menu("Mnu_Fichier", QStringLiteral("&Fichier"), nullptr);
-    connect(action(fichier, "Mnu_Quitter", QStringLiteral("&Quitter VYR_DID")), &QAction::triggered, this, [] {
+    connect(action(fichier, "Mnu_Quitter", QStringLiteral("&Quitter VYR_DID")), &QAction::triggered, this, [this] {
+        if (isVisible() && !close())
+            return; // the operator keeps the entry under way
         QApplication::closeAllWindows();
         QApplication::quit();
     });
     brancheA(action(fichier, "Mnu_ADIF", QStringLiteral("&Exporter le log au format ADIF")));
     brancheA(action(fichier, "Mnu_Import_ADIF", QStringLiteral("&Importer un fichier ADIF…")));
+    brancheA(action(fichier, "Mnu_ADIF_Standard", QStringLiteral("Exporter au format ADIF &standard…")));
+    brancheA(action(fichier, "Mnu_Confirmations_ADIF", QStringLiteral("Importer des &confirmations ADIF…")));
     connect(action(fichier, "Mnu_Dossier", QStringLiteral("&Ouvrir le dossier des fichiers")), &QAction::triggered,
             this, &Main::ouvrirDossier);
     fichier->addSeparator();
@@ -100,6 +107,7 @@ void Main::construireMenus()
 
     QMenu* liste = menu("Mnu_Liste", QStringLiteral("&Liste"), nullptr);
     brancheA(action(liste, "Mnu_O_Contacte", QStringLiteral("&Alphanumerique des Abbayes contactés")));
+    brancheA(action(liste, "Mnu_QSL_A_Recevoir", QStringLiteral("&QSL à recevoir")));
 
     QMenu* carte = menu("Mnu_Carte", QStringLiteral("&Carte"), nullptr);
     brancheA(action(carte, "Mnu_Carte_HB", QStringLiteral("des &départements contactés")));
@@ -135,7 +143,7 @@ void Main::construireMenus()
     brancheA(cluster);
 
     // Every letter of "Spots DID" is already the mnemonic of a menu or a button of this window:
-    // the entry is reached with F10 and the arrows.
+    // the entry is reached with Ctrl+D, or with F10 and the arrows.
     QAction* spots = barre->addAction(QStringLiteral("Spots DID"));
     spots->setObjectName(QStringLiteral("Mnu_Spots"));
     brancheA(spots);
@@ -162,6 +170,7 @@ void Main::construireRaccourcis()
         { "Mnu_Dip_Phone", QKeySequence(Qt::CTRL | Qt::Key_2) },
         { "Mnu_Dip_CW", QKeySequence(Qt::CTRL | Qt::Key_3) },
         { "Mnu_New_Indicatif", QKeySequence(Qt::CTRL | Qt::Key_N) },
+        { "Mnu_Spots", QKeySequence(Qt::CTRL | Qt::Key_D) },
     };
     for (const auto& r : raccourcis) {
         if (auto* a = menuBar()->findChild<QAction*>(QLatin1String(r.nom)))
@@ -182,6 +191,16 @@ void Main::construireRaccourcis()
         if (!menus.isEmpty())
             menuBar()->setActiveAction(menus.first());
     });
+}
+
+void Main::closeEvent(QCloseEvent* e)
+{
+    if ((m_edition || m_saisieCommencee)
+        && !m_session.messages().askDefaultNo(QStringLiteral("Une saisie est en cours. Quitter quand même ?"))) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
 }
 
 void Main::brancher(const QString& objectName, std::function<void()> f)

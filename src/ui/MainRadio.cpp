@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace vyr {
 
@@ -21,7 +22,9 @@ void Main::suivreRadio(int bande, const QString& mode)
         m_bandeRadio = -2;
         m_modeRadio = -2;
     }
-    suivreChamp(m_bande, bande, m_bandeRadio, Reglage::BandeUtilisee);
+    if (suivreChamp(m_bande, bande, m_bandeRadio, Reglage::BandeUtilisee) && !m_bandeDeLaReference.isEmpty()
+        && m_bande->currentText() != m_bandeDeLaReference)
+        signalerBandeChangee();
     const int position = mode.isEmpty() ? -1 : m_modeA->findText(mode, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (suivreChamp(m_modeA, position, m_modeRadio, Reglage::ModeUtilise) && !m_rst->isEnabled()) {
         // The reports not reached yet hold the default of the mode, as after a reset.
@@ -30,6 +33,21 @@ void Main::suivreRadio(int bande, const QString& mode)
         m_rst->setText(report);
         m_rste->setText(report);
     }
+}
+
+// The radio moved the band after the reference was checked on another one: the band field is
+// coloured for a moment, and the save checks the abbey again on the band it holds then.
+void Main::signalerBandeChangee()
+{
+    if (!m_alerteBande) {
+        m_alerteBande = new QTimer(this);
+        m_alerteBande->setSingleShot(true);
+        connect(m_alerteBande, &QTimer::timeout, this, [this] { marquer(m_bande, m_couleurBande); });
+    }
+    if (!m_alerteBande->isActive())
+        m_couleurBande = m_bande->palette().color(QPalette::Base);
+    marquer(m_bande, orangeAlerte());
+    m_alerteBande->start(m_dureeMarque);
 }
 
 // True when the field was changed. The field follows each move of the radio. When the radio

@@ -4,6 +4,7 @@
 #include "entry/Bandes.h"
 #include "entry/Verifications.h"
 #include "logstore/Cp1252.h"
+#include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
 #include "logstore/Prenoms.h"
 #include "logstore/Session.h"
@@ -52,6 +53,9 @@ int positionListe(const QComboBox* c)
     return c->findText(c->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
+const QString kMessageReference = QStringLiteral("6 caracteres pour la reference ex: 93001A");
+const QString kMessageDate = QStringLiteral("Le format de la date doit etre JJ/MM/AA");
+
 bool estEntree(const QKeyEvent* e)
 {
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -68,6 +72,11 @@ bool changeLeTexte(const QKeyEvent* e)
 }
 
 } // namespace
+
+QString Main::messageDejaContacte(const QString& reference, const QString& date, const QString& bande)
+{
+    return reference + QStringLiteral(" Abbaye deja contactée le ") + date + QStringLiteral(" sur ") + bande;
+}
 
 void Main::choisir(QComboBox* c, int pos)
 {
@@ -121,6 +130,19 @@ void Main::memoriserBandeMode(QComboBox* combo)
                             QString::number(positionListe(combo)));
 }
 
+// The entry field an event of that object is for (a list field for its line edit), or null.
+QWidget* Main::champDuPanneau(QObject* objet) const
+{
+    QWidget* champ = qobject_cast<QWidget*>(objet);
+    if (objet == m_modeA->lineEdit())
+        champ = m_modeA;
+    else if (objet == m_bande->lineEdit())
+        champ = m_bande;
+    const QList<QWidget*> champs
+        = { m_ind, m_dpt, m_prenom, m_ref, m_date, m_heure, m_modeA, m_bande, m_rst, m_rste, m_rem, m_qsl };
+    return champ && champs.contains(champ) ? champ : nullptr;
+}
+
 bool Main::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (objet == m_liste->viewport() && evenement->type() == QEvent::MouseButtonDblClick) {
@@ -138,6 +160,12 @@ bool Main::eventFilter(QObject* objet, QEvent* evenement)
         evenement->ignore();
         return true;
     }
+    if (evenement->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(evenement)->button() == Qt::MiddleButton && m_qsoAffiche && !m_edition
+        && m_session.stationChoisie() && champDuPanneau(objet) && champDuPanneau(objet) != m_bande) {
+        // A paste by the middle button into a shown QSO starts a new one, as a typed key does.
+        Init_Saisie();
+    }
     if (evenement->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(objet, evenement);
     if (objet == m_liste) {
@@ -150,16 +178,15 @@ bool Main::eventFilter(QObject* objet, QEvent* evenement)
         }
         return QMainWindow::eventFilter(objet, evenement);
     }
-    QWidget* champ = qobject_cast<QWidget*>(objet);
-    if (objet == m_modeA->lineEdit())
-        champ = m_modeA;
-    else if (objet == m_bande->lineEdit())
-        champ = m_bande;
-    const QList<QWidget*> champs
-        = { m_ind, m_dpt, m_prenom, m_ref, m_date, m_heure, m_modeA, m_bande, m_rst, m_rste, m_rem, m_qsl };
-    if (!champ || !champs.contains(champ))
+    QWidget* champ = champDuPanneau(objet);
+    if (!champ)
         return QMainWindow::eventFilter(objet, evenement);
     auto* e = static_cast<QKeyEvent*>(evenement);
+    // Alt and a letter is the mnemonic of a menu or a button: one whose button is disabled comes
+    // here unused, and must not type its letter (Alt+P into the first name). AltGr, which some
+    // systems give as Ctrl+Alt, still types its characters.
+    if ((e->modifiers() & Qt::AltModifier) && !(e->modifiers() & Qt::ControlModifier) && !e->text().isEmpty())
+        return true;
     if (!m_edition && m_session.stationChoisie() && (changeLeTexte(e) || estEntree(e))) {
         if (m_qsoAffiche && nouvelleSaisie(champ, e))
             return true;
@@ -177,6 +204,14 @@ bool Main::eventFilter(QObject* objet, QEvent* evenement)
         return true;
     }
     return false;
+}
+
+// Whatever changed a field's text by hand (a key, a paste by Ctrl+V or the middle button, a
+// drop) starts the entry, as a typed key does. Changing the band is no QSO entry.
+void Main::saisieTapee(QWidget* champ)
+{
+    if (!m_edition && m_session.stationChoisie() && champ != m_bande)
+        m_saisieCommencee = true;
 }
 
 // The first key typed into a panel that shows a QSO chosen in the list: the panel is reset (an
@@ -201,6 +236,18 @@ bool Main::nouvelleSaisie(QWidget* champ, QKeyEvent* e)
     if (QLineEdit* saisie = saisieDe(champ))
         saisie->selectAll();
     return false;
+}
+
+void Main::reprendreLaMain()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    QWidget* champ = champDuPanneau(focusWidget());
+    if (!champ || !champ->isEnabled())
+        champ = m_ind;
+    champ->setFocus(Qt::OtherFocusReason);
 }
 
 // The band shortcut: the band field with its text selected, so that "14" and Enter change it.
@@ -239,10 +286,51 @@ bool Main::touche(QWidget* champ, QKeyEvent* e)
     return false;
 }
 
+// In a modification, true when the field still holds the value of the QSO being modified: its
+// Enter then hands over to the next field and rewrites nothing (ticking QSL when a card comes
+// must leave the rest of the line as it was, an imported "-08" report or "2A" included).
+bool Main::inchangeEnModification(QWidget* champ) const
+{
+    if (!m_modif)
+        return false;
+    const struct
+    {
+        QWidget* widget;
+        Champ champ;
+    } champs[] = {
+        { m_ind, Ligne_QSO::Ind },    { m_dpt, Ligne_QSO::Dpt },     { m_prenom, Ligne_QSO::Prenom },
+        { m_ref, Ligne_QSO::Ref },    { m_date, Ligne_QSO::Date },   { m_heure, Ligne_QSO::Heure },
+        { m_modeA, Ligne_QSO::Mode }, { m_bande, Ligne_QSO::Bande }, { m_rst, Ligne_QSO::RST },
+        { m_rste, Ligne_QSO::RSTE },  { m_rem, Ligne_QSO::Rem },
+    };
+    for (const auto& c : champs) {
+        if (c.widget == champ)
+            return texteDe(champ) == lireChampNet(m_qsoChoisi, c.champ);
+    }
+    return false;
+}
+
+// The field that follows in a modification (date and time are typed there, whatever the mode).
+QWidget* Main::suivantEnModification(QWidget* champ) const
+{
+    const QList<QWidget*> ordre
+        = { m_ind, m_prenom, m_ref, m_dpt, m_date, m_heure, m_modeA, m_rst, m_rste, m_rem, m_qsl, m_valide };
+    if (champ == m_bande)
+        return m_ind;
+    const int i = ordre.indexOf(champ);
+    return i >= 0 && i + 1 < ordre.size() ? ordre.at(i + 1) : nullptr;
+}
+
 // The Enter rule of each field.
 void Main::entree(QWidget* champ)
 {
     const QString t = texteDe(champ);
+    if (inchangeEnModification(champ)) {
+        passerA(champ, suivantEnModification(champ));
+        if (champ == m_rste)
+            m_rem->end(false);
+        return;
+    }
     if (champ == m_ind) {
         if (t.isEmpty())
             return refuser(champ, QStringLiteral("Entrez un indicatif"));
@@ -265,18 +353,18 @@ void Main::entree(QWidget* champ)
         return passerA(m_prenom, m_ref);
     }
     if (champ == m_ref) {
-        if (t.size() != 6)
-            return refuser(champ, QStringLiteral("6 caracteres pour la reference ex: 93001A"));
+        if (Verif_Reference(t) == 1)
+            return refuser(champ, kMessageReference);
         if (!m_modif) {
             const QString bande = m_bande->currentText();
             const DejaContacte d = Verif_Deja_Contacte_Fichier(m_session.cheminLog(), t, bande);
             if (d.trouve) {
-                m_session.messages().inform(t + QStringLiteral(" Abbaye deja contactée le ") + d.date
-                                            + QStringLiteral(" sur ") + bande);
+                m_session.messages().inform(messageDejaContacte(t, d.date, bande));
                 m_ref->clear();
                 Init_Saisie();
                 return;
             }
+            m_bandeDeLaReference = bande;
         }
         m_dpt->setText(t.left(2));
         m_rem->setText(t.right(1) + QLatin1Char('.'));
@@ -300,7 +388,7 @@ void Main::entree(QWidget* champ)
         if (t.isEmpty())
             return refuser(champ, QStringLiteral("Entrez une date"));
         if (Verif_Date(t) == 1)
-            return refuser(champ, QStringLiteral("Le format de la date doit etre JJ/MM/AA"));
+            return refuser(champ, kMessageDate);
         return passerA(m_date, m_heure);
     }
     if (champ == m_heure) {
@@ -328,7 +416,9 @@ void Main::entree(QWidget* champ)
             return refuser(champ, QStringLiteral("Entrez un Report"));
         if (t.size() > 3)
             return refuser(champ, QStringLiteral("3 caracteres maxi pour le Report"));
-        if (t.at(0) < QLatin1Char('0') || t.at(0) > QLatin1Char('5'))
+        // FT8 and FT4 give their reports in dB ("-12"), which NUM takes as typed.
+        const bool numerique = m_modeA->currentText() == QLatin1String("NUM") && estReportNumerique(t);
+        if (!numerique && (t.at(0) < QLatin1Char('0') || t.at(0) > QLatin1Char('5')))
             return refuser(champ, QStringLiteral("R (de RST)doit etre compris entre 0 et 5"));
         if (champ == m_rst)
             return passerA(m_rst, m_rste);
@@ -393,6 +483,7 @@ void Main::Init_Saisie()
     m_modeAff->setText(QStringLiteral("Saisie QSO"));
     m_qsoAffiche = false;
     m_saisieCommencee = false;
+    m_bandeDeLaReference.clear();
 }
 
 } // namespace vyr

@@ -115,7 +115,9 @@ ReglagesRadio::ReglagesRadio(Session& session, const IRadios& radios, QWidget* p
         m_vitesse->addItem(v == 0 ? QStringLiteral("Celle du modèle") : QStringLiteral("%1 bauds").arg(v), v);
     m_vitesse->setCurrentIndex(m_vitesse->findData(enregistree));
 
-    m_tester = new QPushButton(QStringLiteral("Tester"), this);
+    // The letters of the buttons are not those of the captions (Lire, Rechercher, Modèle, Port,
+    // Vitesse).
+    m_tester = new QPushButton(QStringLiteral("&Tester"), this);
     m_tester->setObjectName(QStringLiteral("Radio_Tester"));
     m_tester->setAutoDefault(false);
     m_resultat = new QLabel(this);
@@ -141,9 +143,9 @@ ReglagesRadio::ReglagesRadio(Session& session, const IRadios& radios, QWidget* p
     test->addWidget(m_resultat, 1);
 
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    boutons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Valider"));
+    boutons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("V&alider"));
     boutons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("Radio_Valider"));
-    boutons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    boutons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("A&nnuler"));
     boutons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Radio_Annuler"));
     connect(boutons, &QDialogButtonBox::accepted, this, &ReglagesRadio::accept);
     connect(boutons, &QDialogButtonBox::rejected, this, &ReglagesRadio::reject);

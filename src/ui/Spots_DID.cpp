@@ -1,5 +1,6 @@
 #include "Spots_DID.h"
 
+#include "FermerParEchap.h"
 #include "ModeleSpots.h"
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
@@ -65,6 +66,7 @@ Spots_DID::Spots_DID(Session& session, LogStore& log, std::unique_ptr<INoeudClus
 {
     setObjectName(QStringLiteral("Spots_DID"));
     setWindowTitle(QStringLiteral("Spots DID"));
+    fermerParEchap(this);
 
     m_etat = new QLabel(this);
     m_etat->setObjectName(QStringLiteral("Etat_Connexion"));

@@ -4,6 +4,7 @@
 #include "Banc.h"
 
 #include "../reflist/ServeurHttpTest.h"
+#include "app/Application.h"
 #include "app/Branchements.h"
 #include "platform/Downloader.h"
 #include "ui/Aff_Contacte.h"
@@ -11,17 +12,21 @@
 #include "ui/Diplomes_Mixtes.h"
 #include "ui/Liste_HF.h"
 #include "ui/Recherche_Indicatif.h"
+#include "ui/Spots_DID.h"
 #include "webviews/ProcessusWeb.h"
 
 #include "logstore/Demarrage.h"
 
 #include <QAction>
 #include <QFile>
+#include <QIcon>
 #include <QListWidget>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <unistd.h>
 
@@ -146,6 +151,7 @@ class TestProgramme : public QObject
     Q_OBJECT
 private slots:
     void searchResultLeadsBackToTheQso();
+    void identiteDeLApplication();
     void windowsExistOnce();
     void awardClassAndListTitle();
     void adifFromTheMenu();
@@ -155,6 +161,7 @@ private slots:
     void keysOpenEachWindowAndEscapeClosesIt_data();
     void keysOpenEachWindowAndEscapeClosesIt();
     void keysForExportAndNewStation();
+    void spotsByCtrlDAndEscape();
     void webWindowsInTheirOwnProcess();
     void webWindowFailsToStart_data();
     void webWindowFailsToStart();
@@ -182,6 +189,45 @@ void TestProgramme::searchResultLeadsBackToTheQso()
     QCOMPARE(p.l("Ind_A")->text(), QStringLiteral("ON4XY"));
     QCOMPARE(p.l("Ref_A")->text(), QStringLiteral("2A001B"));
     QTRY_VERIFY(!recherche); // closed and gone
+}
+
+// The program's name is its window class, which its desktop entry names; its windows carry the
+// packaged icon and name their desktop entry; Qt's own texts (dates, dialogs) are French.
+void TestProgramme::identiteDeLApplication()
+{
+    const QString nom = QApplication::applicationName();
+    const QString bureau = QGuiApplication::desktopFileName();
+    const QIcon icone = QApplication::windowIcon();
+    const QLocale langue;
+    QTranslator traduction;
+    preparerApplication(traduction);
+    const QString nomPris = QApplication::applicationName();
+    const QString bureauPris = QGuiApplication::desktopFileName();
+    const bool iconeDessinee = !QApplication::windowIcon().pixmap(64, 64).isNull();
+    const QString date = QLocale().toString(QDate(2024, 2, 29), QStringLiteral("dddd d MMMM yyyy"));
+    QString iconeFenetre;
+    {
+        Programme p;
+        p.station("F1TST", kLog);
+        p.lancer();
+        iconeFenetre = p.main->windowIcon().isNull() ? QString() : QStringLiteral("icon");
+    }
+    QApplication::removeTranslator(&traduction);
+    QApplication::setApplicationName(nom);
+    QGuiApplication::setDesktopFileName(bureau);
+    QApplication::setWindowIcon(icone);
+    QLocale::setDefault(langue);
+
+    QCOMPARE(nomPris, QStringLiteral("VYR_DID"));
+    QCOMPARE(bureauPris, QStringLiteral(VYR_ID_APPLI));
+    QVERIFY(iconeDessinee);
+    QCOMPARE(iconeFenetre, QStringLiteral("icon"));
+    QCOMPARE(date, QString::fromUtf8("jeudi 29 février 2024"));
+    QFile entree(QStringLiteral(VYR_ENTREE_BUREAU));
+    QVERIFY(entree.open(QIODevice::ReadOnly));
+    const QStringList lignes = QString::fromUtf8(entree.readAll()).split(QLatin1Char('\n'));
+    QVERIFY(lignes.contains(QStringLiteral("StartupWMClass=") + nomPris));
+    QVERIFY(lignes.contains(QStringLiteral("Icon=") + bureauPris));
 }
 
 void TestProgramme::windowsExistOnce()
@@ -376,6 +422,30 @@ void TestProgramme::keysForExportAndNewStation()
     QTest::keyClick(station->focusWidget() ? station->focusWidget() : station.data(), Qt::Key_Escape);
     QTRY_VERIFY(!station || !station->isVisible());
     QCOMPARE(p.session->indicatif(), QStringLiteral("F1TST"));
+}
+
+// Ctrl+D opens "Spots DID" (here without a node address, which it says) and Escape closes it.
+void TestProgramme::spotsByCtrlDAndEscape()
+{
+    Programme p;
+    p.station("F1TST", kLog);
+    p.lancer();
+    p.main->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(p.main.get()));
+    p.taper(p.l("Ind_A"), "f5");
+    QTest::keyClick(p.l("Ind_A"), Qt::Key_D, Qt::ControlModifier);
+    QPointer<QWidget> w(p.branchements->spots.data());
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QCOMPARE(p.messages.shown,
+             QStringList({ QString::fromUtf8("L'adresse « Serveur de spots (DX-cluster) » n'est pas réglée.\n"
+                                             "Indiquez-la dans le menu Options, « Adresses des serveurs… », sous la "
+                                             "forme serveur:port.") }));
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w.data());
+    QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.data(), Qt::Key_Escape);
+    QTRY_VERIFY(!w || !w->isVisible());
+    QCOMPARE(p.l("Ind_A")->text(), QStringLiteral("F5"));
 }
 
 void TestProgramme::webWindowsInTheirOwnProcess()

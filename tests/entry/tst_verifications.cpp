@@ -35,8 +35,15 @@ private slots:
         QTest::addColumn<int>("flag");
         QTest::newRow("ordinary") << "12/05/14" << 0;
         QTest::newRow("last day of a century") << "31/12/99" << 0;
-        QTest::newRow("zeros pass") << "00/00/00" << 0;
-        QTest::newRow("day the month lacks passes") << "31/02/14" << 0;
+        QTest::newRow("zeros") << "00/00/26" << 1;
+        QTest::newRow("day 00") << "00/05/14" << 1;
+        QTest::newRow("month 00") << "12/00/14" << 1;
+        QTest::newRow("31 February") << "31/02/26" << 1;
+        QTest::newRow("31 April") << "31/04/26" << 1;
+        QTest::newRow("29 February of a common year") << "29/02/25" << 1;
+        QTest::newRow("29 February of a leap year") << "29/02/24" << 0;
+        QTest::newRow("29 February 2000") << "29/02/00" << 0;
+        QTest::newRow("28 February") << "28/02/25" << 0;
         QTest::newRow("day 32") << "32/01/14" << 1;
         QTest::newRow("month 13") << "12/13/14" << 1;
         QTest::newRow("dashes") << "12-05-14" << 1;
@@ -51,6 +58,51 @@ private slots:
         QFETCH(QString, texte);
         QFETCH(int, flag);
         QCOMPARE(Verif_Date(texte), flag);
+    }
+
+    void reference_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("flag");
+        QTest::newRow("ordinary") << "93001A" << 0;
+        QTest::newRow("Corsica") << "2A001B" << 0;
+        QTest::newRow("small letter") << "93001a" << 0;
+        QTest::newRow("dash") << "22-001" << 1;
+        QTest::newRow("blank") << "93 01A" << 1;
+        QTest::newRow("dot") << "93001." << 1;
+        QTest::newRow("accent") << "93001É" << 1;
+        QTest::newRow("five") << "93001" << 1;
+        QTest::newRow("seven") << "93001AB" << 1;
+        QTest::newRow("empty") << "" << 1;
+    }
+    void reference()
+    {
+        QFETCH(QString, texte);
+        QFETCH(int, flag);
+        QCOMPARE(Verif_Reference(texte), flag);
+    }
+
+    void reportNumerique_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("numerique");
+        QTest::newRow("minus two digits") << "-12" << true;
+        QTest::newRow("plus two digits") << "+05" << true;
+        QTest::newRow("minus one digit") << "-5" << true;
+        QTest::newRow("zero") << "+00" << true;
+        QTest::newRow("no sign") << "12" << false;
+        QTest::newRow("sign alone") << "-" << false;
+        QTest::newRow("three digits") << "-123" << false;
+        QTest::newRow("letter") << "-1A" << false;
+        QTest::newRow("sign behind") << "12-" << false;
+        QTest::newRow("RST") << "599" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void reportNumerique()
+    {
+        QFETCH(QString, texte);
+        QFETCH(bool, numerique);
+        QCOMPARE(estReportNumerique(texte), numerique);
     }
 
     void heure_data()

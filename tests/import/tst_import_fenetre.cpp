@@ -92,6 +92,8 @@ private slots:
     void apercuPuisImporter();
     void ecritureImpossibleSousLApercu();
     void choixAbandonne();
+    void laMainRevientALaSaisie_data();
+    void laMainRevientALaSaisie();
 };
 
 void TestImportFenetre::entreeDuMenu()
@@ -207,6 +209,48 @@ void TestImportFenetre::choixAbandonne()
     QCOMPARE(q.messages.shown.size(), 1);
     QVERIFY2(q.messages.shown.first().startsWith(QString::fromUtf8("Le fichier « absent.adi » ne peut pas être lu")),
              qPrintable(q.messages.shown.first()));
+}
+
+void TestImportFenetre::laMainRevientALaSaisie_data()
+{
+    QTest::addColumn<QString>("fin"); // how the import ends
+    QTest::addColumn<bool>("saisie"); // an entry stands at the first name
+    QTest::newRow("Annuler") << "Annuler" << false;
+    QTest::newRow("Importer") << "Importer" << false;
+    QTest::newRow("Escape") << "Escape" << false;
+    QTest::newRow("Annuler, entry under way") << "Annuler" << true;
+    QTest::newRow("no file chosen") << "" << false;
+}
+
+// Whatever the import's outcome, the main window has the keyboard back, in Ind_A or in the
+// field where the entry stands, and typing goes on there.
+void TestImportFenetre::laMainRevientALaSaisie()
+{
+    QFETCH(QString, fin);
+    QFETCH(bool, saisie);
+    Programme p;
+    p.lancer(fin.isEmpty() ? QString() : kFichierAdif);
+    p.main->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(p.main.get()));
+    if (saisie)
+        p.saisir("Ind_A", "f5xyz");
+    QWidget* champ = p.w(saisie ? "Prenom_A" : "Ind_A");
+    QCOMPARE(QApplication::focusWidget(), champ);
+    Import_ADIF* d = p.apercu();
+    if (!fin.isEmpty()) {
+        QVERIFY(d);
+        d->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d));
+        if (fin == "Escape")
+            QTest::keyClick(d, Qt::Key_Escape);
+        else
+            QTest::mouseClick(p.dans<QPushButton>(d, fin.toLatin1().constData()), Qt::LeftButton);
+        QTRY_VERIFY(!d->isVisible());
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(p.main.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), champ);
+    QTest::keyClicks(QApplication::focusWidget(), "ab");
+    QVERIFY(static_cast<QLineEdit*>(champ)->text().endsWith("AB"));
 }
 
 QTEST_MAIN(TestImportFenetre)

@@ -16,6 +16,7 @@ private slots:
     void champTropLong_data();
     void champTropLong();
     void vocabulaires();
+    void titresSurLeursColonnes();
 };
 
 static Ligne_QSO::Valeurs qso(const QString& ind, const QString& dpt, const QString& prenom, const QString& ref,
@@ -163,6 +164,35 @@ void TestLignes::vocabulaires()
     QCOMPARE(Ligne_Liste::entete(),
              QStringLiteral("     N°   Indicatif           Dpt   Prenom                Ref       Date       QTR  Mode "
                             "  QRG  RSTR RSTE        Mom de l'Abbaye              QSL"));
+}
+
+// The headings are the words of the caption, in its order; each stands where a value of the
+// list line begins (the number's ends where the number does, the abbey name's is one character
+// in, so that a blank parts it from "RSTE").
+void TestLignes::titresSurLeursColonnes()
+{
+    QStringList textes;
+    for (const Ligne_Liste::Titre& t : Ligne_Liste::titres())
+        textes << t.texte;
+    QCOMPARE(textes.join(QLatin1Char(' ')), Ligne_Liste::entete().simplified());
+    const QString liste
+        = Ligne_Liste::depuis(Ligne_QSO::formater(qso("F5AAA", "29", "JEAN", "29015A", "12/05/14", "14:05", "SSB",
+                                                      "14MHZ", "59", "57", "ABBAYE", true)),
+                              12);
+    QStringList debuts;
+    for (int i = 0; i < liste.size(); ++i) {
+        if (liste.at(i) != QLatin1Char(' ') && (i == 0 || liste.at(i - 1) == QLatin1Char(' ')))
+            debuts << QString::number(i + 1);
+    }
+    debuts[11] = QString::number(debuts.at(11).toInt() + 1);
+    QStringList colonnes;
+    QString entete(Ligne_Liste::Longueur, QLatin1Char(' '));
+    for (const Ligne_Liste::Titre& t : Ligne_Liste::titres()) {
+        colonnes << QString::number(t.colonne);
+        QCOMPARE(entete.mid(t.colonne - 2, t.texte.size() + 2).trimmed(), QString()); // a blank on each side
+        entete.replace(t.colonne - 1, t.texte.size(), t.texte);
+    }
+    QCOMPARE(colonnes, debuts);
 }
 
 QTEST_GUILESS_MAIN(TestLignes)

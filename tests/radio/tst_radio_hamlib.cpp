@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 
@@ -101,6 +102,7 @@ private slots:
     void rigctldStoppedThenBack();
     void radioThatNeverAnswers();
     void menuEntryAndValider();
+    void dialogLettersPressTheButtons();
     void tester_data();
     void tester();
 };
@@ -383,6 +385,46 @@ void TestRadioHamlib::menuEntryAndValider()
     QCOMPARE(d.findChild<QLineEdit*>(QStringLiteral("Radio_Port"))->text(), rigctld.adresse());
     QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("Radio_Vitesse"))->currentText(),
              QStringLiteral("Celle du modèle"));
+}
+
+// Every Alt letter of the radio dialog is taken once; Alt+T tests and Alt+A validates from the
+// port field, typing nothing into it.
+void TestRadioHamlib::dialogLettersPressTheButtons()
+{
+    Poste p(ConfigRadio {});
+    ReglagesRadio d(*p.b.session, p.radios, p.b.main.get());
+    d.show();
+    d.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&d));
+    QStringList lettres;
+    const QRegularExpression lettre(QStringLiteral("&([^&])"));
+    auto prendre = [&](const QString& texte) {
+        const QRegularExpressionMatch m = lettre.match(texte);
+        if (m.hasMatch())
+            lettres << m.captured(1).toLower();
+    };
+    for (QLabel* l : d.findChildren<QLabel*>())
+        prendre(l->text());
+    for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+        prendre(b->text());
+    QStringList uniques = lettres;
+    uniques.removeDuplicates();
+    QCOMPARE(lettres.size(), uniques.size());
+    QVERIFY(lettres.contains(QStringLiteral("t")));
+    QVERIFY(lettres.contains(QStringLiteral("a")));
+
+    auto* port = d.findChild<QLineEdit*>(QStringLiteral("Radio_Port"));
+    port->setFocus();
+    QSignalSpy fini(&d, &ReglagesRadio::testFini);
+    QTest::keyClick(port, Qt::Key_T, Qt::AltModifier);
+    QTRY_COMPARE(fini.count(), 1);
+    QCOMPARE(port->text(), QString());
+    QCOMPARE(d.findChild<QLabel*>(QStringLiteral("Radio_Resultat"))->text(),
+             QString::fromUtf8("Choisissez d'abord un modèle dans la liste."));
+    QTest::keyClick(port, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(!d.isVisible());
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(port->text(), QString());
 }
 
 void TestRadioHamlib::tester_data()

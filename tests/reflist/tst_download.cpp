@@ -3,8 +3,10 @@
 #include "ScriptedMessages.h"
 #include "ServeurHttpTest.h"
 #include "TestFolder.h"
+#include "logstore/LigneQso.h"
 #include "logstore/Session.h"
 #include "platform/qt/QtDownloader.h"
+#include "reflist/ChangementsListe.h"
 #include "reflist/MajOuvrages.h"
 
 #include <QApplication>
@@ -75,6 +77,7 @@ private slots:
     void fichierEcritExactement_data();
     void fichierEcritExactement();
     void deuxMisesAJourDeSuite();
+    void changementsDeLaListe();
     void echec_data();
     void echec();
     void annulation();
@@ -107,33 +110,97 @@ void TstDownload::fichierEcritExactement_data()
 {
     QTest::addColumn<QByteArray>("corps");
     QTest::addColumn<QString>("revision");
+    QTest::addColumn<QString>("bilan"); // what the new list brings against the old one, which has no abbey
+    const QString uneAjoutee = "\n1 abbaye ajoutée, 0 nom changé, 0 référence retirée";
     QByteArray exact = listeDeTest("Rev 100 01/02/24");
     exact += QByteArray(2048 - exact.size(), 'a');
-    QTest::newRow("exactly 2048 bytes") << exact << "Rev 100 01/02/24;";
+    QTest::newRow("exactly 2048 bytes") << exact << "Rev 100 01/02/24;" << uneAjoutee;
     QByteArray octets = "Rev 7\r\n";
     for (int i = 0; i < 256; ++i)
         octets += char(i);
-    QTest::newRow("every byte value, short revision") << octets << "Rev 7";
+    QTest::newRow("every byte value, short revision") << octets << "Rev 7" << QString();
     QTest::newRow("several pieces of 2048")
-        << listeDeTest("Rev 101 01/02/24") + QByteArray(5 * 2048 + 17, 'b') << "Rev 101 01/02/24;";
-    QTest::newRow("bare LF") << QByteArray("Rev 102 01/02/24\n93001;x;y;\n") << "Rev 102 01/02/24";
+        << listeDeTest("Rev 101 01/02/24") + QByteArray(5 * 2048 + 17, 'b') << "Rev 101 01/02/24;" << uneAjoutee;
+    QTest::newRow("bare LF") << QByteArray("Rev 102 01/02/24\n93001;x;y;\n") << "Rev 102 01/02/24" << uneAjoutee;
 }
 
 void TstDownload::fichierEcritExactement()
 {
     QFETCH(QByteArray, corps);
     QFETCH(QString, revision);
+    QFETCH(QString, bilan);
     ServeurHttp serveur;
     serveur.repondre(200, corps);
     Station st(serveur.base());
-    st.dossier.write("Liste_Ouvrages.csv", "Rev 001 01/01/20;ancienne\r\n");
+    const QByteArray ancienne = "Rev 001 01/01/20;ancienne\r\n";
+    st.dossier.write("Liste_Ouvrages.csv", ancienne);
 
     Maj_Ouvrages(*st.session, st.reseau);
 
     QCOMPARE(st.dossier.read("Liste_Ouvrages.csv"), corps);
-    QCOMPARE(st.messages.shown, QStringList { kMiseAJour + revision });
+    QCOMPARE(st.messages.shown, QStringList { kMiseAJour + revision + bilan });
     QCOMPARE(st.revision(), revision);
-    QCOMPARE(st.dossier.entries(), QStringList { "Liste_Ouvrages.csv" });
+    // The list it replaced is kept beside it, byte for byte; no scratch file is left.
+    QCOMPARE(st.dossier.entries(), QStringList({ "Liste_Ouvrages.csv", "Liste_Ouvrages_precedente.csv" }));
+    QCOMPARE(st.dossier.read("Liste_Ouvrages_precedente.csv"), ancienne);
+}
+
+// A new revision that adds, renames and removes abbeys: the message counts them, the comparison
+// lists them with the QSOs of the log that lose their reference, and the old list is kept.
+void TstDownload::changementsDeLaListe()
+{
+    const QByteArray ancienne = "Rev 041 01/01/24\r\n93-001;Saint-Denis;Basilique;\r\n"
+                                "22012;Lehon;Abbaye Saint-Magloire;\r\n29015;Landevennec;Abbaye;\r\n";
+    const QByteArray nouvelle = "Rev 042 15/03/24\r\n93-001;Saint-Denis;Basilique;\r\n"
+                                "22012;Lehon-sur-Rance;Abbaye Saint-Magloire;\r\n"
+                                "56001;Carnac;Abbaye Saint-Michel;\r\n";
+    Ligne_QSO::Valeurs v;
+    v.ind = "F5AAA";
+    v.dpt = "29";
+    v.ref = "29015A";
+    v.date = "12/03/24";
+    v.heure = "10:00";
+    v.mode = "SSB";
+    v.bande = "14 Mhz";
+    v.rst = "59";
+    v.rste = "59";
+    v.rem = "Abbaye de Landevennec";
+    const QString perdu = Ligne_QSO::formater(v);
+    v.ind = "F6BBB";
+    v.dpt = "22";
+    v.ref = "22012A";
+    const QString garde = Ligne_QSO::formater(v);
+
+    ServeurHttp serveur;
+    serveur.repondre(200, nouvelle);
+    Station st(serveur.base());
+    st.reglages->ecrire(Reglage::RevisionListe, "Rev 041 01/01/24", "F1ABC");
+    st.dossier.write("Liste_Ouvrages.csv", ancienne);
+    st.dossier.write("F1ABC_DID.log", vyr::test::crlf({ garde, perdu }));
+
+    QList<QStringList> montres;
+    Maj_Ouvrages(*st.session, st.reseau, [&](const ChangementsListe& c) { montres.append(c.lignes()); });
+
+    QCOMPARE(st.messages.shown,
+             QStringList { kMiseAJour + "Rev 042 15/03/24\n1 abbaye ajoutée, 1 nom changé, 1 référence retirée" });
+    QCOMPARE(montres.size(), 1);
+    QCOMPARE(montres.first(),
+             QStringList({ "Liste des ouvrages : Rev 042 15/03/24 remplace Rev 041 01/01/24",
+                           "1 abbaye ajoutée, 1 nom changé, 1 référence retirée", "", "Abbayes ajoutées (1)",
+                           "  56001  Abbaye Saint-Michel de Carnac", "", "Noms changés (1)",
+                           "  22012  Abbaye Saint-Magloire de Lehon  devient  Abbaye Saint-Magloire de Lehon-sur-Rance",
+                           "", "Références retirées (1)", "  29015  Abbaye de Landevennec", "",
+                           "QSO du journal dont la référence n'est plus dans la liste (1)", "  " + perdu }));
+    QCOMPARE(st.dossier.read("Liste_Ouvrages.csv"), nouvelle);
+    QCOMPARE(st.dossier.read("Liste_Ouvrages_precedente.csv"), ancienne);
+
+    // The same list again changes nothing: no comparison, the kept copy stays the one before.
+    montres.clear();
+    st.messages.shown.clear();
+    Maj_Ouvrages(*st.session, st.reseau, [&](const ChangementsListe& c) { montres.append(c.lignes()); });
+    QCOMPARE(st.messages.shown, QStringList { kDerniere + "Rev 042 15/03/24)" });
+    QVERIFY(montres.isEmpty());
+    QCOMPARE(st.dossier.read("Liste_Ouvrages_precedente.csv"), ancienne);
 }
 
 void TstDownload::deuxMisesAJourDeSuite()

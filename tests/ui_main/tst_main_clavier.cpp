@@ -233,6 +233,15 @@ private slots:
         QTest::newRow("Alphanumerique") << "la"
                                         << "Mnu_Liste"
                                         << "Mnu_O_Contacte";
+        QTest::newRow("QSL a recevoir") << "lq"
+                                        << "Mnu_Liste"
+                                        << "Mnu_QSL_A_Recevoir";
+        QTest::newRow("Exporter au format ADIF standard") << "fs"
+                                                          << "Mnu_Fichier"
+                                                          << "Mnu_ADIF_Standard";
+        QTest::newRow("Importer des confirmations") << "fc"
+                                                    << "Mnu_Fichier"
+                                                    << "Mnu_Confirmations_ADIF";
         QTest::newRow("des departements") << "cd"
                                           << "Mnu_Carte"
                                           << "Mnu_Carte_HB";
@@ -371,7 +380,8 @@ private slots:
 
     // Reached by Enter, a field that holds text has it selected whole: what is typed replaces
     // it ("57" over "599" gives "57"). The abbey name keeps its caret after "B.", to be
-    // completed. The whole modified line is compared.
+    // completed. The whole modified line is compared: only what was typed changes (the mode
+    // brings its reports, as it was changed).
     void texteRemplace_data()
     {
         QTest::addColumn<QString>("champ");
@@ -379,20 +389,20 @@ private slots:
         QTest::addColumn<QString>("ligneAttendue");
         const auto l = [](const QString& prenom, const QString& dpt, const QString& date, const QString& heure,
                           const QString& mode, const QString& rst, const QString& rste) {
-            return ligne("F6OLD", dpt, prenom, "75002B", date, heure, mode, "7.0 Mhz", rst, rste, "B.", true);
+            return ligne("F6OLD", dpt, prenom, "75002B", date, heure, mode, "7.0 Mhz", rst, rste, "B. ABBAYE", true);
         };
         QTest::newRow("first name") << "Prenom_A"
-                                    << "paul" << l("PAUL", "75", "03/02/13", "09:30", "CW", "599", "599");
+                                    << "paul" << l("PAUL", "75", "03/02/13", "09:30", "CW", "599", "579");
         QTest::newRow("department") << "Dpt_A"
-                                    << "76" << l("LUC", "76", "03/02/13", "09:30", "CW", "599", "599");
+                                    << "76" << l("LUC", "76", "03/02/13", "09:30", "CW", "599", "579");
         QTest::newRow("date") << "Date_A"
-                              << "04/02/13" << l("LUC", "75", "04/02/13", "09:30", "CW", "599", "599");
+                              << "04/02/13" << l("LUC", "75", "04/02/13", "09:30", "CW", "599", "579");
         QTest::newRow("time") << "Heure_A"
-                              << "10:45" << l("LUC", "75", "03/02/13", "10:45", "CW", "599", "599");
+                              << "10:45" << l("LUC", "75", "03/02/13", "10:45", "CW", "599", "579");
         QTest::newRow("mode") << "Mode_A"
                               << "ssb" << l("LUC", "75", "03/02/13", "09:30", "SSB", "59", "59");
         QTest::newRow("report received") << "RST_A"
-                                         << "57" << l("LUC", "75", "03/02/13", "09:30", "CW", "57", "599");
+                                         << "57" << l("LUC", "75", "03/02/13", "09:30", "CW", "57", "579");
         QTest::newRow("report sent") << "RSTE_A"
                                      << "559" << l("LUC", "75", "03/02/13", "09:30", "CW", "599", "559");
     }

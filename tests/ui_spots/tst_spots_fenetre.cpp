@@ -51,6 +51,7 @@ private slots:
     void spotVersQso_data();
     void spotVersQso();
     void spotRefuseEnModification();
+    void spotRefusePendantUneSaisie();
     void fenetreUniqueDepuisLeMenu();
     void filtreEtSonRetenus();
 };
@@ -448,6 +449,32 @@ void TestSpotsFenetre::spotRefuseEnModification()
     QCOMPARE(b.l("Ind_A")->text(), QStringLiteral("Q8DEF"));
     QVERIFY(b.main->modifQso());
     QCOMPARE(b.fichierLog("Q1HUN"), dataFile("spots/Q1HUN_DID.log"));
+}
+
+// A spot chosen while a QSO is typed, answered "Non": the entry stays whole and the radio is not
+// tuned away from its band.
+void TestSpotsFenetre::spotRefusePendantUneSaisie()
+{
+    BancSpots b;
+    b.lancer();
+    b.w<QAction>("Mnu_Spots")->trigger();
+    b.fenetre = b.branchements->spots;
+    QVERIFY(b.fenetre);
+    b.connecterAvecInvite();
+    b.noeud.envoyer(kDirect);
+    QTRY_COMPARE(b.lignes(), QStringList({ kQ5GH, kQ4EF, kQ1XYZ }));
+    QList<QPair<qint64, QString>> accords;
+    b.branchements->accorderRadio = [&](qint64 hz, const QString& mode) { accords.append({ hz, mode }); };
+    b.taper(b.l("Ind_A"), "f5aaa");
+    b.messages.answerNext(false);
+    b.doubleCliquerSpot(2);
+    QCOMPARE(b.messages.questions, QStringList({ "Remplacer la saisie en cours par ce spot ?" }));
+    QCOMPARE(b.l("Ind_A")->text(), QStringLiteral("F5AAA"));
+    QVERIFY(accords.isEmpty());
+    b.messages.answerNext(true);
+    b.doubleCliquerSpot(2);
+    QCOMPARE(b.l("Ind_A")->text(), QStringLiteral("Q1XYZ/P"));
+    QCOMPARE(accords, (QList<QPair<qint64, QString>> { { qint64(14025000), QStringLiteral("CW") } }));
 }
 
 void TestSpotsFenetre::fenetreUniqueDepuisLeMenu()

@@ -1,0 +1,96 @@
+#include "Confirmations_ADIF.h"
+
+#include "FenetresListes.h"
+#include "logstore/LogStore.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+namespace vyr {
+
+using ui::bouton;
+using ui::etiquette;
+
+Confirmations_ADIF::Confirmations_ADIF(LogStore& log, const QString& nomFichier, LectureAdif lecture, QWidget* parent)
+    : QDialog(parent)
+    , m_log(log)
+    , m_lecture(std::move(lecture))
+{
+    setObjectName(QStringLiteral("Confirmations_ADIF"));
+    setWindowTitle(QStringLiteral("Importer des confirmations ADIF"));
+
+    auto* fichier
+        = etiquette(QStringLiteral("Fichier : %1 (%2 enregistrements)").arg(nomFichier).arg(m_lecture.records.size()),
+                    QStringLiteral("Label_Fichier"), this, true);
+    auto* texteFenetre
+        = etiquette(QStringLiteral("Écart &maximal entre les heures :"), QStringLiteral("Label_Fenetre"), this);
+    m_fenetre = new QSpinBox(this);
+    m_fenetre->setObjectName(QStringLiteral("Fenetre_Minutes"));
+    m_fenetre->setRange(0, 1440);
+    m_fenetre->setValue(Confirmations::kFenetreParDefaut);
+    m_fenetre->setSuffix(QStringLiteral(" min"));
+    texteFenetre->setBuddy(m_fenetre);
+    auto* entete = etiquette(QStringLiteral(" Ligne  Indicatif    Bande   Date     Heure Reçue par    Résultat"),
+                             QStringLiteral("Label_Entete"), this);
+    entete->setFont(ui::policeFixe());
+    auto* liste = new QListView(this);
+    liste->setObjectName(QStringLiteral("Liste_Confirmations"));
+    liste->setAccessibleName(QStringLiteral("Enregistrements du fichier ADIF"));
+    liste->setFont(ui::policeFixe());
+    liste->setMinimumSize(1000, 320);
+    liste->setUniformItemSizes(true);
+    liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_modele = new QStringListModel(liste);
+    liste->setModel(m_modele);
+    m_bilan = etiquette(QString(), QStringLiteral("Label_Bilan"), this, true);
+    for (QLabel* l : { fichier, m_bilan })
+        l->setTextFormat(Qt::PlainText);
+
+    m_confirmer = bouton(QStringLiteral("Confirmer"), QStringLiteral("Confirmer"), this);
+    auto* annuler = bouton(QStringLiteral("Annuler"), QStringLiteral("Annuler"), this);
+    connect(m_confirmer, &QPushButton::clicked, this, &Confirmations_ADIF::confirmer);
+    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_fenetre, &QSpinBox::valueChanged, this, &Confirmations_ADIF::calculer);
+
+    auto* ligneFenetre = new QHBoxLayout;
+    ligneFenetre->addWidget(texteFenetre);
+    ligneFenetre->addWidget(m_fenetre);
+    ligneFenetre->addStretch(1);
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch(1);
+    boutons->addWidget(m_confirmer);
+    boutons->addWidget(annuler);
+    auto* colonne = new QVBoxLayout(this);
+    colonne->addWidget(fichier);
+    colonne->addLayout(ligneFenetre);
+    colonne->addWidget(entete);
+    colonne->addWidget(liste, 1);
+    colonne->addWidget(m_bilan);
+    colonne->addLayout(boutons);
+    calculer();
+    ui::centrer(this);
+}
+
+void Confirmations_ADIF::calculer()
+{
+    const Confirmations::Apercu a = Confirmations::preparer(m_lecture, m_log.lignes(), m_fenetre->value());
+    // The values come from outside: shown as plain text, never interpreted.
+    m_modele->setStringList(Confirmations::lignesApercu(a));
+    m_bilan->setText(Confirmations::bilan(a));
+    m_confirmer->setEnabled(a.confirmes > 0);
+    m_confirmer->setDefault(a.confirmes > 0);
+}
+
+void Confirmations_ADIF::confirmer()
+{
+    // Matched again on the log as it is when the button is pressed.
+    if (confirmerAdif(m_log, m_lecture, m_fenetre->value()))
+        accept();
+}
+
+} // namespace vyr

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "import/Confirmations.h"
+
+#include <QDialog>
+
+class QLabel;
+class QListView;
+class QPushButton;
+class QSpinBox;
+class QStringListModel;
+
+namespace vyr {
+
+class LogStore;
+class Session;
+
+// The preview of the confirmations of an ADIF file: every record with what it would do
+// ("confirme le QSO n° N" and the QSO's line, "déjà confirmé", "aucun QSO correspondant",
+// "plusieurs QSO possibles : n° ..."), the time window (changed here, the preview follows) and
+// the counts. "Confirmer" sets the marks in one rewrite of the log; "Annuler" changes nothing.
+class Confirmations_ADIF : public QDialog
+{
+    Q_OBJECT
+public:
+    Confirmations_ADIF(LogStore& log, const QString& nomFichier, LectureAdif lecture, QWidget* parent = nullptr);
+
+private:
+    void calculer();
+    void confirmer();
+
+    LogStore& m_log;
+    LectureAdif m_lecture;
+    QSpinBox* m_fenetre = nullptr;
+    QStringListModel* m_modele = nullptr;
+    QLabel* m_bilan = nullptr;
+    QPushButton* m_confirmer = nullptr;
+};
+
+} // namespace vyr

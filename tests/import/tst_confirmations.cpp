@@ -1,0 +1,332 @@
+#include "import/Confirmations.h"
+#include "import/ImportAdif.h"
+#include "import/IndicatifPortable.h"
+#include "logstore/LigneQso.h"
+#include "logstore/LogStore.h"
+#include "logstore/Session.h"
+#include "logstore/SettingsStore.h"
+#include "logstore/TextFile.h"
+
+#include "FixedClock.h"
+#include "ScriptedMessages.h"
+#include "TestFolder.h"
+
+#include <QtTest>
+
+using namespace vyr;
+using namespace vyr::test;
+
+namespace {
+
+QString qso(const QString& ind, const QString& ref, const QString& date, const QString& heure, const QString& mode,
+            const QString& bande, bool qsl)
+{
+    return Ligne_QSO::formater({ ind, ref.left(2).toLower(), QString(), ref, date, heure, mode, bande,
+                                 mode == QLatin1String("CW") ? QStringLiteral("599") : QStringLiteral("59"),
+                                 mode == QLatin1String("CW") ? QStringLiteral("599") : QStringLiteral("59"),
+                                 QStringLiteral("Abbaye"), qsl });
+}
+
+// Seven QSOs: two of the same station on the same band 20 minutes apart (4 and 5), one
+// already confirmed (3), one just before midnight (7).
+QStringList journal()
+{
+    return { qso("F5ABC", "93001A", "05/03/14", "09:00", "SSB", "14 Mhz", false),
+             qso("F6DEF/P", "21004A", "05/03/14", "10:00", "CW", "7.0 Mhz", false),
+             qso("F8GHI", "75002A", "06/03/14", "12:00", "NUM", "14 Mhz", true),
+             qso("F1AAA", "14003A", "07/03/14", "08:00", "SSB", "14 Mhz", false),
+             qso("F1AAA", "14004B", "07/03/14", "08:20", "SSB", "14 Mhz", false),
+             qso("G3XYZ", "29005A", "08/03/14", "15:00", "SSB", "21 Mhz", false),
+             qso("F2ZZZ", "13001A", "05/03/14", "23:50", "CW", "3.5 Mhz", false) };
+}
+
+// One ADIF record from its fields.
+QByteArray record(const QList<QPair<QByteArray, QByteArray>>& champs)
+{
+    QByteArray r;
+    for (const auto& c : champs)
+        r += '<' + c.first + ':' + QByteArray::number(c.second.size()) + '>' + c.second + ' ';
+    return r + "<eor>\n";
+}
+
+QByteArray confirmation(const QByteArray& call, const QByteArray& date, const QByteArray& heure,
+                        const QByteArray& bande, const QByteArray& mode, const QByteArray& champ = "QSL_RCVD",
+                        const QByteArray& valeur = "Y")
+{
+    QList<QPair<QByteArray, QByteArray>> c { { "CALL", call }, { "QSO_DATE", date }, { "TIME_ON", heure } };
+    if (!bande.isEmpty())
+        c.append({ "BAND", bande });
+    c.append({ "MODE", mode });
+    c.append({ champ, valeur });
+    return record(c);
+}
+
+struct Poste
+{
+    TestFolder dossier;
+    SettingsStore reglages { dossier.file(QStringLiteral("reglages.ini")) };
+    ScriptedMessages messages;
+    FixedClock horloge;
+    Session session { dossier.path(), reglages, messages, horloge };
+    LogStore log { session };
+
+    explicit Poste(const QByteArray& octetsLog)
+    {
+        session.setIndicatif(QStringLiteral("F4QSL"));
+        dossier.write(QStringLiteral("F4QSL_DID.log"), octetsLog);
+        log.Charger_Log();
+    }
+};
+
+} // namespace
+
+class TestConfirmations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rapprochement_data();
+    void rapprochement();
+    void indicatifDeBase_data();
+    void indicatifDeBase();
+    void fenetreChangee();
+    void deuxRecordsPourUnQso();
+    void apercu();
+    void marquerNeChangeQueLaMarque();
+    void confirmerEtAnnuler();
+    void rienAConfirmer();
+    void importConfirme();
+};
+
+void TestConfirmations::rapprochement_data()
+{
+    QTest::addColumn<QByteArray>("adif");
+    QTest::addColumn<int>("issue");
+    QTest::addColumn<int>("qso");
+    QTest::addColumn<QList<int>>("candidats");
+    using I = Confirmations::Issue;
+    const QList<int> aucun;
+    QTest::newRow("exact call") << confirmation("F5ABC", "20140305", "0900", "20m", "SSB") << int(I::Confirme) << 1
+                                << aucun;
+    QTest::newRow("29 minutes later") << confirmation("F5ABC", "20140305", "0929", "20m", "SSB") << int(I::Confirme)
+                                      << 1 << aucun;
+    QTest::newRow("29 minutes before, seconds given")
+        << confirmation("F5ABC", "20140305", "083100", "20m", "SSB") << int(I::Confirme) << 1 << aucun;
+    QTest::newRow("31 minutes later") << confirmation("F5ABC", "20140305", "0931", "20m", "SSB") << int(I::AucunQso)
+                                      << 0 << aucun;
+    QTest::newRow("31 minutes before") << confirmation("F5ABC", "20140305", "0829", "20m", "SSB") << int(I::AucunQso)
+                                       << 0 << aucun;
+    QTest::newRow("/P in the log only") << confirmation("F6DEF", "20140305", "1000", "40m", "CW") << int(I::Confirme)
+                                        << 2 << aucun;
+    QTest::newRow("/P in the record only")
+        << confirmation("F5ABC/P", "20140305", "0900", "20m", "SSB") << int(I::Confirme) << 1 << aucun;
+    QTest::newRow("foreign prefix in the record")
+        << confirmation("F/G3XYZ", "20140308", "1500", "15m", "SSB") << int(I::Confirme) << 6 << aucun;
+    QTest::newRow("other call") << confirmation("F5ABD", "20140305", "0900", "20m", "SSB") << int(I::AucunQso) << 0
+                                << aucun;
+    QTest::newRow("other band") << confirmation("F5ABC", "20140305", "0900", "40m", "SSB") << int(I::AucunQso) << 0
+                                << aucun;
+    QTest::newRow("other mode class") << confirmation("F5ABC", "20140305", "0900", "20m", "CW") << int(I::AucunQso) << 0
+                                      << aucun;
+    QTest::newRow("USB is SSB") << confirmation("F5ABC", "20140305", "0900", "20m", "USB") << int(I::Confirme) << 1
+                                << aucun;
+    QTest::newRow("across midnight") << confirmation("F2ZZZ", "20140306", "0010", "80m", "CW") << int(I::Confirme) << 7
+                                     << aucun;
+    QTest::newRow("two candidates") << confirmation("F1AAA", "20140307", "0810", "20m", "SSB") << int(I::Plusieurs) << 0
+                                    << QList<int> { 4, 5 };
+    QTest::newRow("already confirmed, RTTY and NUM both other modes")
+        << confirmation("F8GHI", "20140306", "1205", "20m", "RTTY", "LOTW_QSL_RCVD", "Y") << int(I::DejaConfirme) << 3
+        << aucun;
+    QTest::newRow("LoTW") << confirmation("F5ABC", "20140305", "0900", "20m", "SSB", "LOTW_QSL_RCVD", "Y")
+                          << int(I::Confirme) << 1 << aucun;
+    QTest::newRow("eQSL verified") << confirmation("F5ABC", "20140305", "0900", "20m", "SSB", "EQSL_QSL_RCVD", "V")
+                                   << int(I::Confirme) << 1 << aucun;
+    QTest::newRow("requested, not received")
+        << confirmation("F5ABC", "20140305", "0900", "20m", "SSB", "LOTW_QSL_RCVD", "R") << int(I::PasUneConfirmation)
+        << 0 << aucun;
+    QTest::newRow("band from the frequency") << record({ { "CALL", "F5ABC" },
+                                                         { "QSO_DATE", "20140305" },
+                                                         { "TIME_ON", "0900" },
+                                                         { "FREQ", "14.205" },
+                                                         { "MODE", "SSB" },
+                                                         { "QSL_RCVD", "y" } })
+                                             << int(I::Confirme) << 1 << aucun;
+    QTest::newRow("no band") << confirmation("F5ABC", "20140305", "0900", "", "SSB") << int(I::Illisible) << 0 << aucun;
+    QTest::newRow("no date") << confirmation("F5ABC", "2014030", "0900", "20m", "SSB") << int(I::Illisible) << 0
+                             << aucun;
+}
+
+void TestConfirmations::rapprochement()
+{
+    QFETCH(QByteArray, adif);
+    QFETCH(int, issue);
+    QFETCH(int, qso);
+    QFETCH(QList<int>, candidats);
+    const Confirmations::Apercu a = Confirmations::preparer(lireAdif(adif), journal(), 30);
+    QCOMPARE(a.entrees.size(), 1);
+    const Confirmations::Resultat& r = a.entrees.first().resultat;
+    QCOMPARE(int(r.issue), issue);
+    QCOMPARE(r.qso, qso);
+    QCOMPARE(r.candidats, candidats);
+    QCOMPARE(a.confirmes, issue == int(Confirmations::Issue::Confirme) ? 1 : 0);
+}
+
+void TestConfirmations::indicatifDeBase_data()
+{
+    QTest::addColumn<QString>("indicatif");
+    QTest::addColumn<QString>("base");
+    QTest::newRow("plain") << "F5ABC"
+                           << "F5ABC";
+    QTest::newRow("portable") << "F5ABC/P"
+                              << "F5ABC";
+    QTest::newRow("mobile, small letters") << " f5abc/m "
+                                           << "F5ABC";
+    QTest::newRow("foreign prefix") << "EA8/F5ABC"
+                                    << "F5ABC";
+    QTest::newRow("both") << "F/G3XYZ/P"
+                          << "G3XYZ";
+    QTest::newRow("log spelling") << "F5ABC_P"
+                                  << "F5ABC";
+}
+
+void TestConfirmations::indicatifDeBase()
+{
+    QFETCH(QString, indicatif);
+    QFETCH(QString, base);
+    QCOMPARE(vyr::indicatifDeBase(indicatif), base);
+}
+
+void TestConfirmations::fenetreChangee()
+{
+    const LectureAdif l = lireAdif(confirmation("F5ABC", "20140305", "0945", "20m", "SSB"));
+    QCOMPARE(int(Confirmations::preparer(l, journal(), 30).entrees.first().resultat.issue),
+             int(Confirmations::Issue::AucunQso));
+    QCOMPARE(int(Confirmations::preparer(l, journal(), 45).entrees.first().resultat.issue),
+             int(Confirmations::Issue::Confirme));
+}
+
+void TestConfirmations::deuxRecordsPourUnQso()
+{
+    // The paper card and LoTW both confirm QSO 1: the second record finds it confirmed.
+    const QByteArray adif = confirmation("F5ABC", "20140305", "0900", "20m", "SSB")
+        + confirmation("F5ABC", "20140305", "0905", "20m", "SSB", "LOTW_QSL_RCVD", "Y");
+    const Confirmations::Apercu a = Confirmations::preparer(lireAdif(adif), journal(), 30);
+    QCOMPARE(int(a.entrees.at(0).resultat.issue), int(Confirmations::Issue::Confirme));
+    QCOMPARE(int(a.entrees.at(1).resultat.issue), int(Confirmations::Issue::DejaConfirme));
+    QCOMPARE(a.qsos(), QList<int> { 1 });
+}
+
+void TestConfirmations::apercu()
+{
+    const QByteArray adif = confirmation("F5ABC", "20140305", "0900", "20m", "SSB")
+        + confirmation("F8GHI", "20140306", "1200", "20m", "FT8", "EQSL_QSL_RCVD", "Y")
+        + confirmation("F9NON", "20140305", "0900", "20m", "SSB")
+        + confirmation("F1AAA", "20140307", "0810", "20m", "SSB", "LOTW_QSL_RCVD", "V")
+        + confirmation("F5ABC", "20140305", "0900", "20m", "SSB", "QSL_RCVD", "N");
+    const Confirmations::Apercu a = Confirmations::preparer(lireAdif(adif), journal(), 30);
+    const QStringList attendu {
+        QStringLiteral("     1  F5ABC        14 Mhz  05/03/14 09:00 QSL           confirme le QSO n° 1 : "
+                       "F5ABC        93                   93001A05/03/14 09:00 SSB 14 Mhz  59  59  Abbaye"),
+        QStringLiteral("     2  F8GHI        14 Mhz  06/03/14 12:00 eQSL          déjà confirmé (QSO n° 3)"),
+        QStringLiteral("     3  F9NON        14 Mhz  05/03/14 09:00 QSL           aucun QSO correspondant"),
+        QStringLiteral(
+            "     4  F1AAA        14 Mhz  07/03/14 08:10 LoTW          plusieurs QSO possibles : n° 4, n° 5"),
+        QStringLiteral("     5  F5ABC        14 Mhz  05/03/14 09:00               "
+                       "pas de confirmation (QSL_RCVD, LOTW_QSL_RCVD, EQSL_QSL_RCVD)"),
+    };
+    QCOMPARE(Confirmations::lignesApercu(a), attendu);
+    QCOMPARE(Confirmations::bilan(a),
+             QStringLiteral("1 QSO confirmés, 1 déjà confirmés, 1 sans QSO correspondant, 1 ambigus, 1 autres"));
+}
+
+void TestConfirmations::marquerNeChangeQueLaMarque()
+{
+    const QStringList avant = journal();
+    const QStringList apres = Confirmations::marquer(avant, { 2, 6 });
+    QCOMPARE(apres.size(), avant.size());
+    for (int i = 0; i < avant.size(); ++i) {
+        if (i == 1 || i == 5)
+            QCOMPARE(apres.at(i), avant.at(i).left(106) + QLatin1Char('*'));
+        else
+            QCOMPARE(apres.at(i), avant.at(i));
+    }
+    // A short line (damaged) is filled up to the mark.
+    QCOMPARE(Confirmations::marquer({ QStringLiteral("F5ABC") }, { 1 }).first(),
+             QStringLiteral("F5ABC").leftJustified(106) + QLatin1Char('*'));
+}
+
+void TestConfirmations::confirmerEtAnnuler()
+{
+    const QByteArray avant = TextFile::joinLines(journal());
+    Poste p(avant);
+    const QByteArray adif = confirmation("F5ABC", "20140305", "0900", "20m", "SSB")
+        + confirmation("F6DEF", "20140305", "1000", "40m", "CW")
+        + confirmation("F9NON", "20140305", "0900", "20m", "SSB");
+    Confirmations::Apercu fait;
+    QVERIFY(confirmerAdif(p.log, lireAdif(adif), 30, &fait));
+    QCOMPARE(fait.confirmes, 2);
+    QCOMPARE(p.dossier.read(QStringLiteral("F4QSL_DID.log")),
+             TextFile::joinLines(Confirmations::marquer(journal(), { 1, 2 })));
+    QCOMPARE(p.messages.shown.last(),
+             QStringLiteral("2 QSO confirmés, 0 déjà confirmés, 1 sans QSO correspondant, 0 ambigus, 0 autres"));
+    p.messages.clear();
+    p.messages.answerNext(true);
+    QVERIFY(p.log.annulerDerniereModification());
+    QCOMPARE(p.messages.questions.size(), 1);
+    QVERIFY2(p.messages.questions.first().contains(QStringLiteral("la confirmation de 2 QSO")),
+             qPrintable(p.messages.questions.first()));
+    QCOMPARE(p.dossier.read(QStringLiteral("F4QSL_DID.log")), avant);
+}
+
+void TestConfirmations::rienAConfirmer()
+{
+    const QByteArray avant = TextFile::joinLines(journal());
+    Poste p(avant);
+    const QStringList fichiers = p.dossier.entries();
+    QVERIFY(confirmerAdif(p.log, lireAdif(confirmation("F9NON", "20140305", "0900", "20m", "SSB")), 30));
+    QCOMPARE(p.dossier.read(QStringLiteral("F4QSL_DID.log")), avant);
+    QCOMPARE(p.dossier.entries(), fichiers); // no backup either
+}
+
+void TestConfirmations::importConfirme()
+{
+    // A record of QSO 1 (same reference, band, date and time) with its QSL: it used to be
+    // ignored as already in the log; it now confirms it. A record of QSO 3, confirmed, stays
+    // ignored.
+    const QByteArray avant = TextFile::joinLines(journal());
+    Poste p(avant);
+    const QByteArray adif = record({ { "CALL", "F5ABC" },
+                                     { "QSO_DATE", "20140305" },
+                                     { "TIME_ON", "0900" },
+                                     { "BAND", "20m" },
+                                     { "MODE", "SSB" },
+                                     { "SIG", "DID" },
+                                     { "SIG_INFO", "93001A" },
+                                     { "QSL_RCVD", "Y" } })
+        + record({ { "CALL", "F8GHI" },
+                   { "QSO_DATE", "20140306" },
+                   { "TIME_ON", "1200" },
+                   { "BAND", "20m" },
+                   { "MODE", "FT8" },
+                   { "SIG", "DID" },
+                   { "SIG_INFO", "75002A" },
+                   { "LOTW_QSL_RCVD", "Y" } });
+    ImportAdif::Apercu fait;
+    QVERIFY(importerAdif(p.session, p.log, lireAdif(adif), &fait));
+    QCOMPARE(int(fait.entrees.at(0).issue), int(ImportAdif::Issue::Confirme));
+    QCOMPARE(fait.entrees.at(0).qsoConfirme, 1);
+    QCOMPARE(int(fait.entrees.at(1).issue), int(ImportAdif::Issue::Doublon));
+    QCOMPARE(ImportAdif::lignesApercu(fait).first(),
+             QStringLiteral("     1  F5ABC        93001A 05/03/14 09:00  confirme le QSO n° 1"));
+    QCOMPARE(p.messages.shown.last(), QStringLiteral("0 QSO importés, 1 QSO confirmés, 1 ignorés"));
+    QCOMPARE(p.dossier.read(QStringLiteral("F4QSL_DID.log")),
+             TextFile::joinLines(Confirmations::marquer(journal(), { 1 })));
+    p.messages.clear();
+    p.messages.answerNext(true);
+    QVERIFY(p.log.annulerDerniereModification());
+    QVERIFY2(p.messages.questions.first().contains(QStringLiteral("la confirmation de 1 QSO")),
+             qPrintable(p.messages.questions.first()));
+    QCOMPARE(p.dossier.read(QStringLiteral("F4QSL_DID.log")), avant);
+}
+
+QTEST_GUILESS_MAIN(TestConfirmations)
+#include "tst_confirmations.moc"

@@ -5,6 +5,7 @@
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
 #include "logstore/TextFile.h"
+#include "spots/AlertesSpots.h"
 #include "spots/IndexDid.h"
 #include "spots/LignesNoeud.h"
 #include "spots/ListeSpots.h"
@@ -119,6 +120,24 @@ std::vector<Mesure> mesures(const QString& racine)
                             ListeSpots liste;
                             liste.ajouter(spots, c->suivi->index(), c->horloge.nowUtc());
                             liste.visibles(FiltreSpots::Tous);
+                        },
+                        {} });
+        // Which of 10,000 spots alert (once per activation): a new memory each run.
+        auto spots = std::make_shared<QList<Spot>>();
+        {
+            LignesNoeud assembleur;
+            for (const QString& l : assembleur.ajouter(c->flot)) {
+                if (std::optional<Spot> s = lireSpot(l))
+                    spots->append(*s);
+            }
+        }
+        auto alertes = std::make_shared<AlertesSpots>();
+        out.push_back({ QStringLiteral("alert decision for 9,000 spots") + taille,
+                        [alertes] { *alertes = AlertesSpots(); },
+                        [c, spots, alertes] {
+                            const QList<Spot> a = alertes->aAlerter(*spots, c->suivi->index(), c->horloge.nowUtc());
+                            if (a.isEmpty() || a.size() >= spots->size())
+                                qFatal("alert decision: %d alerts for %d spots", int(a.size()), int(spots->size()));
                         },
                         {} });
         out.push_back({ QStringLiteral("index rebuilt from the log") + taille,

@@ -12,6 +12,7 @@ PACKAGES=(
     qt6-translations-l10n qt6-qpa-plugins libgl-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth x11-apps imagemagick
+    dbus-daemon
     libbenchmark-dev
     libasan8 libubsan1
     libhamlib-dev libhamlib-utils

@@ -4,6 +4,7 @@
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
 #include "platform/Downloader.h"
+#include "platform/dbus/DBusNotifications.h"
 #include "platform/qt/ReseauModule.h"
 #include "radio/RadioBandeMode.h"
 #include "reflist/MajOuvrages.h"
@@ -202,6 +203,10 @@ void Branchements::ouvrirSpots()
     }
     montrerUnique(spots, [this, &noeud] {
         auto* w = new Spots_DID(m_session, m_log, std::move(noeud), DelaisSpots(), &m_main);
+        // The desktop's notifications are asked for when the spots are.
+        if (!m_notifications)
+            m_notifications = new DBusNotifications(QDBusConnection::sessionBus(), this);
+        w->setNotifications(m_notifications);
         connect(w, &Spots_DID::spotChoisi, &m_main,
                 [this](const QString& indicatif, const QString& bande, qint64 hz, const QString& reference,
                        const QString& mode) {

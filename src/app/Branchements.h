@@ -18,6 +18,7 @@ class Confirmations_ADIF;
 class Diplomes_Mixtes;
 class Export_ADIF_Standard;
 class IDownloader;
+class INotificationsBureau;
 class Import_ADIF;
 class Liste_HF;
 class LogStore;
@@ -84,6 +85,7 @@ private:
     LogStore& m_log;
     IDownloader& m_telechargeur;
     bool m_branchees[Main::kNombreEntrees] = {};
+    INotificationsBureau* m_notifications = nullptr; // made when the spots are first asked for
 };
 
 } // namespace vyr

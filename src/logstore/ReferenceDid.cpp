@@ -1,5 +1,7 @@
 #include "ReferenceDid.h"
 
+#include <algorithm>
+
 namespace vyr::ReferenceDid {
 
 namespace {
@@ -113,6 +115,26 @@ qsizetype lireReferenceSpot(const QString& t, qsizetype i, QString* ref)
     return i;
 }
 
+bool accepte(const QString& ref, const ReferencesConnues& connue)
+{
+    return !connue || connue(ref);
+}
+
+// The reference right before the word DID at i ("22012A DID", "22-012-a did"): read from each
+// start that lies at most 16 characters back, the first that ends just before the word.
+QString avantDid(const QString& t, qsizetype i)
+{
+    for (qsizetype p = std::max<qsizetype>(0, i - 16); p < i; ++p) {
+        if (alphanumerique(t, p - 1) || !chiffre(car(t, p)))
+            continue;
+        QString ref;
+        const qsizetype fin = lireReferenceSpot(t, p, &ref);
+        if (fin > p && fin < i && sauter(t, fin) == i)
+            return ref;
+    }
+    return QString();
+}
+
 } // namespace
 
 bool estDepartement(const QString& d)
@@ -172,16 +194,39 @@ QString lettreFacultative(const QString& texte)
     const qsizetype fin = lireReferenceSpot(texte, 0, &ref);
     if (fin >= 0 && sauter(texte, fin) == texte.size() && ref.size() == 6)
         return ref;
-    // Else after the word DID (not the end of another word: "DIDIER" is no keyword either,
-    // since no department follows).
-    for (qsizetype i = texte.indexOf(QLatin1String("DID"), 0, Qt::CaseInsensitive); i >= 0;
-         i = texte.indexOf(QLatin1String("DID"), i + 1, Qt::CaseInsensitive)) {
-        if (alphanumerique(texte, i - 1))
+    const ReferenceLue lue = dansCommentaire(texte);
+    return lue.probable ? QString() : lue.reference;
+}
+
+ReferenceLue dansCommentaire(const QString& commentaire, const ReferencesConnues& connue)
+{
+    const QString& t = commentaire;
+    QString ref;
+    // After the word DID (not the end of another word: "DIDIER" is no keyword either, since no
+    // department follows), or right before it when nothing else follows it.
+    for (qsizetype i = t.indexOf(QLatin1String("DID"), 0, Qt::CaseInsensitive); i >= 0;
+         i = t.indexOf(QLatin1String("DID"), i + 1, Qt::CaseInsensitive)) {
+        if (alphanumerique(t, i - 1))
             continue;
-        if (lireReferenceSpot(texte, i + 3, &ref) >= 0)
-            return ref;
+        if (lireReferenceSpot(t, i + 3, &ref) >= 0 && accepte(ref, connue))
+            return { ref, false };
+        if (alphanumerique(t, i + 3))
+            continue;
+        ref = avantDid(t, i);
+        if (!ref.isEmpty() && accepte(ref, connue))
+            return { ref, false };
     }
-    return QString();
+    // Without the word: a whole reference with its letter, standing alone.
+    for (qsizetype p = 0; p < t.size(); ++p) {
+        if (alphanumerique(t, p - 1) || !chiffre(t.at(p)))
+            continue;
+        const qsizetype fin = lireReferenceSpot(t, p, &ref);
+        if (fin < 0 || ref.size() != 6 || t.mid(p, fin - p).contains(QLatin1Char(' ')) || alphanumerique(t, fin))
+            continue;
+        if (accepte(ref, connue))
+            return { ref, true };
+    }
+    return {};
 }
 
 } // namespace vyr::ReferenceDid

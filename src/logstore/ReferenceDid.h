@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace vyr {
 
 // The DID reference and the department: what a reference looks like, and how to find one in a
@@ -28,6 +30,27 @@ QString dansTexte(const QString& texte);
 // the department is only its shape (two digits, 2A or 2B): a node's comment is matched against
 // the log, not checked. Six digits, two glued letters or two digits too few give none.
 QString lettreFacultative(const QString& texte);
+
+// Whether the reference list holds a reference ("93001A", or five characters for any of its
+// letters). Empty when no list is present: every well-formed reference is then taken.
+using ReferencesConnues = std::function<bool(const QString& reference)>;
+
+// A reference read from a spot's comment.
+struct ReferenceLue
+{
+    QString reference; // in capitals; empty when the comment names none
+    // Read without the word DID (a six-character reference standing alone in the comment): shown
+    // for what it is, never worth an alert.
+    bool probable = false;
+};
+
+// The reference a spot's comment names, in the spellings nodes carry: after the word DID
+// ("DID 22012A", "DID-22-012-A", "DID22012A", its letter optional as in lettreFacultative), right
+// before it ("22012A DID"), in any case; else, as a probable reference, a whole six-character
+// reference standing alone in the text ("QRV 22012A", "22-012-a"; its characters may be joined by
+// dashes, never by blanks). With a list, a reference the list does not hold is passed over and
+// the reading goes on.
+ReferenceLue dansCommentaire(const QString& commentaire, const ReferencesConnues& connue = {});
 
 // "01" to "95", "2A", "2B" (any case).
 bool estDepartement(const QString& deuxCaracteres);

@@ -37,6 +37,7 @@ constexpr Definition kTable[] = {
     { Reglage::BandeCluster, true, "bande Cluster", "0" },
     { Reglage::FiltreSpots, true, "Filtre Spots", "0" },
     { Reglage::SonSpots, true, "Son Spots", "Non" },
+    { Reglage::AlertesSpots, true, "Alertes Spots", "NBC" },
     { Reglage::ModeNumAdif, true, "Mode NUM ADIF", "FT8" },
 };
 

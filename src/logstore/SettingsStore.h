@@ -32,6 +32,7 @@ enum class Reglage {
     BandeCluster, // station
     FiltreSpots, // station: the filter of the spots window, 0 to 2
     SonSpots, // station: "Oui" when a needed spot rings
+    AlertesSpots, // station: the statuses that alert, N (new abbey) B (new band) C (to confirm)
     ModeNumAdif, // station: the ADIF mode that "NUM" becomes in the standard ADIF export
 };
 

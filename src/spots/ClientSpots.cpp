@@ -97,7 +97,8 @@ void ClientSpots::connexion()
 
 void ClientSpots::connecte()
 {
-    m_delaiConnexion.stop();
+    // The wait goes on until the node's first word: a node that accepts the connection and
+    // never says anything would otherwise show "Connecté" for ever, with no spot.
     changerEtat(Etat::Connecte);
 }
 
@@ -126,7 +127,10 @@ void ClientSpots::arrivees()
 
 void ClientSpots::lireNoeud()
 {
-    const QStringList lignes = m_lignes.ajouter(m_noeud.lire(kLectureMax));
+    const QByteArray octets = m_noeud.lire(kLectureMax);
+    if (!octets.isEmpty())
+        m_delaiConnexion.stop(); // the node answers
+    const QStringList lignes = m_lignes.ajouter(octets);
     for (const QString& l : lignes) {
         if (m_loginEnvoye)
             m_delaiEssai = m_delais.premierEssaiMs; // the node answers: the next loss waits little
@@ -169,7 +173,7 @@ void ClientSpots::traiterLot()
     const qsizetype n = std::min<qsizetype>(m_delais.lignesParTour, m_attente.size());
     QList<Spot> lot;
     for (qsizetype i = 0; i < n; ++i) {
-        if (std::optional<Spot> s = lireSpot(m_attente.at(i)))
+        if (std::optional<Spot> s = lireSpot(m_attente.at(i), m_connue))
             lot.append(*s);
     }
     m_attente.remove(0, n);

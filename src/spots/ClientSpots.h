@@ -17,10 +17,11 @@ struct DelaisSpots
 {
     int premierEssaiMs = 5000; // after a first loss; doubled at each further loss
     int dernierEssaiMs = 300000; // the longest wait between two attempts
-    int connexionMs = 30000; // a connection not made by then counts as lost
+    int connexionMs = 30000; // a connection not made, or a node still silent, by then counts as lost
     int listeApresLoginMs = 3000; // "sh/dx 30" at the latest this long after the login
     int lignesParTour = 250; // lines read between two turns of the event loop
     int ticMs = 1000; // the window's countdown and the dropping of old spots
+    int rafraichissementMs = 250; // the longest a new spot waits before the window shows it
 };
 
 // Follows a node: logs in with the station's call sign as it is spelt on the air, asks for the
@@ -39,6 +40,8 @@ public:
     // indicatif: the stored call sign ("Q1ABC_P"); it logs in as "Q1ABC/P".
     void demarrer(const QString& hote, quint16 port, const QString& indicatif);
     void arreter();
+    // The reference list the spots' references are checked against; empty: none.
+    void setReferencesConnues(ReferenceDid::ReferencesConnues connue) { m_connue = std::move(connue); }
 
     Etat etat() const { return m_etat; }
     QString raisonPerte() const { return m_raison; }
@@ -75,6 +78,7 @@ private:
     int m_delaiEssai = 0;
     bool m_loginEnvoye = false;
     bool m_listeDemandee = false;
+    ReferenceDid::ReferencesConnues m_connue;
     LignesNoeud m_lignes;
     QStringList m_attente;
     QTimer m_essai;

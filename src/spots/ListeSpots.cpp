@@ -1,19 +1,24 @@
 #include "ListeSpots.h"
 
-#include <algorithm>
-
 namespace vyr {
 
-namespace {
-
-bool plusRecent(const EntreeSpot& a, const EntreeSpot& b)
+QString ListeSpots::cle(const Spot& s)
 {
-    if (a.moment != b.moment)
-        return a.moment > b.moment;
-    return a.ordre > b.ordre;
+    // One line per band: an abbey needed on 40 m must not vanish behind a spot of it on 20 m,
+    // where it is already confirmed. Outside the bands, the frequency in kHz stands for the band.
+    const QString bande = s.bande >= 0 ? QString::number(s.bande) : QString::number(s.frequenceHz / 1000);
+    if (!s.reference.isEmpty())
+        return QStringLiteral("R ") + s.reference + QLatin1Char(' ') + bande;
+    return QStringLiteral("I ") + s.indicatif + QLatin1Char(' ') + bande;
 }
 
-bool passe(const EntreeSpot& e, FiltreSpots filtre)
+bool ListeSpots::vautAlerte(const EntreeSpot& e)
+{
+    // A reference read without the word DID may be anything else: it is shown, never rung for.
+    return estRecherchee(e.besoin) && !e.spot.referenceProbable;
+}
+
+bool ListeSpots::passe(const EntreeSpot& e, FiltreSpots filtre)
 {
     switch (filtre) {
     case FiltreSpots::Recherchees:
@@ -24,16 +29,6 @@ bool passe(const EntreeSpot& e, FiltreSpots filtre)
         return true;
     }
     return true;
-}
-
-} // namespace
-
-QString ListeSpots::cle(const Spot& s)
-{
-    if (!s.reference.isEmpty())
-        return QStringLiteral("R ") + s.reference;
-    const QString bande = s.bande >= 0 ? QString::number(s.bande) : QString::number(s.frequenceHz / 1000);
-    return QStringLiteral("I ") + s.indicatif + QLatin1Char(' ') + bande;
 }
 
 bool ListeSpots::ajouter(const QList<Spot>& spots, const IndexDid& index, const QDateTime& maintenant)
@@ -47,18 +42,21 @@ bool ListeSpots::ajouter(const QList<Spot>& spots, const IndexDid& index, const 
         e.cle = cle(s);
         e.spot = s;
         e.besoin = index.besoin(s.reference, s.bande);
-        e.ordre = ++m_ordre;
+        e.rang = { e.moment.toMSecsSinceEpoch(), ++m_arrivees };
         const auto it = m_entrees.find(e.cle);
         if (it != m_entrees.end()) {
             // A listing comes newest first: an older spot of the same line changes nothing.
             if (e.moment < it->moment)
                 continue;
-            nouvelleRecherchee = nouvelleRecherchee || (estRecherchee(e.besoin) && !estRecherchee(it->besoin));
+            nouvelleRecherchee = nouvelleRecherchee || (vautAlerte(e) && !vautAlerte(*it));
+            m_ordre.erase(it->rang);
             *it = e;
         } else {
-            nouvelleRecherchee = nouvelleRecherchee || estRecherchee(e.besoin);
+            nouvelleRecherchee = nouvelleRecherchee || vautAlerte(e);
             m_entrees.insert(e.cle, e);
         }
+        m_ordre.emplace(e.rang, e.cle);
+        m_changees.insert(e.cle);
     }
     borner();
     return nouvelleRecherchee;
@@ -66,41 +64,68 @@ bool ListeSpots::ajouter(const QList<Spot>& spots, const IndexDid& index, const 
 
 bool ListeSpots::purger(const QDateTime& maintenant)
 {
-    const auto avant = m_entrees.size();
-    for (auto it = m_entrees.begin(); it != m_entrees.end();) {
-        if (it->moment.secsTo(maintenant) > kAgeMaxSecondes)
-            it = m_entrees.erase(it);
-        else
-            ++it;
+    // The oldest lines stand first: the purge stops at the first one young enough.
+    bool retiree = false;
+    while (!m_ordre.empty()) {
+        const QString cle = m_ordre.begin()->second;
+        if (m_entrees.constFind(cle)->moment.secsTo(maintenant) <= kAgeMaxSecondes)
+            break;
+        retirer(cle);
+        retiree = true;
     }
-    return m_entrees.size() != avant;
+    return retiree;
 }
 
 void ListeSpots::reclasser(const IndexDid& index)
 {
-    for (EntreeSpot& e : m_entrees)
-        e.besoin = index.besoin(e.spot.reference, e.spot.bande);
+    for (EntreeSpot& e : m_entrees) {
+        const Besoin b = index.besoin(e.spot.reference, e.spot.bande);
+        if (b != e.besoin) {
+            e.besoin = b;
+            m_changees.insert(e.cle);
+        }
+    }
 }
 
 QList<EntreeSpot> ListeSpots::visibles(FiltreSpots filtre) const
 {
     QList<EntreeSpot> v;
     v.reserve(m_entrees.size());
-    for (const EntreeSpot& e : m_entrees) {
+    for (auto it = m_ordre.rbegin(); it != m_ordre.rend(); ++it) {
+        const EntreeSpot& e = *m_entrees.constFind(it->second);
         if (passe(e, filtre))
             v.append(e);
     }
-    std::sort(v.begin(), v.end(), plusRecent);
     return v;
+}
+
+const EntreeSpot* ListeSpots::entree(const QString& cle) const
+{
+    const auto it = m_entrees.constFind(cle);
+    return it == m_entrees.cend() ? nullptr : &*it;
+}
+
+QStringList ListeSpots::prendreChangements()
+{
+    QStringList c(m_changees.cbegin(), m_changees.cend());
+    m_changees.clear();
+    return c;
+}
+
+void ListeSpots::retirer(const QString& cle)
+{
+    const auto it = m_entrees.find(cle);
+    if (it == m_entrees.end())
+        return;
+    m_ordre.erase(it->rang);
+    m_entrees.erase(it);
+    m_changees.insert(cle);
 }
 
 void ListeSpots::borner()
 {
-    if (m_entrees.size() <= kLignesMax)
-        return;
-    QList<EntreeSpot> toutes = visibles(FiltreSpots::Tous);
-    for (qsizetype i = kLignesMax; i < toutes.size(); ++i)
-        m_entrees.remove(toutes.at(i).cle);
+    while (m_entrees.size() > kLignesMax)
+        retirer(m_ordre.begin()->second);
 }
 
 } // namespace vyr

@@ -119,21 +119,23 @@ QDate lireDate(QStringView t)
 }
 
 // What both forms share once read: the frequency, the call, the comment.
-std::optional<Spot> completer(Spot s, QStringView frequence)
+std::optional<Spot> completer(Spot s, QStringView frequence, const ReferenceDid::ReferencesConnues& connue)
 {
     s.frequenceHz = lireFrequence(frequence);
     s.indicatif = s.indicatif.toUpper();
     if (s.frequenceHz <= 0 || !indicatifValide(s.indicatif) || !s.heure.isValid() || s.spotteur.isEmpty()
         || s.spotteur.size() > kLongueurIndicatif)
         return std::nullopt;
-    s.reference = ReferenceDid::lettreFacultative(s.commentaire);
+    const ReferenceDid::ReferenceLue lue = ReferenceDid::dansCommentaire(s.commentaire, connue);
+    s.reference = lue.reference;
+    s.referenceProbable = lue.probable;
     s.bande = bandeDeFrequence(s.frequenceHz);
     s.mode = modeDuCommentaire(s.commentaire);
     return s;
 }
 
 // "DX de F5ABC:     14025.0  Q1XYZ/P      DID 93001A cq            1423Z JN18"
-std::optional<Spot> lireSpotDirect(QStringView l)
+std::optional<Spot> lireSpotDirect(QStringView l, const ReferenceDid::ReferencesConnues& connue)
 {
     int i = sauterBlancs(l, 0);
     if (!l.mid(i).startsWith(QLatin1String("DX de "), Qt::CaseInsensitive))
@@ -165,11 +167,11 @@ std::optional<Spot> lireSpotDirect(QStringView l)
     if (!s.heure.isValid())
         return std::nullopt;
     s.commentaire = dernier < 0 ? QString() : reste.left(dernier).trimmed().toString();
-    return completer(s, frequence);
+    return completer(s, frequence, connue);
 }
 
 // "  14025.0  Q1XYZ       12-Dec-2026 1423Z DID 93001A                   <F5ABC>"
-std::optional<Spot> lireSpotListe(QStringView l)
+std::optional<Spot> lireSpotListe(QStringView l, const ReferenceDid::ReferencesConnues& connue)
 {
     int i = 0;
     const QStringView frequence = mot(l, i);
@@ -185,21 +187,21 @@ std::optional<Spot> lireSpotListe(QStringView l)
         return std::nullopt;
     s.spotteur = reste.mid(chevron + 1, reste.size() - chevron - 2).trimmed().toString();
     s.commentaire = reste.left(chevron).trimmed().toString();
-    return completer(s, frequence);
+    return completer(s, frequence, connue);
 }
 
 } // namespace
 
-std::optional<Spot> lireSpot(const QString& ligne)
+std::optional<Spot> lireSpot(const QString& ligne, const ReferenceDid::ReferencesConnues& connue)
 {
-    if (std::optional<Spot> s = lireSpotDirect(ligne))
+    if (std::optional<Spot> s = lireSpotDirect(ligne, connue))
         return s;
     // A node that left its prompt without a line end writes the next spot right behind it.
     // Only there: "DX de" inside a talk or an announcement is no spot.
     const qsizetype dx = ligne.indexOf(QLatin1String("DX de "), 1, Qt::CaseInsensitive);
     if (dx > 0 && QStringView(ligne).left(dx).trimmed().endsWith(QLatin1Char('>')))
-        return lireSpotDirect(QStringView(ligne).mid(dx));
-    return lireSpotListe(ligne);
+        return lireSpotDirect(QStringView(ligne).mid(dx), connue);
+    return lireSpotListe(ligne, connue);
 }
 
 QString modeDuCommentaire(const QString& commentaire)

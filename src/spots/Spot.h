@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTime>
 
+#include "logstore/ReferenceDid.h"
+
 #include <optional>
 
 namespace vyr {
@@ -20,6 +22,7 @@ struct Spot
     QDate date; // given by a listing (sh/dx) only; a live spot is of today
     QString locator; // the spotter's locator when the node adds it
     QString reference; // the DID reference of the comment ("93001A", "93001") or empty
+    bool referenceProbable = false; // read without the word DID: shown as such, never alerts
     int bande = -1; // position in the band list, -1 outside the twelve bands
     QString mode; // "SSB", "CW", "NUM", or empty when the comment names none
 };
@@ -27,8 +30,9 @@ struct Spot
 // A spot from one line of a node: a live spot "DX de CALL: FREQ DXCALL COMMENT HHMMZ [LOC]" or a
 // line of a listing "FREQ DXCALL DD-Mon-YYYY HHMMZ COMMENT <CALL>" (frequency in kHz, with or
 // without decimals). A live spot written right behind a node's prompt ("... dxspider >DX de")
-// is read too. Any other line gives nothing.
-std::optional<Spot> lireSpot(const QString& ligne);
+// is read too. Any other line gives nothing. With a reference list, the comment's reference is
+// one the list holds.
+std::optional<Spot> lireSpot(const QString& ligne, const ReferenceDid::ReferencesConnues& connue = {});
 
 // The mode a comment names: SSB, USB or LSB give "SSB", CW gives "CW", FT8, FT4, RTTY and PSK
 // give "NUM"; empty when it names none (the first named wins).

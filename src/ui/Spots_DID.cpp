@@ -5,10 +5,14 @@
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
+#include "logstore/TextFile.h"
 #include "platform/NoeudCluster.h"
+#include "platform/NotificationsBureau.h"
+#include "reflist/ListeOuvrages.h"
 #include "spots/AdresseNoeud.h"
 #include "spots/SuiviIndex.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -27,6 +31,26 @@ namespace {
 
 // Needed abbeys that come together (a listing, a burst) ring once.
 constexpr int kSonnerieEspacementS = 3;
+// The spots of the last notes, for their action; older notes have long left the desktop.
+constexpr int kNotesGardees = 200;
+
+// The reference list, when one is present.
+std::shared_ptr<const ListeOuvrages> lireOuvrages(Session& session)
+{
+    const TextFile::Lecture lecture = TextFile::lire(session.chemin(kFichierListeOuvrages));
+    if (lecture.etat != TextFile::Etat::Ok || lecture.lignes.size() < 2)
+        return {};
+    auto liste = std::make_shared<const ListeOuvrages>(ListeOuvrages::depuisLignes(lecture.lignes));
+    return liste->nombre() > 0 ? liste : nullptr;
+}
+
+// The list names each abbey by its first five characters ("93-001"), as the refresh of the
+// abbey names looks it up.
+ListeOuvrages::Resultat chercherOuvrage(const ListeOuvrages& liste, const QString& reference)
+{
+    const ListeOuvrages::Resultat r = liste.chercher(reference.left(5));
+    return r.trouve() ? r : liste.chercher(reference);
+}
 
 } // namespace
 
@@ -49,6 +73,11 @@ Spots_DID::Spots_DID(Session& session, LogStore& log, std::unique_ptr<INoeudClus
     m_etat->setTextFormat(Qt::PlainText);
     m_etat->setAccessibleDescription(QStringLiteral("État de la connexion au nœud DX-cluster"));
     m_etat->setWordWrap(true);
+    m_noteNotifications = new QLabel(this);
+    m_noteNotifications->setObjectName(QStringLiteral("Note_Notifications"));
+    m_noteNotifications->setTextFormat(Qt::PlainText);
+    m_noteNotifications->setWordWrap(true);
+    m_noteNotifications->hide();
 
     auto* legendeFiltre = new QLabel(QStringLiteral("&Afficher :"), this);
     m_filtre = new QComboBox(this);
@@ -61,6 +90,19 @@ Spots_DID::Spots_DID(Session& session, LogStore& log, std::unique_ptr<INoeudClus
     m_son->setObjectName(QStringLiteral("Son"));
     m_son->setAccessibleName(QStringLiteral("Son"));
     m_son->setToolTip(QStringLiteral("Un bip quand une abbaye recherchée apparaît"));
+
+    // The statuses that alert (the bell, the desktop), kept for the station.
+    auto* legendeAlertes = new QLabel(QStringLiteral("Alerter pour :"), this);
+    const QString statuts = m_session.lireStation(Reglage::AlertesSpots);
+    for (Besoin b : { Besoin::NouvelleAbbaye, Besoin::NouvelleBande, Besoin::AConfirmer }) {
+        auto* c = new QCheckBox(texteBesoin(b), this);
+        c->setObjectName(QStringLiteral("Alerte_") + AlertesSpots::lettre(b));
+        c->setAccessibleName(QStringLiteral("Alerter pour : ") + texteBesoin(b));
+        c->setChecked(statuts.contains(AlertesSpots::lettre(b)));
+        connect(c, &QCheckBox::toggled, this, &Spots_DID::retenirStatutsAlerte);
+        m_statutsAlerte.append(c);
+    }
+    m_alertes.setStatuts(statuts);
 
     m_modele = new ModeleSpots(this);
     m_table = new QTableView(this);
@@ -82,13 +124,18 @@ Spots_DID::Spots_DID(Session& session, LogStore& log, std::unique_ptr<INoeudClus
                                    QStringLiteral("144 Mhz"),
                                    QStringLiteral("Mode"),
                                    QStringLiteral("Référence"),
-                                   texteBesoin(Besoin::NouvelleAbbaye),
+                                   texteBesoin(Besoin::NouvelleAbbaye) + QStringLiteral(" (probable)"),
                                    QString(),
                                    QStringLiteral("DL1ABC-12") };
     for (int c = 0; c < gabarits.size(); ++c) {
         if (!gabarits.at(c).isEmpty())
             m_table->setColumnWidth(c, m_table->fontMetrics().horizontalAdvance(gabarits.at(c)) + 24);
     }
+    auto* ignorer = new QAction(QStringLiteral("Ignorer cette abbaye 2 h"), m_table);
+    ignorer->setObjectName(QStringLiteral("Ignorer_Abbaye"));
+    connect(ignorer, &QAction::triggered, this, &Spots_DID::ignorerAbbaye);
+    m_table->addAction(ignorer);
+    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->horizontalHeader()->setSectionResizeMode(ModeleSpots::Commentaire, QHeaderView::Stretch);
 
@@ -110,9 +157,14 @@ Spots_DID::Spots_DID(Session& session, LogStore& log, std::unique_ptr<INoeudClus
     haut->addWidget(legendeFiltre);
     haut->addWidget(m_filtre);
     haut->addWidget(m_son);
+    haut->addSpacing(12);
+    haut->addWidget(legendeAlertes);
+    for (QCheckBox* c : m_statutsAlerte)
+        haut->addWidget(c);
     haut->addStretch(1);
     auto* vertical = new QVBoxLayout(this);
     vertical->addWidget(m_etat);
+    vertical->addWidget(m_noteNotifications);
     vertical->addLayout(haut);
     vertical->addWidget(m_table, 1);
     vertical->addLayout(legende);
@@ -135,6 +187,10 @@ Spots_DID::Spots_DID(Session& session, LogStore& log, std::unique_ptr<INoeudClus
     m_tic.setInterval(m_delais.ticMs);
     connect(&m_tic, &QTimer::timeout, this, &Spots_DID::tic);
     m_tic.start();
+    // The list changes with every line of the node; the view follows a few times a second.
+    m_suivre.setSingleShot(true);
+    m_suivre.setInterval(m_delais.rafraichissementMs);
+    connect(&m_suivre, &QTimer::timeout, this, &Spots_DID::suivre);
 
     resize(980, 520);
     demarrer();
@@ -174,6 +230,13 @@ void Spots_DID::demarrer()
         return;
     }
     m_adresse = adresse->texte();
+    // With a reference list, a spot's reference must be one of its abbeys.
+    m_ouvrages = lireOuvrages(m_session);
+    ReferenceDid::ReferencesConnues connue;
+    if (m_ouvrages) {
+        connue = [liste = m_ouvrages](const QString& reference) { return chercherOuvrage(*liste, reference).trouve(); };
+    }
+    m_client->setReferencesConnues(connue);
     m_client->demarrer(adresse->hote, adresse->port, m_session.indicatif());
 }
 
@@ -206,15 +269,17 @@ void Spots_DID::tic()
     if (m_client->etat() == ClientSpots::Etat::Perdu)
         montrerEtat();
     if (m_liste.purger(m_session.horloge().nowUtc()))
-        rafraichir();
+        planifier();
 }
 
 void Spots_DID::recevoir(const QList<Spot>& spots)
 {
     const QDateTime maintenant = m_session.horloge().nowUtc();
-    const bool nouvelle = m_liste.ajouter(spots, m_suivi->index(), maintenant);
-    rafraichir();
-    if (!nouvelle || !m_son->isChecked() || !m_sonnerie)
+    m_liste.ajouter(spots, m_suivi->index(), maintenant);
+    planifier();
+    const QList<Spot> alertes = m_alertes.aAlerter(spots, m_suivi->index(), maintenant);
+    notifier(alertes);
+    if (alertes.isEmpty() || !m_son->isChecked() || !m_sonnerie)
         return;
     if (m_derniereSonnerie.isValid() && m_derniereSonnerie.secsTo(maintenant) < kSonnerieEspacementS)
         return;
@@ -224,8 +289,21 @@ void Spots_DID::recevoir(const QList<Spot>& spots)
 
 void Spots_DID::reclasser()
 {
+    // The operator has just saved or changed a QSO: its abbey shows its new status at once.
     m_liste.reclasser(m_suivi->index());
-    rafraichir();
+    m_suivre.stop();
+    suivre();
+}
+
+void Spots_DID::planifier()
+{
+    if (!m_suivre.isActive())
+        m_suivre.start();
+}
+
+void Spots_DID::suivre()
+{
+    m_modele->suivre(m_liste, m_liste.prendreChangements(), filtre());
 }
 
 FiltreSpots Spots_DID::filtre() const
@@ -246,17 +324,98 @@ void Spots_DID::rafraichir()
     const QModelIndex courant = m_table->currentIndex();
     const QString cle = courant.isValid() ? m_modele->entree(courant.row()).cle : QString();
     const int colonne = courant.isValid() ? courant.column() : 0;
+    m_suivre.stop();
+    m_liste.prendreChangements(); // all of them are in the new rows
     m_modele->montrer(m_liste.visibles(filtre()));
     const int ligne = cle.isEmpty() ? -1 : m_modele->ligneDe(cle);
     if (ligne >= 0)
         m_table->setCurrentIndex(m_modele->index(ligne, colonne));
 }
 
+void Spots_DID::ignorerAbbaye()
+{
+    const QModelIndex courant = m_table->currentIndex();
+    if (!courant.isValid())
+        return;
+    const QString reference = m_modele->entree(courant.row()).spot.reference;
+    if (!reference.isEmpty())
+        m_alertes.ignorer(reference, m_session.horloge().nowUtc());
+}
+
+void Spots_DID::retenirStatutsAlerte()
+{
+    QString statuts;
+    for (QCheckBox* c : m_statutsAlerte) {
+        if (c->isChecked())
+            statuts += c->objectName().right(1);
+    }
+    m_alertes.setStatuts(statuts);
+    m_session.ecrireStation(Reglage::AlertesSpots, statuts);
+}
+
+void Spots_DID::setNotifications(INotificationsBureau* notifications)
+{
+    if (m_notifications)
+        m_notifications->disconnect(this);
+    m_notifications = notifications;
+    if (!m_notifications)
+        return;
+    connect(m_notifications, &INotificationsBureau::noter, this, &Spots_DID::noter);
+    connect(m_notifications, &INotificationsBureau::indisponible, this, &Spots_DID::sansNotifications);
+}
+
+void Spots_DID::notifier(const QList<Spot>& alertes)
+{
+    if (!m_notifications)
+        return;
+    for (const Spot& s : alertes) {
+        QString abbaye = s.reference;
+        if (m_ouvrages) {
+            const ListeOuvrages::Resultat r = chercherOuvrage(*m_ouvrages, s.reference);
+            if (r.trouve())
+                abbaye += QStringLiteral(" ") + r.nom;
+        }
+        QStringList details = { s.indicatif, abbaye };
+        if (s.bande >= 0)
+            details << bandes().at(s.bande);
+        if (!s.mode.isEmpty())
+            details << s.mode;
+        details << texteBesoin(m_suivi->index().besoin(s.reference, s.bande));
+        // "Noter" takes the spot of the note, as the note told it, even when the line has moved on.
+        m_notes.insert(++m_numeroNote, s);
+        if (m_notes.size() > kNotesGardees)
+            m_notes.erase(m_notes.begin());
+        m_notifications->notifier(QStringLiteral("Abbaye recherchée : %1").arg(s.reference),
+                                  details.join(QStringLiteral(" — ")), QString::number(m_numeroNote));
+    }
+}
+
+void Spots_DID::noter(const QString& cle)
+{
+    const auto it = m_notes.constFind(cle.toULongLong());
+    if (it != m_notes.cend())
+        choisirSpot(*it);
+}
+
+void Spots_DID::sansNotifications()
+{
+    if (m_sansNotificationsDit)
+        return;
+    m_sansNotificationsDit = true;
+    m_noteNotifications->setText(QStringLiteral("Aucun service de notification du bureau ne répond : les alertes "
+                                                "se limitent au son."));
+    m_noteNotifications->show();
+}
+
 void Spots_DID::choisir(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
-    const Spot& s = m_modele->entree(index.row()).spot;
+    choisirSpot(m_modele->entree(index.row()).spot);
+}
+
+void Spots_DID::choisirSpot(const Spot& s)
+{
     emit spotChoisi(s.indicatif, s.bande >= 0 ? bandes().at(s.bande) : QString(), s.frequenceHz, s.reference, s.mode);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "spots/AlertesSpots.h"
 #include "spots/ClientSpots.h"
 #include "spots/ListeSpots.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,6 +21,8 @@ class QTableView;
 namespace vyr {
 
 class INoeudCluster;
+class INotificationsBureau;
+class ListeOuvrages;
 class LogStore;
 class ModeleSpots;
 class Session;
@@ -37,6 +41,8 @@ public:
 
     // What rings for a needed abbey; the system bell unless a test puts its own.
     void setSonnerie(std::function<void()> sonnerie) { m_sonnerie = std::move(sonnerie); }
+    // Where the alerts also go, beside the bell: the desktop's notifications (none by default).
+    void setNotifications(INotificationsBureau* notifications);
 
 signals:
     // The spot the operator chose: the call, the band text of the band list (empty outside the
@@ -53,8 +59,16 @@ private:
     void tic();
     void recevoir(const QList<Spot>& spots);
     void reclasser();
+    void planifier();
+    void suivre();
     void rafraichir();
     void choisir(const QModelIndex& index);
+    void choisirSpot(const Spot& s);
+    void notifier(const QList<Spot>& alertes);
+    void noter(const QString& cle);
+    void sansNotifications();
+    void ignorerAbbaye();
+    void retenirStatutsAlerte();
     FiltreSpots filtre() const;
 
     Session& m_session;
@@ -63,17 +77,26 @@ private:
     std::unique_ptr<ClientSpots> m_client;
     std::unique_ptr<SuiviIndex> m_suivi;
     ListeSpots m_liste;
+    AlertesSpots m_alertes;
     QString m_adresse; // "host:port" while it is usable
     QString m_etatSansNoeud; // why no connection is tried, else empty
     std::function<void()> m_sonnerie;
+    INotificationsBureau* m_notifications = nullptr;
+    bool m_sansNotificationsDit = false;
+    QMap<quint64, Spot> m_notes; // the spot of each note shown, by its number
+    quint64 m_numeroNote = 0;
+    std::shared_ptr<const ListeOuvrages> m_ouvrages; // the reference list, when present
     QDateTime m_derniereSonnerie; // a flood of needed spots rings once, not once per batch
     QTimer m_tic;
+    QTimer m_suivre; // the rows follow the list's changes when it fires
 
     ModeleSpots* m_modele = nullptr;
     QTableView* m_table = nullptr;
     QComboBox* m_filtre = nullptr;
     QCheckBox* m_son = nullptr;
+    QList<QCheckBox*> m_statutsAlerte; // new abbey, new band, to confirm
     QLabel* m_etat = nullptr;
+    QLabel* m_noteNotifications = nullptr;
 };
 
 } // namespace vyr

@@ -3,6 +3,7 @@
 
 #include "FixedClock.h"
 #include "ScriptedMessages.h"
+#include "SpotsTest.h"
 #include "TestFolder.h"
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
@@ -18,6 +19,7 @@ using namespace vyr;
 using namespace vyr::test;
 
 Q_DECLARE_METATYPE(vyr::Besoin)
+Q_DECLARE_METATYPE(vyr::Spot)
 
 namespace {
 
@@ -31,18 +33,6 @@ QStringList lignesFixture()
             lignes << QString::fromLatin1(l.chopped(1));
     }
     return lignes;
-}
-
-Spot spot(const QString& indicatif, const QString& reference, int bande, QTime heure)
-{
-    Spot s;
-    s.spotteur = QStringLiteral("F5ABC");
-    s.indicatif = indicatif;
-    s.reference = reference;
-    s.bande = bande;
-    s.frequenceHz = 14'025'000;
-    s.heure = heure;
-    return s;
 }
 
 QStringList decrire(const QList<EntreeSpot>& entrees)
@@ -67,6 +57,8 @@ private slots:
     void textes();
     void changeDesQueLeQsoEstEnregistre();
     void memeReferenceMetAJourSaLigne();
+    void uneLigneParBande_data();
+    void uneLigneParBande();
     void filtresEtOrdre();
     void vieillissement();
     void sonnerieSeulementPourUneNouvelleRecherchee();
@@ -161,14 +153,57 @@ void TestBesoins::memeReferenceMetAJourSaLigne()
     IndexDid index;
     index.recharger(lignesFixture());
     ListeSpots liste;
-    liste.ajouter({ spot("Q1XYZ", "94001A", 2, QTime(20, 10)), spot("Q2AB", "75002B", 2, QTime(20, 12)) }, index,
+    liste.ajouter({ spot("Q1XYZ", "94001A", 4, QTime(20, 10)), spot("Q2AB", "75002B", 2, QTime(20, 12)) }, index,
                   kMaintenant);
-    // The same abbey spotted again, now on 20 m; then a listing brings an older spot of it.
-    liste.ajouter({ spot("Q1XYZ", "94001A", 4, QTime(20, 20)) }, index, kMaintenant);
-    liste.ajouter({ spot("Q1XYZ", "94001A", 6, QTime(20, 5)) }, index, kMaintenant);
+    // The same abbey spotted again on the same band by another station; then a listing brings an
+    // older spot of it on that band.
+    liste.ajouter({ spot("Q9ZZ", "94001A", 4, QTime(20, 20)) }, index, kMaintenant);
+    liste.ajouter({ spot("Q1XYZ", "94001A", 4, QTime(20, 5)) }, index, kMaintenant);
     const QList<EntreeSpot> v = liste.visibles(FiltreSpots::Tous);
-    QCOMPARE(decrire(v), QStringList({ "Q1XYZ 94001A 20:20 Nouvelle abbaye", "Q2AB 75002B 20:12 À confirmer" }));
+    QCOMPARE(decrire(v), QStringList({ "Q9ZZ 94001A 20:20 Nouvelle abbaye", "Q2AB 75002B 20:12 À confirmer" }));
     QCOMPARE(v.first().spot.bande, 4);
+}
+
+void TestBesoins::uneLigneParBande_data()
+{
+    QTest::addColumn<QList<Spot>>("spots");
+    QTest::addColumn<QStringList>("lignes");
+    // 93001A is confirmed on 14 Mhz only (band 4): on 7 Mhz (band 2) it is still a new band.
+    QTest::newRow("the band needed first, the confirmed one after")
+        << QList<Spot>({ spot("Q1XYZ", "93001A", 2, QTime(20, 10)), spot("Q2AB", "93001A", 4, QTime(20, 20)) })
+        << QStringList({ "Q2AB 93001A 20:20 Déjà confirmée", "Q1XYZ 93001A 20:10 Nouvelle bande" });
+    QTest::newRow("the confirmed band first, the needed one after")
+        << QList<Spot>({ spot("Q2AB", "93001A", 4, QTime(20, 10)), spot("Q1XYZ", "93001A", 2, QTime(20, 20)) })
+        << QStringList({ "Q1XYZ 93001A 20:20 Nouvelle bande", "Q2AB 93001A 20:10 Déjà confirmée" });
+    QTest::newRow("a station without reference on two bands")
+        << QList<Spot>({ spot("K1ABC", "", 2, QTime(20, 10)), spot("K1ABC", "", 4, QTime(20, 20)) })
+        << QStringList({ "K1ABC  20:20 ", "K1ABC  20:10 " });
+    QTest::newRow("two stations without reference on one band")
+        << QList<Spot>({ spot("K1ABC", "", 4, QTime(20, 10)), spot("K2DEF", "", 4, QTime(20, 20)) })
+        << QStringList({ "K2DEF  20:20 ", "K1ABC  20:10 " });
+    QTest::newRow("the same reference and band twice: one line")
+        << QList<Spot>({ spot("Q1XYZ", "93001A", 2, QTime(20, 10)), spot("Q2AB", "93001A", 2, QTime(20, 20)) })
+        << QStringList({ "Q2AB 93001A 20:20 Nouvelle bande" });
+}
+
+void TestBesoins::uneLigneParBande()
+{
+    QFETCH(QList<Spot>, spots);
+    QFETCH(QStringList, lignes);
+    IndexDid index;
+    index.recharger(lignesFixture());
+    // One batch at a time, as a node sends them live.
+    ListeSpots liste;
+    for (const Spot& s : spots)
+        liste.ajouter({ s }, index, kMaintenant);
+    QCOMPARE(decrire(liste.visibles(FiltreSpots::Tous)), lignes);
+    // The needed band stays among the abbeys the hunter looks for.
+    QStringList recherchees;
+    for (const QString& l : lignes) {
+        if (l.endsWith(QLatin1String("Nouvelle bande")))
+            recherchees << l;
+    }
+    QCOMPARE(decrire(liste.visibles(FiltreSpots::Recherchees)), recherchees);
 }
 
 void TestBesoins::filtresEtOrdre()
@@ -181,22 +216,25 @@ void TestBesoins::filtresEtOrdre()
                     spot("K1ABC", "", 4, QTime(20, 20)), spot("K1ABC", "", 6, QTime(20, 21)),
                     spot("Q3CD", "93001A", 2, QTime(20, 15)), spot("Q4EF", "75002B", 2, QTime(20, 15)) },
                   index, kMaintenant);
+    // 93001A spotted on two bands: two lines; on 40 m it is a new band.
     QCOMPARE(decrire(liste.visibles(FiltreSpots::Recherchees)),
-             QStringList({ "Q4EF 75002B 20:15 À confirmer", "Q1XYZ 94001A 20:10 Nouvelle abbaye" }));
-    // 93001A spotted twice: one line, the newer (20 m, confirmed).
+             QStringList({ "Q4EF 75002B 20:15 À confirmer", "Q3CD 93001A 20:15 Nouvelle bande",
+                           "Q1XYZ 94001A 20:10 Nouvelle abbaye" }));
     QCOMPARE(decrire(liste.visibles(FiltreSpots::TousDid)),
              QStringList({ "Q2AB 93001A 20:25 Déjà confirmée", "Q4EF 75002B 20:15 À confirmer",
-                           "Q1XYZ 94001A 20:10 Nouvelle abbaye" }));
+                           "Q3CD 93001A 20:15 Nouvelle bande", "Q1XYZ 94001A 20:10 Nouvelle abbaye" }));
     QCOMPARE(decrire(liste.visibles(FiltreSpots::Tous)),
              QStringList({ "Q2AB 93001A 20:25 Déjà confirmée", "K1ABC  20:21 ", "K1ABC  20:20 ",
-                           "Q4EF 75002B 20:15 À confirmer", "Q1XYZ 94001A 20:10 Nouvelle abbaye" }));
+                           "Q4EF 75002B 20:15 À confirmer", "Q3CD 93001A 20:15 Nouvelle bande",
+                           "Q1XYZ 94001A 20:10 Nouvelle abbaye" }));
 
     // The log changes: the statuses follow.
     QStringList lignes = lignesFixture();
     lignes << lignes.first().left(34) + QStringLiteral("94001A") + lignes.first().mid(40);
     index.recharger(lignes);
     liste.reclasser(index);
-    QCOMPARE(decrire(liste.visibles(FiltreSpots::Recherchees)), QStringList({ "Q4EF 75002B 20:15 À confirmer" }));
+    QCOMPARE(decrire(liste.visibles(FiltreSpots::Recherchees)),
+             QStringList({ "Q4EF 75002B 20:15 À confirmer", "Q3CD 93001A 20:15 Nouvelle bande" }));
 }
 
 void TestBesoins::vieillissement()

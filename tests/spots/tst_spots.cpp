@@ -38,6 +38,8 @@ class TestSpots : public QObject
 private slots:
     void lireSpot_data();
     void lireSpot();
+    void orthographes_data();
+    void orthographes();
     void bandes_data();
     void bandes();
     void lignes_data();
@@ -121,6 +123,83 @@ void TestSpots::lireSpot()
     QFETCH(QString, ligne);
     QFETCH(QString, attendu);
     QCOMPARE(decrire(vyr::lireSpot(ligne)), attendu);
+}
+
+// The spellings nodes carry, with and without a reference list (the list holds 22012A,
+// 93001A and 2A001B). "sûre" is a reference read with the word DID; "probable" one read without.
+void TestSpots::orthographes_data()
+{
+    QTest::addColumn<QString>("commentaire");
+    QTest::addColumn<bool>("avecListe");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("lecture");
+    const QList<QPair<const char*, QString>> didLue = {
+        { "DID 22012A", "22012A" },         { "DID-22-012-A", "22012A" },     { "DID22012A", "22012A" },
+        { "22012A DID", "22012A" },         { "did 22012a", "22012A" },       { "did-22-012-a", "22012A" },
+        { "did22012a", "22012A" },          { "22012a did", "22012A" },       { "22-012-a did cw", "22012A" },
+        { "QRV 22012A DID 599", "22012A" }, { "tnx DID 2a-001-b", "2A001B" },
+    };
+    for (bool liste : { false, true }) {
+        const char* avec = liste ? ", with a list" : ", without a list";
+        for (const auto& [texte, ref] : didLue)
+            QTest::addRow("%s%s", texte, avec) << QString::fromLatin1(texte) << liste << ref << "sûre";
+        QTest::addRow("without DID%s", avec) << "QRV 22012A cw" << liste << "22012A"
+                                             << "probable";
+        QTest::addRow("alone without DID%s", avec) << "22-012-a" << liste << "22012A"
+                                                   << "probable";
+        QTest::addRow("lower case without DID%s", avec) << "qrv 93001a now" << liste << "93001A"
+                                                        << "probable";
+        QTest::addRow("a number with a blank before a letter%s", avec) << "up 14025 k" << liste << ""
+                                                                       << "";
+        QTest::addRow("a locator%s", avec) << "tnx JN18AB" << liste << ""
+                                           << "";
+        QTest::addRow("DIDIER is no keyword%s", avec) << "DIDIER 22012A" << liste << "22012A"
+                                                      << "probable";
+        QTest::addRow("nothing%s", avec) << "CQ CQ up 2" << liste << ""
+                                         << "";
+    }
+    // The list decides which reference counts.
+    QTest::newRow("not in the list, after DID, without a list") << "DID 75999Z" << false << "75999Z"
+                                                                << "sûre";
+    QTest::newRow("not in the list, after DID") << "DID 75999Z" << true << ""
+                                                << "";
+    QTest::newRow("not in the list, before DID") << "75999Z DID" << true << ""
+                                                 << "";
+    QTest::newRow("not in the list, without DID") << "QRV 75999Z" << true << ""
+                                                  << "";
+    QTest::newRow("the first one the list holds") << "DID 75999Z 93001A" << true << "93001A"
+                                                  << "probable";
+    QTest::newRow("a second DID the list holds") << "DID 75999Z DID 93001A" << true << "93001A"
+                                                 << "sûre";
+    QTest::newRow("five characters the list holds") << "DID 22-012" << true << "22012"
+                                                    << "sûre";
+    QTest::newRow("five characters the list does not hold") << "DID 75999" << true << ""
+                                                            << "";
+}
+
+void TestSpots::orthographes()
+{
+    QFETCH(QString, commentaire);
+    QFETCH(bool, avecListe);
+    QFETCH(QString, reference);
+    QFETCH(QString, lecture);
+    const QStringList liste = { "22012A", "93001A", "2A001B" };
+    ReferenceDid::ReferencesConnues connue;
+    if (avecListe) {
+        connue = [&liste](const QString& r) {
+            return std::any_of(liste.begin(), liste.end(), [&r](const QString& l) { return l.startsWith(r); });
+        };
+    }
+    const ReferenceDid::ReferenceLue lue = ReferenceDid::dansCommentaire(commentaire, connue);
+    QCOMPARE(lue.reference, reference);
+    QCOMPARE(lue.reference.isEmpty() ? QString() : QString::fromUtf8(lue.probable ? "probable" : "sûre"), lecture);
+    // The same comment in a live spot.
+    const QString ligne
+        = QStringLiteral("DX de F5ABC:     14025.0  Q1XYZ        %1 2025Z").arg(commentaire.leftJustified(30));
+    const std::optional<Spot> s = vyr::lireSpot(ligne, connue);
+    QVERIFY(s);
+    QCOMPARE(s->reference, reference);
+    QCOMPARE(s->referenceProbable, lue.probable);
 }
 
 void TestSpots::bandes_data()

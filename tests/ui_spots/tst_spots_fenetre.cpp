@@ -1,15 +1,8 @@
 // The "Spots DID" window against a local node: the login, the spots and their statuses, the
 // filter, a lost connection and the retry, a flood, and a spot taken into the entry panel.
 
-#include "Banc.h"
-#include "NoeudTest.h"
-
-#include "app/Branchements.h"
-#include "platform/Downloader.h"
+#include "BancSpots.h"
 #include "platform/Module.h"
-#include "platform/reseau/QtNoeudCluster.h"
-#include "ui/ModeleSpots.h"
-#include "ui/Spots_DID.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -20,104 +13,6 @@ using namespace vyr;
 using namespace vyr::test;
 
 namespace {
-
-class SansReseau : public IDownloader
-{
-public:
-    Reponse get(const QUrl&) override { return Reponse(); }
-};
-
-const QDateTime kMaintenant(QDate(2026, 12, 12), QTime(20, 30), Qt::UTC);
-
-struct BancSpots : Banc
-{
-    NoeudTest noeud;
-    SansReseau reseau;
-    Branchements* branchements = nullptr;
-    QPointer<Spots_DID> fenetre;
-    int sonneries = 0;
-
-    // The station's log is the fixture; the node's address is set.
-    void lancer(const QString& indicatif = QStringLiteral("Q1HUN"))
-    {
-        horloge.set(kMaintenant);
-        reglages.ecrire(Reglage::IndicatifStation, indicatif);
-        reglages.ecrire(Reglage::ServeurSpots, noeud.adresse());
-        dossier.write(indicatif + QStringLiteral("_DID.log"), dataFile(QStringLiteral("spots/Q1HUN_DID.log")));
-        session = std::make_unique<Session>(dossier.path(), reglages, messages, horloge);
-        log = std::make_unique<LogStore>(*session);
-        main = std::make_unique<Main>(*session, *log);
-        branchements = new Branchements(*main, *session, *log, reseau);
-        main->demarrer();
-    }
-    // The window on its own, with short waits.
-    void ouvrir(DelaisSpots d = delais())
-    {
-        fenetre = new Spots_DID(*session, *log, std::make_unique<QtNoeudCluster>(), d, main.get());
-        fenetre->setAttribute(Qt::WA_DeleteOnClose);
-        fenetre->setSonnerie([this] { ++sonneries; });
-        fenetre->show();
-    }
-    static DelaisSpots delais()
-    {
-        DelaisSpots d;
-        d.premierEssaiMs = 1000;
-        d.dernierEssaiMs = 4000;
-        d.connexionMs = 5000;
-        d.listeApresLoginMs = 60000;
-        d.ticMs = 50;
-        return d;
-    }
-    template <class T = QWidget> T* f(const char* nom) const
-    {
-        T* t = fenetre->findChild<T*>(QLatin1String(nom));
-        if (!t)
-            qFatal("no control %s", nom);
-        return t;
-    }
-    QTableView* table() const { return f<QTableView>("Liste_Spots"); }
-    QString etat() const { return f<QLabel>("Etat_Connexion")->text(); }
-
-    // Every row as the operator reads it, one text per row.
-    QStringList lignes(int role = Qt::DisplayRole) const
-    {
-        QAbstractItemModel* m = table()->model();
-        QStringList rows;
-        for (int r = 0; r < m->rowCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < m->columnCount(); ++c) {
-                const QVariant v = m->data(m->index(r, c), role);
-                cells << (role == Qt::BackgroundRole ? v.value<QColor>().name() : v.toString());
-            }
-            rows << (role == Qt::BackgroundRole ? cells.first() : cells.join(QLatin1Char('|')));
-        }
-        return rows;
-    }
-    // The login done and the node's prompt sent: the window asks for the listing.
-    void connecterAvecInvite()
-    {
-        QTRY_COMPARE(noeud.recus.value(0), QByteArray("Q1HUN\r\n"));
-        noeud.envoyer("Q1HUN de NODE 12-Dec-2026 2030Z dxspider >");
-        QTRY_COMPARE(noeud.recus.value(0), QByteArray("Q1HUN\r\nsh/dx 30\r\n"));
-    }
-    // A real double click: a click, then the second press that comes as a double click.
-    void doubleCliquerSpot(int row) const
-    {
-        QTableView* t = table();
-        const QPoint p = t->visualRect(t->model()->index(row, ModeleSpots::Indicatif)).center();
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, p);
-        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, p);
-        QTest::mouseRelease(t->viewport(), Qt::LeftButton, {}, p);
-    }
-    void choisirFiltre(int position)
-    {
-        auto* filtre = f<QComboBox>("Filtre_Spots");
-        while (filtre->currentIndex() < position)
-            QTest::keyClick(filtre, Qt::Key_Down);
-        while (filtre->currentIndex() > position)
-            QTest::keyClick(filtre, Qt::Key_Up);
-    }
-};
 
 const QByteArray kListing = "  14020.0  Q2OLD       12-Dec-2026 1900Z DID 94009A                   <F6OLD>\r\n"
                             "   7012.0  Q2AB        12-Dec-2026 2020Z DID 75002B CW                <F6DEF>\r\n";
@@ -148,7 +43,10 @@ private slots:
     void filtre();
     void connexionPerdueEtReprise();
     void flot();
+    void lignesGroupees();
     void sonnerie();
+    void referencesDeLaListe();
+    void alertesChoisiesEtAbbayeIgnoree();
     void vieillissement();
     void sansNoeud_data();
     void sansNoeud();
@@ -249,7 +147,10 @@ void TestSpotsFenetre::flot()
 {
     BancSpots b;
     b.lancer();
-    b.ouvrir();
+    // The rows follow the list at short intervals, so that the flood is seen while it comes.
+    DelaisSpots d = BancSpots::delais();
+    d.rafraichissementMs = 10;
+    b.ouvrir(d);
     b.connecterAvecInvite();
     QByteArray flot;
     QStringList attendu;
@@ -277,6 +178,36 @@ void TestSpotsFenetre::flot()
     sonde.stop();
     QCOMPARE(b.lignes(), attendu);
     QVERIFY(vusEnCours > 0);
+}
+
+// Lines that come close together are shown together: rows inserted into the model as it
+// stands, never a reset while the node talks, and each line in its place.
+void TestSpotsFenetre::lignesGroupees()
+{
+    BancSpots b;
+    b.lancer();
+    DelaisSpots d = BancSpots::delais();
+    d.rafraichissementMs = 3000;
+    b.ouvrir(d);
+    b.connecterAvecInvite();
+    b.choisirFiltre(2);
+    QAbstractItemModel* m = b.table()->model();
+    QSignalSpy resets(m, &QAbstractItemModel::modelAboutToBeReset);
+    QSignalSpy insertions(m, &QAbstractItemModel::rowsInserted);
+    QStringList attendu;
+    // Ten lines, each in its own packet, each read in its own turn of the event loop.
+    for (int i = 0; i < 10; ++i) {
+        const QString call = QStringLiteral("Q%1X").arg(i);
+        b.noeud.envoyer(
+            QStringLiteral("DX de F5ABC:     14025.0  %1 CQ   2025Z\r\n").arg(call.leftJustified(12)).toLatin1());
+        attendu.prepend(QStringLiteral("20:25|14025.0|%1|14 Mhz||||CQ|F5ABC").arg(call));
+        QTest::qWait(20);
+    }
+    // None is shown yet; then all of them in one insertion.
+    QCOMPARE(m->rowCount(), 0);
+    QTRY_COMPARE(b.lignes(), attendu);
+    QCOMPARE(insertions.count(), 1);
+    QCOMPARE(resets.count(), 0);
 }
 
 void TestSpotsFenetre::sonnerie()
@@ -310,6 +241,84 @@ void TestSpotsFenetre::sonnerie()
     b.noeud.envoyer("DX de F5ABC:     14029.0  Q5GH         DID 94004A   2028Z\r\n");
     QTRY_COMPARE(b.table()->model()->index(0, 0).data().toString(), QStringLiteral("20:28"));
     QCOMPARE(b.sonneries, 2);
+}
+
+// With a reference list present, a reference it does not hold is no reference; one read
+// without the word DID is shown as probable and never rings.
+void TestSpotsFenetre::referencesDeLaListe()
+{
+    BancSpots b;
+    b.lancer();
+    b.dossier.write(QStringLiteral("Liste_Ouvrages.csv"),
+                    "Rev 042 15/03/24;liste de test\r\n"
+                    "94-001;Saint-Maur;Abbaye;x\r\n"
+                    "94002;Creteil;Prieure;x\r\n");
+    b.ouvrir();
+    b.connecterAvecInvite();
+    b.choisirFiltre(2);
+    b.f<QCheckBox>("Son")->setChecked(true);
+    b.noeud.envoyer("DX de F5ABC:     14025.0  Q1XYZ        DID 94999A   2025Z\r\n"
+                    "DX de F5ABC:     14026.0  Q2AB         QRV 94002A   2026Z\r\n"
+                    "DX de F5ABC:     14027.0  Q3CD         94999A DID 94001A   2027Z\r\n");
+    QTRY_COMPARE(b.lignes(),
+                 QStringList({ "20:27|14027.0|Q3CD|14 Mhz||94001A|Nouvelle abbaye|94999A DID 94001A|F5ABC",
+                               "20:26|14026.0|Q2AB|14 Mhz||94002A|Nouvelle abbaye (probable)|QRV 94002A|F5ABC",
+                               "20:25|14025.0|Q1XYZ|14 Mhz||||DID 94999A|F5ABC" }));
+    QCOMPARE(b.sonneries, 1);
+    // Alone, the probable abbey rings for nothing.
+    b.horloge.advance(10);
+    b.noeud.envoyer("DX de F5ABC:      7028.0  Q4EF         tnx 94-001-a   2028Z\r\n");
+    QTRY_COMPARE(b.table()->model()->rowCount(), 4);
+    QCOMPARE(b.table()->model()->index(0, ModeleSpots::Statut).data().toString(),
+             QStringLiteral("Nouvelle abbaye (probable)"));
+    QCOMPARE(b.sonneries, 1);
+}
+
+// The operator chooses which statuses ring, kept for the station, and puts an abbey aside for
+// two hours from its line.
+void TestSpotsFenetre::alertesChoisiesEtAbbayeIgnoree()
+{
+    BancSpots b;
+    b.lancer();
+    b.ouvrir();
+    b.connecterAvecInvite();
+    b.f<QCheckBox>("Son")->setChecked(true);
+    for (const char* nom : { "Alerte_N", "Alerte_B", "Alerte_C" })
+        QVERIFY(b.f<QCheckBox>(nom)->isChecked());
+    auto* aConfirmer = b.f<QCheckBox>("Alerte_C");
+    aConfirmer->setFocus();
+    QTest::keyClick(aConfirmer, Qt::Key_Space);
+    QCOMPARE(b.reglages.lire(Reglage::AlertesSpots, QStringLiteral("Q1HUN")), QStringLiteral("NB"));
+    // 75002B is to confirm on 7 Mhz: shown, silent.
+    b.noeud.envoyer("DX de F5ABC:      7012.0  Q2AB         DID 75002B   2025Z\r\n");
+    QTRY_COMPARE(b.table()->model()->rowCount(), 1);
+    QCOMPARE(b.sonneries, 0);
+    b.noeud.envoyer("DX de F5ABC:     14025.0  Q1XYZ        DID 94001A   2026Z\r\n");
+    QTRY_COMPARE(b.table()->model()->rowCount(), 2);
+    QCOMPARE(b.sonneries, 1);
+    // Put aside from its line: another station on it rings for nothing; another abbey rings.
+    b.table()->setCurrentIndex(b.table()->model()->index(0, ModeleSpots::Indicatif));
+    QCOMPARE(b.table()->currentIndex().data().toString(), QStringLiteral("Q1XYZ"));
+    auto* ignorer = b.fenetre->findChild<QAction*>(QStringLiteral("Ignorer_Abbaye"));
+    QVERIFY(ignorer);
+    QCOMPARE(ignorer->text(), QStringLiteral("Ignorer cette abbaye 2 h"));
+    ignorer->trigger();
+    b.horloge.advance(10);
+    b.noeud.envoyer("DX de F5ABC:      7025.0  Q7ZZ         DID 94001A   2027Z\r\n");
+    QTRY_COMPARE(b.table()->model()->rowCount(), 3);
+    QCOMPARE(b.sonneries, 1);
+    b.horloge.advance(10);
+    b.noeud.envoyer("DX de F5ABC:     14027.0  Q8YY         DID 94002A   2027Z\r\n");
+    QTRY_COMPARE(b.table()->model()->rowCount(), 4);
+    QCOMPARE(b.sonneries, 2);
+
+    // The choice stays with the station.
+    b.fenetre->close();
+    QTRY_VERIFY(!b.fenetre);
+    b.ouvrir();
+    QVERIFY(b.f<QCheckBox>("Alerte_N")->isChecked());
+    QVERIFY(b.f<QCheckBox>("Alerte_B")->isChecked());
+    QVERIFY(!b.f<QCheckBox>("Alerte_C")->isChecked());
 }
 
 void TestSpotsFenetre::vieillissement()

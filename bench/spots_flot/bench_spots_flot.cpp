@@ -18,7 +18,7 @@
 #include "logstore/TextFile.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
-#include "platform/qt/QtNoeudCluster.h"
+#include "platform/reseau/QtNoeudCluster.h"
 #include "spots/ListeSpots.h"
 #include "ui/Main.h"
 #include "ui/Spots_DID.h"

@@ -1,6 +1,6 @@
 // The node client over a real socket, against servers on 127.0.0.1 that behave badly.
 
-#include "platform/qt/QtNoeudCluster.h"
+#include "platform/reseau/QtNoeudCluster.h"
 #include "spots/ClientSpots.h"
 
 #include <QTcpServer>

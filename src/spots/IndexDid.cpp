@@ -46,10 +46,14 @@ void IndexDid::recharger(const QStringList& lignesQso)
 {
     m_parReference.clear();
     m_parCinq.clear();
+    m_premierSurBande.clear();
+    m_lignes = lignesQso;
     m_parReference.reserve(lignesQso.size() / 4);
     m_parCinq.reserve(lignesQso.size() / 4);
     const QStringList& bandesConnues = bandes();
+    int rang = -1;
     for (const QString& ligne : lignesQso) {
+        ++rang;
         // Read in place: a rebuild after each save must cost little next to the save itself.
         const QStringView l(ligne);
         const QStringView ref = l.mid(Ligne_QSO::Ref.debut - 1, Ligne_QSO::Ref.largeur).trimmed();
@@ -63,6 +67,11 @@ void IndexDid::recharger(const QStringList& lignesQso)
                 bande = i;
                 break;
             }
+        }
+        if (bande >= 0) {
+            const quint64 k = (k6 << 8) | quint64(bande);
+            if (!m_premierSurBande.contains(k))
+                m_premierSurBande.insert(k, rang);
         }
         const bool qsl = l.size() >= Ligne_QSO::QSL.debut && l.at(Ligne_QSO::QSL.debut - 1) == QLatin1Char('*');
         for (Traces* t : { &m_parReference[k6], &m_parCinq[cle(ref.left(5))] }) {
@@ -91,6 +100,27 @@ Besoin IndexDid::besoin(const QString& reference, int bande) const
     if (!(it->bandesContactees & bit))
         return Besoin::NouvelleBande;
     return (it->bandesConfirmees & bit) ? Besoin::DejaConfirmee : Besoin::AConfirmer;
+}
+
+QStringList IndexDid::bandesContactees(const QString& reference) const
+{
+    QStringList noms;
+    const quint32 bits = m_parReference.value(cle(reference)).bandesContactees;
+    const QStringList& bandesConnues = bandes();
+    for (int i = 0; i < bandesConnues.size(); ++i) {
+        if (bits & (1u << i))
+            noms << bandesConnues.at(i);
+    }
+    return noms;
+}
+
+QString IndexDid::dateSurBande(const QString& reference, int bande) const
+{
+    const quint64 k6 = cle(reference);
+    if (k6 == 0 || bande < 0)
+        return QString();
+    const int rang = m_premierSurBande.value((k6 << 8) | quint64(bande), -1);
+    return rang < 0 ? QString() : lireChampNet(m_lignes.at(rang), Ligne_QSO::Date);
 }
 
 } // namespace vyr

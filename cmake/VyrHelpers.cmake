@@ -1,23 +1,31 @@
-# vyr_domain_library(NAME [QT components...] [LIBS targets...])
-# Builds the .cpp files of the current folder into a static library that links QtCore
-# (and only what is named). A folder without sources yet gives no target.
+# vyr_domain_library(NAME SOURCES files... [QT components...] [PUBLIC targets...] [PRIVATE targets...])
+# Builds the files named into a static library that links QtCore (and only what is named). A
+# library a header of this one includes is PUBLIC; one that only its .cpp files use is PRIVATE.
+# Every file is named: a file left out is not built, a file named that is missing stops CMake.
+# Every target named must exist already (the order of src/CMakeLists.txt): a missing one is an
+# error, never a library quietly built without it.
 function(vyr_domain_library name)
-    cmake_parse_arguments(ARG "" "" "QT;LIBS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-    if(NOT sources)
-        return()
+    cmake_parse_arguments(ARG "" "" "SOURCES;QT;PUBLIC;PRIVATE" ${ARGN})
+    if(NOT ARG_SOURCES)
+        message(FATAL_ERROR "vyr_domain_library(${name}): no SOURCES")
     endif()
-    add_library(${name} STATIC ${sources} ${headers})
+    if(ARG_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "vyr_domain_library(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+    endif()
+    add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC Qt6::Core)
     foreach(component IN LISTS ARG_QT)
         target_link_libraries(${name} PUBLIC Qt6::${component})
     endforeach()
-    foreach(lib IN LISTS ARG_LIBS)
-        if(TARGET ${lib})
-            target_link_libraries(${name} PUBLIC ${lib})
-        endif()
+    foreach(portee PUBLIC PRIVATE)
+        foreach(lib IN LISTS ARG_${portee})
+            if(NOT TARGET ${lib})
+                message(FATAL_ERROR "vyr_domain_library(${name}): ${lib} is not a target (yet); "
+                                    "src/CMakeLists.txt must build it first")
+            endif()
+            target_link_libraries(${name} ${portee} ${lib})
+        endforeach()
     endforeach()
 endfunction()
 

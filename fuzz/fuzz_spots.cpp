@@ -2,8 +2,8 @@
 // line assembly, the spot reader and the DID reference finder. Run it by hand for a while:
 //   cmake -S . -B build-fuzz -G Ninja -DVYR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
 //   cmake --build build-fuzz --target fuzz_spots && ./build-fuzz/fuzz/fuzz_spots -max_total_time=600
+#include "logstore/ReferenceDid.h"
 #include "spots/LignesNoeud.h"
-#include "spots/ReferenceDid.h"
 #include "spots/Spot.h"
 
 #include <cstddef>
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (s->frequenceHz <= 0 || s->bande < -1 || s->bande > 11)
                 __builtin_trap();
         }
-        const QString ref = vyr::spots::trouverReferenceDid(l);
+        const QString ref = vyr::ReferenceDid::lettreFacultative(l);
         if (!ref.isEmpty() && ref.size() != 5 && ref.size() != 6)
             __builtin_trap();
     }

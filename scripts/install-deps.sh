@@ -4,9 +4,10 @@
 set -euo pipefail
 
 PACKAGES=(
-    build-essential cmake ninja-build pkg-config git
+    build-essential cmake ninja-build pkg-config git clang-format
     qt6-base-dev qt6-base-dev-tools libqt6core5compat6-dev qt6-5compat-dev
     libqt6svg6-dev qt6-svg-dev libqt6opengl6-dev
+    qt6-charts-dev
     qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
     qt6-translations-l10n qt6-qpa-plugins libgl-dev
     fonts-liberation fonts-dejavu-core

@@ -22,8 +22,10 @@
 #include "ui/QSL_A_Recevoir.h"
 #include "ui/Recherche_Indicatif.h"
 #include "ui/Spots_DID.h"
+#include "ui/Statistiques_DID.h"
 #include "webviews/ProcessusWeb.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -37,49 +39,66 @@ Branchements::Branchements(Main& main, Session& session, LogStore& log, IDownloa
     , m_log(log)
     , m_telechargeur(telechargeur)
 {
-    main.brancher(QStringLiteral("Mnu_ADIF"), [this] { exporterAdif(m_session); });
+    brancher(Main::Entree::Adif, [this] { exporterAdif(m_session); });
     choisirFichierAdif = [this](QWidget* parent) {
         return QFileDialog::getOpenFileName(parent, QStringLiteral("Importer un fichier ADIF"), m_session.dossier(),
                                             Import_ADIF::filtreFichiers());
     };
-    main.brancher(QStringLiteral("Mnu_Import_ADIF"), [this] { importerFichierAdif(); });
-    main.brancher(QStringLiteral("Mnu_ADIF_Standard"), [this] {
+    brancher(Main::Entree::ImportAdif, [this] { importerFichierAdif(); });
+    brancher(Main::Entree::AdifStandard, [this] {
         montrerUnique(exportStandard, [this] { return new Export_ADIF_Standard(m_session, &m_main); });
     });
-    main.brancher(QStringLiteral("Mnu_Confirmations_ADIF"), [this] { importerConfirmations(); });
-    main.brancher(QStringLiteral("Mnu_QSL_A_Recevoir"),
-                  [this] { montrerUnique(qslARecevoir, [this] { return new QSL_A_Recevoir(m_log, &m_main); }); });
-    main.brancher(QStringLiteral("Rechercher"), [this] {
+    brancher(Main::Entree::ConfirmationsAdif, [this] { importerConfirmations(); });
+    brancher(Main::Entree::QslARecevoir,
+             [this] { montrerUnique(qslARecevoir, [this] { return new QSL_A_Recevoir(m_log, &m_main); }); });
+    brancher(Main::Entree::Rechercher, [this] {
         montrerUnique(recherche, [this] {
             return new Recherche_Indicatif(
                 m_session, *m_log.modele(), [this](int row) { m_main.selectionnerQso(row); }, &m_main);
         });
     });
-    main.brancher(QStringLiteral("Mnu_O_Contacte"),
-                  [this] { montrerUnique(contactes, [this] { return new Aff_Contacte(m_session, &m_main); }); });
-    main.brancher(QStringLiteral("Mnu_Carte_HB"),
-                  [this] { montrerUnique(carte, [this] { return new Carte_Acti_DID(m_session, &m_main); }); });
-    for (const char* nom : { "Mnu_Dip_Mixte", "Mnu_Dip_Phone", "Mnu_Dip_CW" })
-        main.brancher(QString::fromLatin1(nom), [this] { ouvrirDiplomes(); });
-    main.brancher(QStringLiteral("Mnu_Maj_Ouvrages"), [this] {
+    brancher(Main::Entree::Contactes,
+             [this] { montrerUnique(contactes, [this] { return new Aff_Contacte(m_session, &m_main); }); });
+    brancher(Main::Entree::Carte,
+             [this] { montrerUnique(carte, [this] { return new Carte_Acti_DID(m_session, &m_main); }); });
+    for (Main::Entree e : { Main::Entree::DipMixte, Main::Entree::DipPhone, Main::Entree::DipCw })
+        brancher(e, [this] { ouvrirDiplomes(); });
+    dossiersModules = Graphiques::dossiersParDefaut();
+    brancher(Main::Entree::Statistiques, [this] { ouvrirStatistiques(); });
+    brancher(Main::Entree::MajOuvrages, [this] {
         Maj_Ouvrages(m_session, m_telechargeur, [this](const ChangementsListe& changements) {
             auto* fenetre = new Changements_Liste(m_session, changements, &m_main);
             fenetre->setAttribute(Qt::WA_DeleteOnClose);
             fenetre->show();
         });
     });
-    main.brancher(QStringLiteral("Mnu_MAJ_Nom_Ouvrage"),
-                  [this] { majNomsOuvragesAvecProgression(m_session, m_log, &m_main); });
-    main.brancher(QStringLiteral("Mnu_Serveurs"), [this] {
+    brancher(Main::Entree::MajNomsOuvrages, [this] { majNomsOuvragesAvecProgression(m_session, m_log, &m_main); });
+    brancher(Main::Entree::Serveurs, [this] {
         AdressesServeurs dialogue(m_session, &m_main);
         dialogue.exec();
     });
-    main.brancher(QStringLiteral("Mnu_Spots"), [this] { ouvrirSpots(); });
+    brancher(Main::Entree::Spots, [this] { ouvrirSpots(); });
     const QString programmeWeb = ProcessusWeb::trouverProgramme(QCoreApplication::applicationDirPath());
     cluster = new ProcessusWeb(m_session, ProtocoleWeb::Fenetre::Cluster, programmeWeb, this);
     reglement = new ProcessusWeb(m_session, ProtocoleWeb::Fenetre::Reglement, programmeWeb, this);
-    main.brancher(QStringLiteral("Mnu_Cluster"), [this] { cluster->ouvrir(); });
-    main.brancher(QStringLiteral("Mnu_Reglement"), [this] { reglement->ouvrir(); });
+    brancher(Main::Entree::Cluster, [this] { cluster->ouvrir(); });
+    brancher(Main::Entree::Reglement, [this] { reglement->ouvrir(); });
+}
+
+void Branchements::brancher(Main::Entree e, std::function<void()> f)
+{
+    connect(m_main.entree(e), &QAction::triggered, this, [f = std::move(f)] { f(); });
+    m_branchees[int(e)] = true;
+}
+
+QStringList Branchements::entreesLibres() const
+{
+    QStringList libres;
+    for (int i = 0; i < Main::kNombreEntrees; ++i) {
+        if (!m_branchees[i])
+            libres.append(m_main.entree(Main::Entree(i))->objectName());
+    }
+    return libres;
 }
 
 void Branchements::ouvrirDiplomes()
@@ -88,6 +107,19 @@ void Branchements::ouvrirDiplomes()
     montrerUnique(diplomes, [this] {
         return new Diplomes_Mixtes(
             m_session, m_main.classeDiplome(), [this](const QString& titre) { ouvrirListe(titre); }, &m_main);
+    });
+}
+
+void Branchements::ouvrirStatistiques()
+{
+    montrerUnique(statistiques, [this] {
+        // The charts' module is loaded here, the first time: never at start-up.
+        QString erreur;
+        IGraphiques* graphiques = Graphiques::charger(dossiersModules, &erreur);
+        if (!graphiques)
+            m_session.messages().inform(erreur);
+        return new Statistiques_DID(
+            m_session, *m_log.modele(), graphiques, [this](int row) { m_main.selectionnerQso(row); }, &m_main);
     });
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ui/Main.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -18,12 +21,12 @@ class IDownloader;
 class Import_ADIF;
 class Liste_HF;
 class LogStore;
-class Main;
 class ProcessusWeb;
 class QSL_A_Recevoir;
 class Recherche_Indicatif;
 class Session;
 class Spots_DID;
+class Statistiques_DID;
 
 // Plugs every window and tool into the main window's menus and buttons. Each window exists
 // once: asking for it again while it is open brings it forward without computing it again.
@@ -48,6 +51,9 @@ public:
     QPointer<Export_ADIF_Standard> exportStandard;
     QPointer<Confirmations_ADIF> confirmations;
     QPointer<QSL_A_Recevoir> qslARecevoir;
+    QPointer<Statistiques_DID> statistiques;
+    // Where the charts' module of the statistics window is looked for (Graphiques::charger).
+    QStringList dossiersModules;
 
     // Asks for the ADIF file to import; an empty text when the operator gives up. The file dialog
     // of the system unless a test puts its own answer here.
@@ -56,7 +62,13 @@ public:
     // the program has no radio.
     std::function<void(qint64 hz, const QString& modeRadio)> accorderRadio;
 
+    // The objectNames of the main window's entries that nothing is plugged into: none, once
+    // the constructor has run (a test holds it to that).
+    QStringList entreesLibres() const;
+
 private:
+    // Plugs f into the action of that entry.
+    void brancher(Main::Entree e, std::function<void()> f);
     void ouvrirDiplomes();
     void ouvrirListe(const QString& titre);
     void ouvrirSpots();
@@ -65,11 +77,13 @@ private:
     // Brings forward the preview already open; else asks for the ADIF file and reads it. False
     // when there is no new preview to open (window already open, no file, file unreadable).
     bool choisirEtLire(QWidget* ouvert, QString* nom, LectureAdif* lecture);
+    void ouvrirStatistiques();
 
     Main& m_main;
     Session& m_session;
     LogStore& m_log;
     IDownloader& m_telechargeur;
+    bool m_branchees[Main::kNombreEntrees] = {};
 };
 
 } // namespace vyr

@@ -31,10 +31,8 @@ Regle regle(const QString& classeDiplome)
     return Regle::Aucune;
 }
 
-bool compte(Regle r, const QString& ligneQso)
+bool modeCompte(Regle r, const QString& ligneQso)
 {
-    if (!Ligne_QSO::estConfirme(ligneQso))
-        return false;
     switch (r) {
     case Regle::ToutMode:
         return true;
@@ -46,6 +44,11 @@ bool compte(Regle r, const QString& ligneQso)
         break;
     }
     return false;
+}
+
+bool compte(Regle r, const QString& ligneQso)
+{
+    return Ligne_QSO::estConfirme(ligneQso) && modeCompte(r, ligneQso);
 }
 
 Decompte decompter(const QString& classeDiplome, const QStringList& lignesLog)

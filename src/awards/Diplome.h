@@ -18,6 +18,8 @@ QString titreCW();
 // counts nothing.
 enum class Regle { ToutMode, SSB, CW, Aucune };
 Regle regle(const QString& classeDiplome);
+// true when the line's mode satisfies the rule, confirmed or not (the QSOs a class has worked).
+bool modeCompte(Regle r, const QString& ligneQso);
 // true when the line has "*" at position 107 and its mode satisfies the rule.
 bool compte(Regle r, const QString& ligneQso);
 

@@ -2,6 +2,7 @@
 
 #include "logstore/Cp1252.h"
 #include "logstore/LigneQso.h"
+#include "logstore/PlanBandes.h"
 #include "logstore/SettingsStore.h"
 #include "logstore/TextFile.h"
 
@@ -107,14 +108,7 @@ Morceau siecle(Morceau annee)
 // Every band of the vocabulary has its ADIF name; any other text gives an empty band.
 Morceau bandeAdif(Morceau bande)
 {
-    static const struct
-    {
-        const char* log;
-        const char* adif;
-    } table[] = { { "1.8 Mhz", "160m" }, { "3.5 Mhz", "80m" }, { "7.0 Mhz", "40m" }, { "10 Mhz", "30m" },
-                  { "14 Mhz", "20m" },   { "18 Mhz", "17m" },  { "21 Mhz", "15m" },  { "24 Mhz", "12m" },
-                  { "28 Mhz", "10m" },   { "50 Mhz", "6m" },   { "144 Mhz", "2m" },  { "432 Mhz", "70cm" } };
-    for (const auto& b : table) {
+    for (const PlanBandes::Bande& b : PlanBandes::kBandes) {
         if (bande.egal(b.log))
             return texte(b.adif);
     }

@@ -1,10 +1,12 @@
 #include "ImportAdif.h"
 
 #include "Confirmations.h"
-#include "ReferenceDid.h"
 #include "logstore/Cp1252.h"
 #include "logstore/LigneQso.h"
+#include "logstore/MessagesChamps.h"
+#include "logstore/PlanBandes.h"
 #include "logstore/Prenoms.h"
+#include "logstore/ReferenceDid.h"
 #include "reflist/ListeOuvrages.h"
 #include "reflist/MajNoms.h"
 
@@ -20,17 +22,6 @@ namespace vyr {
 namespace ImportAdif {
 
 namespace {
-
-// The band list with the ADIF band names and their edges in MHz (ADIF band table).
-struct Bande
-{
-    const char* adif;
-    double bas, haut;
-};
-const Bande kBandes[12]
-    = { { "160m", 1.8, 2.0 },   { "80m", 3.5, 4.0 },       { "40m", 7.0, 7.3 },    { "30m", 10.1, 10.15 },
-        { "20m", 14.0, 14.35 }, { "17m", 18.068, 18.168 }, { "15m", 21.0, 21.45 }, { "12m", 24.89, 24.99 },
-        { "10m", 28.0, 29.7 },  { "6m", 50.0, 54.0 },      { "2m", 144.0, 148.0 }, { "70cm", 420.0, 450.0 } };
 
 // The fields that have a column in the log; every other one is named in the preview.
 const QSet<QString>& champsGardes()
@@ -50,17 +41,6 @@ bool chiffres(const QString& s)
             return false;
     }
     return true;
-}
-
-// A department as the entry field writes it (small letters): 01 to 95, 2a, 2b, 971 to 976.
-QString departementDeState(const QString& state)
-{
-    const QString s = state.trimmed();
-    if (estDepartementDid(s))
-        return s.toLower();
-    if (s.size() == 3 && chiffres(s) && s >= QLatin1String("971") && s <= QLatin1String("976"))
-        return s;
-    return {};
 }
 
 // The fields the import reads, taken from a record in one pass.
@@ -134,15 +114,15 @@ QString referenceDe(const Champs& f)
 {
     const QString sig = f[SIG].trimmed();
     if (sig.compare(QLatin1String("DID"), Qt::CaseInsensitive) == 0) {
-        const QString ref = trouverReferenceDid(f[SIG_INFO]);
+        const QString ref = ReferenceDid::dansTexte(f[SIG_INFO]);
         if (!ref.isEmpty())
             return ref;
     }
-    const QString ref = referenceDidEntiere(sig);
+    const QString ref = ReferenceDid::entiere(sig);
     if (!ref.isEmpty())
         return ref;
     for (Cle k : { COMMENT, NOTES, QTH }) {
-        const QString trouvee = trouverReferenceDid(f[k]);
+        const QString trouvee = ReferenceDid::dansTexte(f[k]);
         if (!trouvee.isEmpty())
             return trouvee;
     }
@@ -247,7 +227,7 @@ Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* 
     if (v.rste.isEmpty())
         v.rste = defaut;
 
-    v.dpt = departementDeState(f[STATE]);
+    v.dpt = ReferenceDid::departementSaisi(f[STATE]);
     if (v.dpt.isEmpty())
         v.dpt = v.ref.left(2).toLower();
     // The first word, in capitals, cut to its column.
@@ -261,10 +241,10 @@ Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* 
             const Champ* champ;
             QString quoi;
             QString valeur;
-        } const noms[] = { { &Ligne_QSO::Ind, QStringLiteral("indicatif"), v.ind },
-                           { &Ligne_QSO::Mode, QStringLiteral("mode"), v.mode },
-                           { &Ligne_QSO::RST, QStringLiteral("report reçu"), v.rst },
-                           { &Ligne_QSO::RSTE, QStringLiteral("report envoyé"), v.rste } };
+        } const noms[] = { { &Ligne_QSO::Ind, MessagesChamps::kNomIndicatif, v.ind },
+                           { &Ligne_QSO::Mode, MessagesChamps::kNomMode, v.mode },
+                           { &Ligne_QSO::RST, MessagesChamps::kNomReportRecu, v.rst },
+                           { &Ligne_QSO::RSTE, MessagesChamps::kNomReportEnvoye, v.rste } };
         for (const auto& n : noms) {
             if (n.champ == trop)
                 return refus(
@@ -275,7 +255,7 @@ Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* 
     }
 
     // The abbey name: what the record gives beside its reference, else the reference list.
-    const QString referenceSig = referenceDidEntiere(f[SIG]);
+    const QString referenceSig = ReferenceDid::entiere(f[SIG]);
     if (!referenceSig.isEmpty() && v.ref == referenceSig)
         v.rem = texteDuJournal(f[SIG_INFO]).trimmed().left(Ligne_QSO::Rem.largeur);
     else if (nomDansComment)
@@ -376,12 +356,8 @@ QString texteDuJournal(const QString& texte)
 
 QString bandeDeAdif(const QString& bande)
 {
-    const QString b = bande.trimmed().toLower();
-    for (int i = 0; i < 12; ++i) {
-        if (b == QLatin1String(kBandes[i].adif))
-            return bandes().at(i);
-    }
-    return {};
+    const int i = PlanBandes::deAdif(bande.trimmed().toLower());
+    return i < 0 ? QString() : bandes().at(i);
 }
 
 QString bandeDeFrequence(const QString& frequenceMhz)
@@ -392,11 +368,8 @@ QString bandeDeFrequence(const QString& frequenceMhz)
     const double mhz = f.toDouble(&ok);
     if (!ok)
         return {};
-    for (int i = 0; i < 12; ++i) {
-        if (mhz >= kBandes[i].bas && mhz <= kBandes[i].haut)
-            return bandes().at(i);
-    }
-    return {};
+    const int i = PlanBandes::deFrequenceMhz(mhz);
+    return i < 0 ? QString() : bandes().at(i);
 }
 
 QString modeDeAdif(const QString& mode, const QString& sousMode)

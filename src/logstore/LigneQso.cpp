@@ -1,5 +1,7 @@
 #include "LigneQso.h"
 
+#include "PlanBandes.h"
+
 namespace vyr {
 
 QString lireChamp(const QString& ligne, Champ c)
@@ -199,12 +201,7 @@ const QList<Titre>& titres()
 
 const QStringList& bandes()
 {
-    static const QStringList liste = {
-        QStringLiteral("1.8 Mhz"), QStringLiteral("3.5 Mhz"), QStringLiteral("7.0 Mhz"), QStringLiteral("10 Mhz"),
-        QStringLiteral("14 Mhz"),  QStringLiteral("18 Mhz"),  QStringLiteral("21 Mhz"),  QStringLiteral("24 Mhz"),
-        QStringLiteral("28 Mhz"),  QStringLiteral("50 Mhz"),  QStringLiteral("144 Mhz"), QStringLiteral("432 Mhz"),
-    };
-    return liste;
+    return PlanBandes::textesLog();
 }
 
 const QStringList& modes()

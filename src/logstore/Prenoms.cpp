@@ -91,7 +91,7 @@ bool Maj_Prenoms_Fichier(const QString& dossier, const QStringList& enregistreme
 bool Maj_Prenom_Fichier(const QString& dossier, const QString& enr, QString* message)
 {
     // One record is the one-pass update of a list of one (the two give the same lines).
-    return Maj_Prenoms_Fichier(dossier, QStringList{ enr }, message);
+    return Maj_Prenoms_Fichier(dossier, QStringList { enr }, message);
 }
 
 } // namespace vyr::Prenoms

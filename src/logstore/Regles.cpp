@@ -39,6 +39,12 @@ int deuxChiffres(const QString& s, qsizetype pos)
     return (a - u'0') * 10 + (b - u'0');
 }
 
+// The year of a two-digit one: 50 to 99 are 19xx, 00 to 49 are 20xx.
+int anneeComplete(int an)
+{
+    return an >= 50 ? 1900 + an : 2000 + an;
+}
+
 } // namespace
 
 std::optional<qint64> moment(const QString& ligne)
@@ -52,8 +58,19 @@ std::optional<qint64> moment(const QString& ligne)
     const int minute = deuxChiffres(ligne, h + 3);
     if (jour < 0 || mois < 0 || an < 0 || heure < 0 || minute < 0)
         return std::nullopt;
-    const qint64 annee = an >= 50 ? 1900 + an : 2000 + an;
+    const qint64 annee = anneeComplete(an);
     return (((annee * 100 + mois) * 100 + jour) * 100 + heure) * 100 + minute;
+}
+
+QDate dateQso(const QString& ligne)
+{
+    const qsizetype d = Ligne_QSO::Date.debut - 1;
+    const int jour = deuxChiffres(ligne, d);
+    const int mois = deuxChiffres(ligne, d + 3);
+    const int an = deuxChiffres(ligne, d + 6);
+    if (jour < 0 || mois < 0 || an < 0)
+        return QDate();
+    return QDate(anneeComplete(an), mois, jour);
 }
 
 namespace {

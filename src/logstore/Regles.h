@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,9 @@ qint64 cleNumero(const QString& ligne);
 // Moment of a line, from its date (41-48, JJ/MM/AA, 50-99 are 19xx, 00-49 are 20xx) and time
 // (50-54, HH:MM), as a number that sorts like the moment; none when they cannot be read.
 std::optional<qint64> moment(const QString& ligne);
+// The day of a line, from its date alone by the same reading; an invalid QDate when the date is
+// not one (damaged digits, 31/02).
+QDate dateQso(const QString& ligne);
 
 // X goes before the first line whose number key is larger; at the end otherwise.
 QStringList Ajouter_QSO(const QStringList& log, const QString& x);

@@ -14,24 +14,24 @@ namespace vyr {
 enum class Reglage {
     IndicatifStation, // common
     CheminRepertoire, // common
-    ServeurListe,     // common: base address of the reference-list server
-    ServeurCluster,   // common: base address of the cluster statistics server
+    ServeurListe, // common: base address of the reference-list server
+    ServeurCluster, // common: base address of the cluster statistics server
     ServeurReglement, // common: base address of the award's web site
-    ServeurSpots,     // common: host:port of the DX-cluster node followed by the spots window
-    RadioActive,      // common: "Oui" when the radio is read (one radio per computer)
-    RadioModele,      // common: Hamlib model number, empty when none was chosen
-    RadioPort,        // common: serial device, or host:port of a running rigctld
-    RadioVitesse,     // common: serial speed in bauds, "0" for the model's own
-    BandeUtilisee,    // station
-    ModeUtilise,      // station
-    DateAuto,         // station
-    MajAuto,          // station
-    Revision,         // station
-    RevisionListe,    // station
-    BandeCluster,     // station
-    FiltreSpots,      // station: the filter of the spots window, 0 to 2
-    SonSpots,         // station: "Oui" when a needed spot rings
-    ModeNumAdif,      // station: the ADIF mode that "NUM" becomes in the standard ADIF export
+    ServeurSpots, // common: host:port of the DX-cluster node followed by the spots window
+    RadioActive, // common: "Oui" when the radio is read (one radio per computer)
+    RadioModele, // common: Hamlib model number, empty when none was chosen
+    RadioPort, // common: serial device, or host:port of a running rigctld
+    RadioVitesse, // common: serial speed in bauds, "0" for the model's own
+    BandeUtilisee, // station
+    ModeUtilise, // station
+    DateAuto, // station
+    MajAuto, // station
+    Revision, // station
+    RevisionListe, // station
+    BandeCluster, // station
+    FiltreSpots, // station: the filter of the spots window, 0 to 2
+    SonSpots, // station: "Oui" when a needed spot rings
+    ModeNumAdif, // station: the ADIF mode that "NUM" becomes in the standard ADIF export
 };
 
 class SettingsStore

@@ -4,28 +4,6 @@ namespace vyr {
 
 namespace {
 
-struct Bande
-{
-    qint64 debut;
-    qint64 fin;
-};
-
-// In the order of the band list, in hertz.
-constexpr Bande kBandes[] = {
-    { 1'800'000, 2'000'000 }, // 1.8 Mhz
-    { 3'500'000, 4'000'000 }, // 3.5 Mhz
-    { 7'000'000, 7'300'000 }, // 7.0 Mhz
-    { 10'100'000, 10'150'000 }, // 10 Mhz
-    { 14'000'000, 14'350'000 }, // 14 Mhz
-    { 18'068'000, 18'168'000 }, // 18 Mhz
-    { 21'000'000, 21'450'000 }, // 21 Mhz
-    { 24'890'000, 24'990'000 }, // 24 Mhz
-    { 28'000'000, 29'700'000 }, // 28 Mhz
-    { 50'000'000, 54'000'000 }, // 50 Mhz
-    { 144'000'000, 148'000'000 }, // 144 Mhz
-    { 420'000'000, 450'000'000 }, // 432 Mhz
-};
-
 struct Mode
 {
     const char* hamlib;
@@ -41,15 +19,6 @@ constexpr Mode kModes[] = {
 };
 
 } // namespace
-
-int bandeDeFrequence(qint64 hz)
-{
-    for (int i = 0; i < int(std::size(kBandes)); ++i) {
-        if (hz >= kBandes[i].debut && hz <= kBandes[i].fin)
-            return i;
-    }
-    return -1;
-}
 
 QString modeRadio(const QString& modeLog, qint64 hz)
 {

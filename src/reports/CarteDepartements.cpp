@@ -14,14 +14,43 @@ Carte calculer(const QStringList& lignesLog)
         // Boxes 98 and 99 (the "X" beside 20) colour and count like any other; the award
         // tables stop at 97.
         const int d = Rapports::numeroDepartement(lireChamp(l, Ligne_QSO::Dpt), NombreBoites - 1);
-        if (d >= 1)
+        if (d >= 1) {
             c.contacte[static_cast<size_t>(d)] = true;
+            if (Ligne_QSO::estConfirme(l))
+                c.confirme[static_cast<size_t>(d)] = true;
+        }
     }
     for (int i = 1; i < NombreBoites; ++i) {
         if (c.contacte[static_cast<size_t>(i)])
             ++c.n;
+        if (c.confirme[static_cast<size_t>(i)])
+            ++c.confirmes;
     }
     return c;
+}
+
+Etat etat(const Carte& carte, int index, Coloriage coloriage)
+{
+    const auto i = static_cast<size_t>(index);
+    if (index < 0 || index >= NombreBoites || !carte.contacte[i])
+        return Etat::NonContacte;
+    if (coloriage == Coloriage::Contactes)
+        return Etat::Contacte;
+    return carte.confirme[i] ? Etat::Confirme : Etat::ContacteSeulement;
+}
+
+QByteArray couleur(Etat etat)
+{
+    switch (etat) {
+    case Etat::Contacte:
+    case Etat::Confirme:
+        return QByteArrayLiteral("#80ff80");
+    case Etat::ContacteSeulement:
+        return QByteArrayLiteral("#ffb040");
+    case Etat::NonContacte:
+        break;
+    }
+    return QByteArrayLiteral("#ffff80");
 }
 
 QString texteBoite(int index)
@@ -68,6 +97,13 @@ QString texteNcont(int n)
         + QStringLiteral(" Dpt non contactés");
 }
 
+QString texteConfirmes(const Carte& carte)
+{
+    return QStringLiteral("%1 Dpt confirmés, %2 Dpt contactés seulement")
+        .arg(carte.confirmes)
+        .arg(carte.n - carte.confirmes);
+}
+
 namespace {
 
 int indexDeCode(const QString& code)
@@ -81,7 +117,7 @@ int indexDeCode(const QString& code)
 
 } // namespace
 
-QByteArray svgColore(const QByteArray& svg, const Carte& carte)
+QByteArray svgColore(const QByteArray& svg, const Carte& carte, Coloriage coloriage)
 {
     static const QByteArray debutChemin("<path");
     static const QByteArray attributId("id=\"");
@@ -106,8 +142,7 @@ QByteArray svgColore(const QByteArray& svg, const Carte& carte)
         const int index = indexDeCode(QString::fromLatin1(svg.mid(valeur, finValeur - valeur)));
         if (index < 0)
             continue;
-        out += carte.contacte[static_cast<size_t>(index)] ? QByteArray(" fill=\"#80ff80\"")
-                                                          : QByteArray(" fill=\"#ffff80\"");
+        out += QByteArray(" fill=\"") + couleur(etat(carte, index, coloriage)) + '"';
         out += QByteArray(" stroke=\"#404040\" stroke-width=\"0.6\"");
     }
     out += svg.mid(pos);

@@ -1,5 +1,6 @@
 #include "ClientSpots.h"
 
+#include "logstore/Indicatif.h"
 #include "platform/NoeudCluster.h"
 
 #include <algorithm>
@@ -39,8 +40,7 @@ ClientSpots::~ClientSpots()
 
 QString ClientSpots::indicatifAntenne(const QString& indicatifStocke)
 {
-    QString i = indicatifStocke;
-    return i.replace(QLatin1Char('_'), QLatin1Char('/'));
+    return Indicatif::affiche(indicatifStocke);
 }
 
 bool ClientSpots::estInviteLogin(const QString& texte)

@@ -1,6 +1,7 @@
 #include "IndexDid.h"
 
 #include "logstore/LigneQso.h"
+#include "logstore/PlanBandes.h"
 
 namespace vyr {
 
@@ -50,7 +51,6 @@ void IndexDid::recharger(const QStringList& lignesQso)
     m_lignes = lignesQso;
     m_parReference.reserve(lignesQso.size() / 4);
     m_parCinq.reserve(lignesQso.size() / 4);
-    const QStringList& bandesConnues = bandes();
     int rang = -1;
     for (const QString& ligne : lignesQso) {
         ++rang;
@@ -61,13 +61,7 @@ void IndexDid::recharger(const QStringList& lignesQso)
         if (k6 == 0)
             continue; // no reference a spot could name
         const QStringView texteBande = l.mid(Ligne_QSO::Bande.debut - 1, Ligne_QSO::Bande.largeur).trimmed();
-        int bande = -1;
-        for (int i = 0; i < bandesConnues.size(); ++i) {
-            if (texteBande == bandesConnues.at(i)) {
-                bande = i;
-                break;
-            }
-        }
+        const int bande = PlanBandes::duLog(texteBande);
         if (bande >= 0) {
             const quint64 k = (k6 << 8) | quint64(bande);
             if (!m_premierSurBande.contains(k))
@@ -106,7 +100,7 @@ QStringList IndexDid::bandesContactees(const QString& reference) const
 {
     QStringList noms;
     const quint32 bits = m_parReference.value(cle(reference)).bandesContactees;
-    const QStringList& bandesConnues = bandes();
+    const QStringList& bandesConnues = PlanBandes::textesLog();
     for (int i = 0; i < bandesConnues.size(); ++i) {
         if (bits & (1u << i))
             noms << bandesConnues.at(i);

@@ -1,7 +1,7 @@
 #include "Spot.h"
 
-#include "ReferenceDid.h"
-#include "radio/RadioBandeMode.h"
+#include "logstore/PlanBandes.h"
+#include "logstore/ReferenceDid.h"
 
 namespace vyr {
 
@@ -126,7 +126,7 @@ std::optional<Spot> completer(Spot s, QStringView frequence)
     if (s.frequenceHz <= 0 || !indicatifValide(s.indicatif) || !s.heure.isValid() || s.spotteur.isEmpty()
         || s.spotteur.size() > kLongueurIndicatif)
         return std::nullopt;
-    s.reference = spots::trouverReferenceDid(s.commentaire);
+    s.reference = ReferenceDid::lettreFacultative(s.commentaire);
     s.bande = bandeDeFrequence(s.frequenceHz);
     s.mode = modeDuCommentaire(s.commentaire);
     return s;

@@ -1,7 +1,7 @@
 #include "StatutSaisie.h"
 
 #include "entry/Bandes.h"
-#include "logstore/LigneQso.h"
+#include "logstore/PlanBandes.h"
 #include "reflist/ListeOuvrages.h"
 
 namespace vyr {
@@ -28,7 +28,7 @@ StatutSaisie statutSaisie(const IndexDid& index, const QString& reference, const
         s.texte = QStringLiteral("Référence inconnue de la liste (%1)").arg(revisionMontree(liste->revisionLue()));
         return s;
     }
-    int position = int(bandes().indexOf(bande));
+    int position = PlanBandes::duLog(bande);
     if (position < 0)
         position = positionBandeDuNombre(bande); // "14" being typed is 14 Mhz
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
@@ -108,8 +109,27 @@ QRect aLEcart(const QRect& boite, const QList<QRect>& posees)
     return boite;
 }
 
-const QColor kContacte(128, 255, 128);
-const QColor kNonContacte(255, 255, 128);
+QColor couleurBoite(CarteDepartements::Etat etat)
+{
+    return QColor(QString::fromLatin1(CarteDepartements::couleur(etat)));
+}
+
+QString texteEtat(CarteDepartements::Etat etat)
+{
+    switch (etat) {
+    case CarteDepartements::Etat::Contacte:
+        return QStringLiteral("contacté");
+    case CarteDepartements::Etat::Confirme:
+        return QStringLiteral("confirmé");
+    case CarteDepartements::Etat::ContacteSeulement:
+        return QStringLiteral("contacté seulement");
+    case CarteDepartements::Etat::NonContacte:
+        break;
+    }
+    return QStringLiteral("non contacté");
+}
+
+} // namespace
 
 // Picture1: the coloured map, drawn to the size of the widget.
 class Picture1 : public QWidget
@@ -137,6 +157,11 @@ public:
             .toPoint();
     }
     bool connait(const QString& id) const { return m_rendu.isValid() && m_rendu.elementExists(id); }
+    void charger(const QByteArray& svg)
+    {
+        m_rendu.load(svg);
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -150,6 +175,8 @@ protected:
 private:
     QSvgRenderer m_rendu;
 };
+
+namespace {
 
 QLineEdit* champ(const QString& nom, const QString& accessible, QWidget* parent)
 {
@@ -182,11 +209,10 @@ Carte_Acti_DID::Carte_Acti_DID(Session& session, QWidget* parent)
     Rapports::lireJournal(session, &lignesLog);
     m_carte = CarteDepartements::calculer(lignesLog);
 
-    QByteArray svg;
     QFile fichier(QStringLiteral(":/carte/france-departements.svg"));
     if (fichier.open(QIODevice::ReadOnly))
-        svg = fichier.readAll();
-    const QHash<QString, QString> noms = CarteDepartements::nomsDepartements(svg);
+        m_svg = fichier.readAll();
+    const QHash<QString, QString> noms = CarteDepartements::nomsDepartements(m_svg);
 
     // The counters first: the picture takes the height of the screen that they leave.
     auto* nbDep = new QLabel(CarteDepartements::texteNbDep(m_carte.n), this);
@@ -206,13 +232,38 @@ Carte_Acti_DID::Carte_Acti_DID(Session& session, QWidget* parent)
     comptes->addWidget(nbNconf);
     comptes->addWidget(nbNcont);
     comptes->addStretch();
+    // The colouring, chosen here: the departments contacted (the default), or confirmed / worked
+    // only / not contacted.
+    m_choixContactes = new QRadioButton(QStringLiteral("&Contactés"), this);
+    m_choixContactes->setObjectName(QStringLiteral("Coloriage_Contactes"));
+    m_choixConfirmes = new QRadioButton(QStringLiteral("Con&firmés ou contactés seulement"), this);
+    m_choixConfirmes->setObjectName(QStringLiteral("Coloriage_Confirmes"));
+    connect(m_choixConfirmes, &QRadioButton::toggled, this, [this](bool oui) {
+        colorier(oui ? CarteDepartements::Coloriage::Confirmes : CarteDepartements::Coloriage::Contactes);
+    });
+    m_nbConfirmes = new QLabel(CarteDepartements::texteConfirmes(m_carte), this);
+    m_nbConfirmes->setObjectName(QStringLiteral("Nb_Confirmes"));
+    m_legende
+        = new QLabel(QStringLiteral("Vert : confirmé ; orange : contacté seulement ; jaune : non contacté."), this);
+    m_legende->setObjectName(QStringLiteral("Legende_Coloriage"));
+    m_legende->setWordWrap(true);
+    auto* choix = new QGridLayout;
+    auto* couleurs = new QLabel(QStringLiteral("Couleurs :"), this);
+    choix->addWidget(couleurs, 0, 0);
+    choix->addWidget(m_choixContactes, 0, 1);
+    choix->addWidget(m_choixConfirmes, 0, 2);
+    choix->addWidget(m_nbConfirmes, 1, 1, 1, 2);
+    choix->addWidget(m_legende, 2, 1, 1, 3);
+    choix->setColumnStretch(3, 1);
     auto* page = new QVBoxLayout(this);
     const QMargins marges = page->contentsMargins();
-    const int autour = kBarreTitre + marges.top() + marges.bottom() + page->spacing() + comptes->sizeHint().height();
+    const int autour = kBarreTitre + marges.top() + marges.bottom() + 2 * page->spacing() + comptes->sizeHint().height()
+        + choix->sizeHint().height();
     const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     const int hauteurPermise = ecran ? ecran->availableGeometry().height() - autour : 10000;
 
-    auto* carte = new Picture1(CarteDepartements::svgColore(svg, m_carte), hauteurPermise, this);
+    auto* carte = new Picture1(CarteDepartements::svgColore(m_svg, m_carte), hauteurPermise, this);
+    m_picture = carte;
 
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(11);
@@ -232,8 +283,6 @@ Carte_Acti_DID::Carte_Acti_DID(Session& session, QWidget* parent)
         b->setFixedSize(kLargeurBoite, kHauteurBoite);
         b->setToolTip(nom);
         b->setAutoFillBackground(true);
-        if (i >= 1)
-            fond(b, m_carte.contacte[static_cast<size_t>(i)] ? kContacte : kNonContacte);
         QPoint place;
         if (i == 0)
             place = QPoint(8, carte->height() - kHauteurBoite - 8);
@@ -253,7 +302,31 @@ Carte_Acti_DID::Carte_Acti_DID(Session& session, QWidget* parent)
 
     page->addWidget(carte);
     page->addLayout(comptes);
+    page->addLayout(choix);
+    colorierBoites();
     ui::centrer(this);
+}
+
+void Carte_Acti_DID::colorier(CarteDepartements::Coloriage coloriage)
+{
+    if (coloriage == m_coloriage)
+        return;
+    m_coloriage = coloriage;
+    m_picture->charger(CarteDepartements::svgColore(m_svg, m_carte, coloriage));
+    colorierBoites();
+}
+
+void Carte_Acti_DID::colorierBoites()
+{
+    const bool second = m_coloriage == CarteDepartements::Coloriage::Confirmes;
+    for (int i = 1; i < CarteDepartements::NombreBoites; ++i) {
+        const CarteDepartements::Etat etat = CarteDepartements::etat(m_carte, i, m_coloriage);
+        fond(m_boites[static_cast<size_t>(i)], couleurBoite(etat));
+        m_boites[static_cast<size_t>(i)]->setAccessibleDescription(texteEtat(etat));
+    }
+    m_nbConfirmes->setVisible(second);
+    m_legende->setVisible(second);
+    (second ? m_choixConfirmes : m_choixContactes)->setChecked(true);
 }
 
 } // namespace vyr

@@ -7,8 +7,7 @@ namespace vyr {
 
 // Each window opened from the main window exists once: asking for it again while it is open
 // brings the same window forward without computing it again.
-template <class W, class Creer>
-W* montrerUnique(QPointer<W>& fenetre, Creer creer)
+template <class W, class Creer> W* montrerUnique(QPointer<W>& fenetre, Creer creer)
 {
     if (!fenetre) {
         fenetre = creer();

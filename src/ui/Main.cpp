@@ -5,6 +5,7 @@
 #include "FiltreCp1252.h"
 #include "MarqueLigne.h"
 #include "Station.h"
+#include "logstore/Indicatif.h"
 #include "logstore/LigneQso.h"
 #include "logstore/ListeDidModel.h"
 #include "logstore/LogStore.h"
@@ -55,7 +56,7 @@ constexpr int kCadreHauteur = 48;
 // The station call sign as the operator writes it: the stored "_" is shown as "/".
 QString indicatifAffiche(QString indicatif)
 {
-    return indicatif.replace(QLatin1Char('_'), QLatin1Char('/'));
+    return Indicatif::affiche(indicatif);
 }
 
 QFrame* cadre(QWidget* parent)
@@ -259,7 +260,7 @@ void Main::construirePanneau()
     connect(m_efface, &QPushButton::clicked, this, &Main::Init_Saisie);
     connect(m_annuleSaisie, &QPushButton::clicked, this, &Main::supprimer);
     connect(m_ajoutQso, &QPushButton::clicked, this, &Main::inserer);
-    connect(m_rechercher, &QPushButton::clicked, this, [this] { appeler(QStringLiteral("Rechercher")); });
+    connect(m_rechercher, &QPushButton::clicked, entree(Entree::Rechercher), &QAction::trigger);
     connect(m_ref, &QLineEdit::textChanged, this, &Main::montrerStatut);
     connect(m_bande, &QComboBox::currentTextChanged, this, &Main::montrerStatut); // typed or chosen, by hand or radio
     connect(m_log.modele(), &QAbstractItemModel::modelReset, this, [this] {
@@ -375,7 +376,7 @@ void Main::demarrer()
         m_autoNon->setChecked(majAuto == QLatin1String("Non"));
     }
     if (majAuto == QLatin1String("Oui")) // 16
-        appeler(QStringLiteral("Mnu_Maj_Ouvrages"));
+        entree(Entree::MajOuvrages)->trigger();
     Init_Saisie(); // 17
 }
 

@@ -42,11 +42,32 @@ public:
     // The start-up sequence, steps 1 to 17.
     void demarrer();
 
-    // Connects the menu entry or button of that objectName to f (Mnu_ADIF, Mnu_Import_ADIF, Rechercher,
-    // Mnu_O_Contacte, Mnu_Carte_HB, Mnu_Dip_Mixte, Mnu_Dip_Phone, Mnu_Dip_CW, Mnu_Cluster,
-    // Mnu_Spots, Mnu_Reglement, Mnu_Maj_Ouvrages, Mnu_MAJ_Nom_Ouvrage, Mnu_Serveurs). Unplugged entries
-    // do nothing.
-    void brancher(const QString& objectName, std::function<void()> f);
+    // The entries that the rest of the program plugs its windows and tools into. Each is an
+    // action: connect to its triggered() signal. Every entry but Rechercher is the menu entry of
+    // that objectName; Rechercher is the action that the button "Rechercher" and Ctrl+F trigger.
+    // Start-up step 16 triggers MajOuvrages. The award entries set classeDiplome() first.
+    enum class Entree {
+        Adif, // Mnu_ADIF
+        ImportAdif, // Mnu_Import_ADIF
+        AdifStandard, // Mnu_ADIF_Standard
+        ConfirmationsAdif, // Mnu_Confirmations_ADIF
+        QslARecevoir, // Mnu_QSL_A_Recevoir
+        Rechercher, // the button Rechercher, Ctrl+F
+        Contactes, // Mnu_O_Contacte
+        Carte, // Mnu_Carte_HB
+        DipMixte, // Mnu_Dip_Mixte
+        DipPhone, // Mnu_Dip_Phone
+        DipCw, // Mnu_Dip_CW
+        Statistiques, // Mnu_Statistiques
+        MajOuvrages, // Mnu_Maj_Ouvrages
+        MajNomsOuvrages, // Mnu_MAJ_Nom_Ouvrage
+        Serveurs, // Mnu_Serveurs
+        Cluster, // Mnu_Cluster
+        Spots, // Mnu_Spots
+        Reglement, // Mnu_Reglement
+    };
+    static constexpr int kNombreEntrees = int(Entree::Reglement) + 1;
+    QAction* entree(Entree e) const { return m_entrees[int(e)]; }
 
     // Selects that row of Liste_DID, with the effect of a click.
     void selectionnerQso(int row);
@@ -100,7 +121,7 @@ private:
     void construireMenus();
     void construirePanneau();
     QAction* action(QMenu* menu, const char* nom, const QString& texte);
-    void appeler(const QString& nom);
+    void poserEntree(Entree e, QAction* a);
     void centrer();
     void ouvrirStation(bool bloquant);
     void stationChoisie();
@@ -162,7 +183,7 @@ private:
     Session& m_session;
     LogStore& m_log;
 
-    QHash<QString, std::function<void()>> m_branchements;
+    QAction* m_entrees[kNombreEntrees] = {};
     QString m_classeDiplome;
     QString m_historique;
 

@@ -7,6 +7,7 @@
 #include "logstore/Cp1252.h"
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
+#include "logstore/MessagesChamps.h"
 #include "logstore/Prenoms.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
@@ -181,16 +182,16 @@ void Main::valider()
         QWidget* widget;
         QString message;
     } refus[] = {
-        { &Ligne_QSO::Ind, m_ind, QStringLiteral("12 caracteres maxi pour l'indicatif") },
-        { &Ligne_QSO::Dpt, m_dpt, QStringLiteral("3 caracteres maxi pour le Departement") },
-        { &Ligne_QSO::Prenom, m_prenom, QStringLiteral("15 caracteres maxi pour le Prenom") },
-        { &Ligne_QSO::Ref, m_ref, QStringLiteral("6 caracteres pour la reference ex: 93001A") },
-        { &Ligne_QSO::Date, m_date, QStringLiteral("Le format de la date doit etre JJ/MM/AA") },
-        { &Ligne_QSO::Heure, m_heure, QStringLiteral("Le format de l'heure doit etre HH:MM") },
-        { &Ligne_QSO::Mode, m_modeA, QStringLiteral("3 caracteres maxi pour le Mode : SSB CW NUM") },
-        { &Ligne_QSO::Bande, m_bande, QStringLiteral("7 caracteres maxi pour la QRG") },
-        { &Ligne_QSO::RST, m_rst, QStringLiteral("3 caracteres maxi pour le Report") },
-        { &Ligne_QSO::RSTE, m_rste, QStringLiteral("3 caracteres maxi pour le Report") },
+        { &Ligne_QSO::Ind, m_ind, MessagesChamps::kIndicatifTropLong },
+        { &Ligne_QSO::Dpt, m_dpt, MessagesChamps::kDepartementTropLong },
+        { &Ligne_QSO::Prenom, m_prenom, MessagesChamps::kPrenomTropLong },
+        { &Ligne_QSO::Ref, m_ref, MessagesChamps::kReferenceLongueur },
+        { &Ligne_QSO::Date, m_date, MessagesChamps::kFormatDate },
+        { &Ligne_QSO::Heure, m_heure, MessagesChamps::kFormatHeure },
+        { &Ligne_QSO::Mode, m_modeA, MessagesChamps::kModeTropLong },
+        { &Ligne_QSO::Bande, m_bande, MessagesChamps::kQrgTropLong },
+        { &Ligne_QSO::RST, m_rst, MessagesChamps::kReportTropLong },
+        { &Ligne_QSO::RSTE, m_rste, MessagesChamps::kReportTropLong },
     };
     const Champ* trop = Ligne_QSO::premierChampTropLong(v);
     // The first-name list keeps the department in three columns: a fourth would shift the name.

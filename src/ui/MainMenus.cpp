@@ -17,13 +17,12 @@
 //   Liste:           A Alphanumerique, Q QSL à recevoir
 //   Carte:           D des départements
 //   Outils:          M Mise à jour de la liste, N Mise à jour des noms
-//   Diplomes:        M mixte, P phone, C CW
+//   Diplomes:        M mixte, P phone, C CW, S Statistiques
 //   Aide:            A A_Propos, R Reglement, H Historique
 // Shortcuts of the frequent actions (Ctrl with a letter that the entry fields do not use
 // themselves): Ctrl+F search, Ctrl+Maj+S ADIF export, Ctrl+L contacted list, Ctrl+M map,
-// Ctrl+1, 2, 3 the award classes, Ctrl+N new station call sign, Ctrl+D the DID spots, Ctrl+B the
-// band field,
-// Ctrl+Z the undo of the log's last change; F10 opens the menu bar.
+// Ctrl+1, 2, 3 the award classes, Ctrl+4 the statistics, Ctrl+N new station call sign, Ctrl+D the DID
+// spots, Ctrl+B the band field, Ctrl+Z the undo of the log's last change; F10 opens the menu bar.
 #include "Main.h"
 
 #include "logstore/Session.h"
@@ -58,10 +57,11 @@ void Main::construireMenus()
         m->menuAction()->setObjectName(QLatin1String(nom));
         return m;
     };
-    auto brancheA = [this](QAction* a) {
-        const QString nom = a->objectName();
-        connect(a, &QAction::triggered, this, [this, nom] { appeler(nom); });
-    };
+    // The search is a button of the panel and a shortcut, not a menu entry: its action belongs
+    // to no menu. Made here, before the panel whose button triggers it.
+    auto* rechercher = new QAction(this);
+    rechercher->setObjectName(QStringLiteral("Action_Rechercher"));
+    poserEntree(Entree::Rechercher, rechercher);
 
     QMenu* fichier = menu("Mnu_Fichier", QStringLiteral("&Fichier"), nullptr);
     connect(action(fichier, "Mnu_Quitter", QStringLiteral("&Quitter VYR_DID")), &QAction::triggered, this, [this] {
@@ -70,10 +70,12 @@ void Main::construireMenus()
         QApplication::closeAllWindows();
         QApplication::quit();
     });
-    brancheA(action(fichier, "Mnu_ADIF", QStringLiteral("&Exporter le log au format ADIF")));
-    brancheA(action(fichier, "Mnu_Import_ADIF", QStringLiteral("&Importer un fichier ADIF…")));
-    brancheA(action(fichier, "Mnu_ADIF_Standard", QStringLiteral("Exporter au format ADIF &standard…")));
-    brancheA(action(fichier, "Mnu_Confirmations_ADIF", QStringLiteral("Importer des &confirmations ADIF…")));
+    poserEntree(Entree::Adif, action(fichier, "Mnu_ADIF", QStringLiteral("&Exporter le log au format ADIF")));
+    poserEntree(Entree::ImportAdif, action(fichier, "Mnu_Import_ADIF", QStringLiteral("&Importer un fichier ADIF…")));
+    poserEntree(Entree::AdifStandard,
+                action(fichier, "Mnu_ADIF_Standard", QStringLiteral("Exporter au format ADIF &standard…")));
+    poserEntree(Entree::ConfirmationsAdif,
+                action(fichier, "Mnu_Confirmations_ADIF", QStringLiteral("Importer des &confirmations ADIF…")));
     connect(action(fichier, "Mnu_Dossier", QStringLiteral("&Ouvrir le dossier des fichiers")), &QAction::triggered,
             this, &Main::ouvrirDossier);
     fichier->addSeparator();
@@ -99,59 +101,65 @@ void Main::construireMenus()
     connect(m_dateMan, &QAction::triggered, this, [this] { choisirDateAuto(false); });
     connect(m_autoOui, &QAction::triggered, this, [this] { choisirMajAuto(true); });
     connect(m_autoNon, &QAction::triggered, this, [this] { choisirMajAuto(false); });
-    brancheA(action(options, "Mnu_Serveurs", QStringLiteral("&Adresses des serveurs…")));
+    poserEntree(Entree::Serveurs, action(options, "Mnu_Serveurs", QStringLiteral("&Adresses des serveurs…")));
 
     QMenu* station = menu("Mnu_Station", QStringLiteral("&Station"), nullptr);
     connect(action(station, "Mnu_New_Indicatif", QStringLiteral("&Nouvel Indicatif")), &QAction::triggered, this,
             [this] { ouvrirStation(false); });
 
     QMenu* liste = menu("Mnu_Liste", QStringLiteral("&Liste"), nullptr);
-    brancheA(action(liste, "Mnu_O_Contacte", QStringLiteral("&Alphanumerique des Abbayes contactés")));
-    brancheA(action(liste, "Mnu_QSL_A_Recevoir", QStringLiteral("&QSL à recevoir")));
+    poserEntree(Entree::Contactes,
+                action(liste, "Mnu_O_Contacte", QStringLiteral("&Alphanumerique des Abbayes contactés")));
+    poserEntree(Entree::QslARecevoir, action(liste, "Mnu_QSL_A_Recevoir", QStringLiteral("&QSL à recevoir")));
 
     QMenu* carte = menu("Mnu_Carte", QStringLiteral("&Carte"), nullptr);
-    brancheA(action(carte, "Mnu_Carte_HB", QStringLiteral("des &départements contactés")));
+    poserEntree(Entree::Carte, action(carte, "Mnu_Carte_HB", QStringLiteral("des &départements contactés")));
 
     QMenu* outils = menu("Mnu_Outils", QStringLiteral("O&utils"), nullptr);
-    brancheA(action(outils, "Mnu_Maj_Ouvrages", QStringLiteral("&Mise à jour de la liste des ouvrages")));
-    brancheA(action(outils, "Mnu_MAJ_Nom_Ouvrage", QStringLiteral("Mise à jour des &noms d'ouvrage du log")));
+    poserEntree(Entree::MajOuvrages,
+                action(outils, "Mnu_Maj_Ouvrages", QStringLiteral("&Mise à jour de la liste des ouvrages")));
+    poserEntree(Entree::MajNomsOuvrages,
+                action(outils, "Mnu_MAJ_Nom_Ouvrage", QStringLiteral("Mise à jour des &noms d'ouvrage du log")));
     outils->menuAction()->setEnabled(false); // switched off in this version
 
     QMenu* diplomes = menu("Mnu_Diplomes", QStringLiteral("&Diplomes"), nullptr);
     const struct
     {
+        Entree entree;
         const char* nom;
         QString texte;
         QString classe;
     } classes[] = {
-        { "Mnu_Dip_Mixte", QStringLiteral("Chasseur &mixte"), QStringLiteral("Diplome Chasseur Mixte") },
-        { "Mnu_Dip_Phone", QStringLiteral("Chasseur &phone"), QStringLiteral("Diplome Chasseur Phone") },
-        { "Mnu_Dip_CW", QStringLiteral("Chasseur &CW"), QStringLiteral("Diplome Chasseur CW") },
+        { Entree::DipMixte, "Mnu_Dip_Mixte", QStringLiteral("Chasseur &mixte"),
+          QStringLiteral("Diplome Chasseur Mixte") },
+        { Entree::DipPhone, "Mnu_Dip_Phone", QStringLiteral("Chasseur &phone"),
+          QStringLiteral("Diplome Chasseur Phone") },
+        { Entree::DipCw, "Mnu_Dip_CW", QStringLiteral("Chasseur &CW"), QStringLiteral("Diplome Chasseur CW") },
     };
     for (const auto& c : classes) {
         QAction* a = action(diplomes, c.nom, c.texte);
-        const QString nom = a->objectName();
         const QString classe = c.classe;
-        connect(a, &QAction::triggered, this, [this, nom, classe] {
-            m_classeDiplome = classe;
-            appeler(nom);
-        });
+        // Connected before anything is plugged into the entry, so the class is set first.
+        connect(a, &QAction::triggered, this, [this, classe] { m_classeDiplome = classe; });
+        poserEntree(c.entree, a);
     }
+    diplomes->addSeparator();
+    poserEntree(Entree::Statistiques, action(diplomes, "Mnu_Statistiques", QStringLiteral("&Statistiques")));
 
     QAction* cluster = barre->addAction(QStringLiteral("Afficher Clus&ter"));
     cluster->setObjectName(QStringLiteral("Mnu_Cluster"));
-    brancheA(cluster);
+    poserEntree(Entree::Cluster, cluster);
 
     // Every letter of "Spots DID" is already the mnemonic of a menu or a button of this window:
     // the entry is reached with Ctrl+D, or with F10 and the arrows.
     QAction* spots = barre->addAction(QStringLiteral("Spots DID"));
     spots->setObjectName(QStringLiteral("Mnu_Spots"));
-    brancheA(spots);
+    poserEntree(Entree::Spots, spots);
 
     QMenu* aide = menu("Mnu_Aide", QStringLiteral("&Aide"), nullptr);
     connect(action(aide, "Mnu_APropos", QStringLiteral("&A_Propos")), &QAction::triggered, this,
             [this] { m_session.messages().inform(QStringLiteral("VYR_DID  Révision ") + kVersion); });
-    brancheA(action(aide, "Mnu_Reglement", QStringLiteral("&Reglement")));
+    poserEntree(Entree::Reglement, action(aide, "Mnu_Reglement", QStringLiteral("&Reglement")));
     connect(action(aide, "Mnu_Historique", QStringLiteral("&Historique")), &QAction::triggered, this,
             [this] { m_session.messages().inform(m_historique); });
 }
@@ -169,6 +177,7 @@ void Main::construireRaccourcis()
         { "Mnu_Dip_Mixte", QKeySequence(Qt::CTRL | Qt::Key_1) },
         { "Mnu_Dip_Phone", QKeySequence(Qt::CTRL | Qt::Key_2) },
         { "Mnu_Dip_CW", QKeySequence(Qt::CTRL | Qt::Key_3) },
+        { "Mnu_Statistiques", QKeySequence(Qt::CTRL | Qt::Key_4) },
         { "Mnu_New_Indicatif", QKeySequence(Qt::CTRL | Qt::Key_N) },
         { "Mnu_Spots", QKeySequence(Qt::CTRL | Qt::Key_D) },
     };
@@ -179,7 +188,7 @@ void Main::construireRaccourcis()
     // The search is a button of the panel; its shortcut is the window's.
     auto* recherche = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
     recherche->setObjectName(QStringLiteral("Raccourci_Rechercher"));
-    connect(recherche, &QShortcut::activated, this, [this] { appeler(QStringLiteral("Rechercher")); });
+    connect(recherche, &QShortcut::activated, entree(Entree::Rechercher), &QAction::trigger);
     auto* bande = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
     bande->setObjectName(QStringLiteral("Raccourci_Bande"));
     connect(bande, &QShortcut::activated, this, &Main::allerABande);
@@ -203,16 +212,9 @@ void Main::closeEvent(QCloseEvent* e)
     QMainWindow::closeEvent(e);
 }
 
-void Main::brancher(const QString& objectName, std::function<void()> f)
+void Main::poserEntree(Entree e, QAction* a)
 {
-    m_branchements.insert(objectName, std::move(f));
-}
-
-void Main::appeler(const QString& nom)
-{
-    const auto it = m_branchements.constFind(nom);
-    if (it != m_branchements.constEnd() && *it)
-        (*it)();
+    m_entrees[int(e)] = a;
 }
 
 void Main::ouvrirDossier()

@@ -8,6 +8,7 @@
 #include "logstore/LigneQso.h"
 #include "logstore/ListeDidModel.h"
 #include "logstore/LogStore.h"
+#include "logstore/MessagesChamps.h"
 #include "logstore/Prenoms.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
@@ -56,9 +57,6 @@ int positionListe(const QComboBox* c)
 {
     return c->findText(c->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
-
-const QString kMessageReference = QStringLiteral("6 caracteres pour la reference ex: 93001A");
-const QString kMessageDate = QStringLiteral("Le format de la date doit etre JJ/MM/AA");
 
 bool estEntree(const QKeyEvent* e)
 {
@@ -337,9 +335,9 @@ void Main::entree(QWidget* champ)
     }
     if (champ == m_ind) {
         if (t.isEmpty())
-            return refuser(champ, QStringLiteral("Entrez un indicatif"));
+            return refuser(champ, MessagesChamps::kEntrezIndicatif);
         if (t.size() > 12)
-            return refuser(champ, QStringLiteral("12 caracteres maxi pour l'indicatif"));
+            return refuser(champ, MessagesChamps::kIndicatifTropLong);
         if (!m_modif) {
             const Prenoms::Resultat r = Prenoms::Lire_Prenom_Fichier(m_session.dossier(), t);
             if (r.trouve) {
@@ -353,12 +351,12 @@ void Main::entree(QWidget* champ)
     }
     if (champ == m_prenom) {
         if (t.size() > 15)
-            return refuser(champ, QStringLiteral("15 caracteres maxi pour le Prenom"));
+            return refuser(champ, MessagesChamps::kPrenomTropLong);
         return passerA(m_prenom, m_ref);
     }
     if (champ == m_ref) {
         if (Verif_Reference(t) == 1)
-            return refuser(champ, kMessageReference);
+            return refuser(champ, MessagesChamps::kReferenceLongueur);
         if (!m_modif) {
             const QString bande = m_bande->currentText();
             const DejaContacte d = Verif_Deja_Contacte_Fichier(m_session.cheminLog(), t, bande);
@@ -383,10 +381,10 @@ void Main::entree(QWidget* champ)
     }
     if (champ == m_dpt) {
         if (t.isEmpty())
-            return refuser(champ, QStringLiteral("Entrez un Departement"));
+            return refuser(champ, MessagesChamps::kEntrezDepartement);
         m_dpt->setText(Cp1252::minuscules(t));
         if (m_dpt->text().size() > 3)
-            return refuser(champ, QStringLiteral("3 caracteres maxi pour le Departement"));
+            return refuser(champ, MessagesChamps::kDepartementTropLong);
         if (tempsReel() && !m_modif && !m_insert) {
             m_date->setText(m_label33->text());
             m_heure->setText(m_label37->text().left(5));
@@ -396,23 +394,23 @@ void Main::entree(QWidget* champ)
     }
     if (champ == m_date) {
         if (t.isEmpty())
-            return refuser(champ, QStringLiteral("Entrez une date"));
+            return refuser(champ, MessagesChamps::kEntrezDate);
         if (Verif_Date(t) == 1)
-            return refuser(champ, kMessageDate);
+            return refuser(champ, MessagesChamps::kFormatDate);
         return passerA(m_date, m_heure);
     }
     if (champ == m_heure) {
         if (t.isEmpty())
-            return refuser(champ, QStringLiteral("Entrez une Heure"));
+            return refuser(champ, MessagesChamps::kEntrezHeure);
         if (Verif_Heure(t) == 1)
-            return refuser(champ, QStringLiteral("Le format de l'heure doit etre HH:MM"));
+            return refuser(champ, MessagesChamps::kFormatHeure);
         return passerA(m_heure, m_modeA);
     }
     if (champ == m_modeA) {
         if (t.isEmpty())
-            return refuser(champ, QStringLiteral("Entrez un Mode"));
+            return refuser(champ, MessagesChamps::kEntrezMode);
         if (t.size() > 3)
-            return refuser(champ, QStringLiteral("3 caracteres maxi pour le Mode : SSB CW NUM"));
+            return refuser(champ, MessagesChamps::kModeTropLong);
         passerA(m_modeA, m_rst);
         const QString report = t == QLatin1String("CW") ? QStringLiteral("599") : QStringLiteral("59");
         m_rst->setText(report);
@@ -423,13 +421,13 @@ void Main::entree(QWidget* champ)
     }
     if (champ == m_rst || champ == m_rste) {
         if (t.isEmpty())
-            return refuser(champ, QStringLiteral("Entrez un Report"));
+            return refuser(champ, MessagesChamps::kEntrezReport);
         if (t.size() > 3)
-            return refuser(champ, QStringLiteral("3 caracteres maxi pour le Report"));
+            return refuser(champ, MessagesChamps::kReportTropLong);
         // FT8 and FT4 give their reports in dB ("-12"), which NUM takes as typed.
         const bool numerique = m_modeA->currentText() == QLatin1String("NUM") && estReportNumerique(t);
         if (!numerique && (t.at(0) < QLatin1Char('0') || t.at(0) > QLatin1Char('5')))
-            return refuser(champ, QStringLiteral("R (de RST)doit etre compris entre 0 et 5"));
+            return refuser(champ, MessagesChamps::kReportR);
         if (champ == m_rst)
             return passerA(m_rst, m_rste);
         passerA(m_rste, m_rem);
@@ -438,7 +436,7 @@ void Main::entree(QWidget* champ)
     }
     if (champ == m_rem) {
         if (t.size() > 30)
-            return refuser(champ, QStringLiteral("30 caracteres maxi pour le nom de l'ouvrage"));
+            return refuser(champ, MessagesChamps::kOuvrageTropLong);
         return passerA(m_rem, m_qsl);
     }
     if (champ == m_qsl)
@@ -449,9 +447,9 @@ void Main::entree(QWidget* champ)
         if (position >= 0)
             choisir(m_bande, position);
         if (t.isEmpty())
-            return refuser(champ, QStringLiteral("Entrez une QRG"));
+            return refuser(champ, MessagesChamps::kEntrezQrg);
         if (t.size() > 7)
-            return refuser(champ, QStringLiteral("7 caracteres maxi pour la QRG"));
+            return refuser(champ, MessagesChamps::kQrgTropLong);
         passerA(m_bande, m_ind);
         memoriserBandeMode(m_bande);
         return;

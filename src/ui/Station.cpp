@@ -1,5 +1,6 @@
 #include "Station.h"
 
+#include "logstore/Indicatif.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
@@ -90,8 +91,8 @@ bool Station::eventFilter(QObject* objet, QEvent* evenement)
             m_champ->insert(c.toUpper());
             return true;
         }
-        if (c == QLatin1Char('/')) {
-            m_champ->insert(QStringLiteral("_"));
+        if (c == QChar(Indicatif::kSigneAffiche)) {
+            m_champ->insert(QString(QChar(Indicatif::kSigneStocke)));
             return true;
         }
     }

@@ -1,42 +1,28 @@
 #include "PagesWeb.h"
 
+#include "logstore/PlanBandes.h"
 #include "logstore/Session.h"
 
 namespace vyr::PagesWeb {
 
-namespace {
-
-struct Bande
-{
-    const char* choix;
-    const char* texte;
-};
-
-// The choice shown and the band text in the page name, in list order.
-constexpr Bande kBandes[kNombreBandes] = {
-    { "All HF", "HF" }, { "1.8 Mhz", "1.8" }, { "3.5 Mhz", "3.5" }, { "7.0 Mhz", "7" },   { "10 Mhz", "10" },
-    { "14 Mhz", "14" }, { "18 Mhz", "18" },   { "21 Mhz", "21" },   { "24 Mhz", "24" },   { "28 Mhz", "28" },
-    { "50 Mhz", "50" }, { "144 Mhz", "144" }, { "432 Mhz", "430" }, { "All VHF", "VHF" },
-};
-
-} // namespace
-
+// The choices are "All HF", the bands of the plan, "All VHF"; the page names say "HF" and "VHF"
+// for the two wide choices and the plan's page text for a band.
 const QStringList& choixBandes()
 {
-    static const QStringList choix = [] {
-        QStringList l;
-        for (const Bande& b : kBandes)
-            l.append(QString::fromLatin1(b.choix));
-        return l;
-    }();
+    static const QStringList choix = QStringList { QStringLiteral("All HF") } + PlanBandes::textesLog()
+        + QStringList { QStringLiteral("All VHF") };
     return choix;
 }
 
 QString texteBande(int index)
 {
+    if (index == 0)
+        return QStringLiteral("HF");
+    if (index == kNombreBandes - 1)
+        return QStringLiteral("VHF");
     if (index < 0 || index >= kNombreBandes)
         return QString();
-    return QString::fromLatin1(kBandes[index].texte);
+    return QString::fromLatin1(PlanBandes::kBandes[index - 1].page);
 }
 
 QString cheminCluster(int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logstore/PlanBandes.h"
 #include "platform/AdresseServeur.h"
 
 #include <QString>
@@ -12,7 +13,8 @@ class Session;
 // The cluster top lists and the award's rules page.
 namespace PagesWeb {
 
-inline constexpr int kNombreBandes = 14;
+// "All HF", the bands of the plan, "All VHF".
+inline constexpr int kNombreBandes = PlanBandes::kNombre + 2;
 
 // The band choices of the cluster window, in list order ("All HF" ... "All VHF").
 const QStringList& choixBandes();

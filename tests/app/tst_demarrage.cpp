@@ -14,17 +14,65 @@
 
 using namespace vyr;
 
-class TstDemarrage : public QObject
+namespace {
+
+// Station F1TST with a log of one QSO, in the folders of that home.
+void stationAvecUnQso(const vyr::test::TestFolder& maison)
+{
+    SettingsStore reglages(maison.file("config") + "/VYR_DID/DID.ini");
+    reglages.ecrire(Reglage::IndicatifStation, "F1TST");
+    reglages.synchroniser();
+    QDir().mkpath(maison.file("donnees/VYR_DID"));
+    Ligne_QSO::Valeurs v;
+    v.ind = "F5ABC";
+    v.dpt = "75";
+    v.ref = "75001A";
+    v.date = "01/02/15";
+    v.heure = "10:00";
+    v.mode = "SSB";
+    v.bande = "14 Mhz";
+    maison.write("donnees/VYR_DID/F1TST_DID.log", (Ligne_QSO::formater(v) + "\r\n").toLatin1());
+}
+
+// Runs the real program with that option on the folders of that home; the dynamic loader names
+// every library it loads, at start and later (plugins): their file names, in order. *code is its
+// exit code (-1 when it did not end).
+QStringList bibliothequesChargees(const vyr::test::TestFolder& maison, const QString& option, int* code)
+{
+    QProcess programme;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", maison.path());
+    env.insert("XDG_CONFIG_HOME", maison.file("config"));
+    env.insert("XDG_DATA_HOME", maison.file("donnees"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("LD_DEBUG", "files");
+    programme.setProcessEnvironment(env);
+    programme.start(QStringLiteral(VYR_PROGRAMME), { option });
+    *code = programme.waitForFinished(60000) ? programme.exitCode() : -1;
+    const QRegularExpression charge(QStringLiteral("file=(\\S+)"));
+    QStringList charges;
+    for (const QByteArray& ligne : programme.readAllStandardError().split('\n')) {
+        const QRegularExpressionMatch m = charge.match(QString::fromUtf8(ligne));
+        if (m.hasMatch())
+            charges << QFileInfo(m.captured(1)).fileName();
+    }
+    return charges;
+}
+
+} // namespace
+
+class TestDemarrage : public QObject
 {
     Q_OBJECT
 private slots:
     void premierMessage_data();
     void premierMessage();
     void moteurWebJamaisCharge();
+    void graphiquesPasChargesAuDemarrage();
     void mesureDemarrage();
 };
 
-void TstDemarrage::premierMessage_data()
+void TestDemarrage::premierMessage_data()
 {
     QTest::addColumn<bool>("stationChoisie");
     QTest::addColumn<int>("code");
@@ -38,7 +86,7 @@ void TstDemarrage::premierMessage_data()
         << QByteArray("VYR_DID --premier-message : le programme a démarré sans afficher de message.\n");
 }
 
-void TstDemarrage::premierMessage()
+void TestDemarrage::premierMessage()
 {
     QFETCH(bool, stationChoisie);
     QFETCH(int, code);
@@ -79,31 +127,16 @@ void TstDemarrage::premierMessage()
     QVERIFY(QFileInfo(donnees + "/VYR_DID").isDir());
 }
 
-void TstDemarrage::moteurWebJamaisCharge()
+void TestDemarrage::moteurWebJamaisCharge()
 {
-    // The dynamic loader names every library it loads, at start and later (plugins): in the real
-    // program, up to its first-start message, none of the browser engine's (nor Qt Quick, Qml).
+    // In the real program, up to its first-start message, no library of the browser engine's
+    // (nor Qt Quick, Qml) is loaded.
     vyr::test::TestFolder maison;
-    QProcess programme;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", maison.path());
-    env.insert("XDG_CONFIG_HOME", maison.file("config"));
-    env.insert("XDG_DATA_HOME", maison.file("donnees"));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("LD_DEBUG", "files");
-    programme.setProcessEnvironment(env);
-    programme.start(QStringLiteral(VYR_PROGRAMME), { "--premier-message" });
-    QVERIFY(programme.waitForFinished(60000));
-    QCOMPARE(programme.exitCode(), 0);
-    const QRegularExpression charge(QStringLiteral("file=(\\S+)"));
-    QStringList charges;
+    int code = 0;
+    const QStringList charges = bibliothequesChargees(maison, "--premier-message", &code);
+    QCOMPARE(code, 0);
     QStringList moteur;
-    for (const QByteArray& ligne : programme.readAllStandardError().split('\n')) {
-        const QRegularExpressionMatch m = charge.match(QString::fromUtf8(ligne));
-        if (!m.hasMatch())
-            continue;
-        const QString nom = QFileInfo(m.captured(1)).fileName();
-        charges << nom;
+    for (const QString& nom : charges) {
         if (nom.contains(QRegularExpression(QStringLiteral("^libQt6(WebEngine|Quick|Qml)"))))
             moteur << nom;
     }
@@ -113,7 +146,27 @@ void TstDemarrage::moteurWebJamaisCharge()
     QCOMPARE(moteur, QStringList());
 }
 
-void TstDemarrage::mesureDemarrage()
+void TestDemarrage::graphiquesPasChargesAuDemarrage()
+{
+    // The real program on a log, up to its first painted, idle window (the start-up benchmark's
+    // option): neither Qt Charts nor the program's charts module is loaded (they load when the
+    // statistics window opens).
+    vyr::test::TestFolder maison;
+    stationAvecUnQso(maison);
+    int code = 0;
+    const QStringList charges = bibliothequesChargees(maison, "--bench-demarrage", &code);
+    QCOMPARE(code, 0);
+    QStringList graphiques;
+    for (const QString& nom : charges) {
+        if (nom.contains(QRegularExpression(QStringLiteral("^lib(Qt6Charts|vyr_graphiques)"))))
+            graphiques << nom;
+    }
+    QVERIFY2(charges.contains("libQt6Widgets.so.6"), qPrintable(charges.join(' ')));
+    QVERIFY2(charges.contains("libqoffscreen.so"), qPrintable(charges.join(' ')));
+    QCOMPARE(graphiques, QStringList());
+}
+
+void TestDemarrage::mesureDemarrage()
 {
     // The benchmark's start option: the program starts on its log, paints its window, prints the
     // instant it was painted and idle (the monotonic clock, the same as this process's) and its
@@ -121,19 +174,7 @@ void TstDemarrage::mesureDemarrage()
     vyr::test::TestFolder maison;
     const QString config = maison.file("config");
     const QString donnees = maison.file("donnees");
-    SettingsStore reglages(config + "/VYR_DID/DID.ini");
-    reglages.ecrire(Reglage::IndicatifStation, "F1TST");
-    reglages.synchroniser();
-    QDir().mkpath(donnees + "/VYR_DID");
-    Ligne_QSO::Valeurs v;
-    v.ind = "F5ABC";
-    v.dpt = "75";
-    v.ref = "75001A";
-    v.date = "01/02/15";
-    v.heure = "10:00";
-    v.mode = "SSB";
-    v.bande = "14 Mhz";
-    maison.write("donnees/VYR_DID/F1TST_DID.log", (Ligne_QSO::formater(v) + "\r\n").toLatin1());
+    stationAvecUnQso(maison);
 
     QProcess programme;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -162,5 +203,5 @@ void TstDemarrage::mesureDemarrage()
     QVERIFY(m.captured(2).toLongLong() > 0);
 }
 
-QTEST_GUILESS_MAIN(TstDemarrage)
+QTEST_GUILESS_MAIN(TestDemarrage)
 #include "tst_demarrage.moc"

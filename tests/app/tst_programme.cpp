@@ -3,7 +3,7 @@
 
 #include "Banc.h"
 
-#include "../reflist/ServeurHttpTest.h"
+#include "ServeurHttpTest.h"
 #include "app/Application.h"
 #include "app/Branchements.h"
 #include "platform/Downloader.h"
@@ -13,6 +13,7 @@
 #include "ui/Liste_HF.h"
 #include "ui/Recherche_Indicatif.h"
 #include "ui/Spots_DID.h"
+#include "ui/Statistiques_DID.h"
 #include "webviews/ProcessusWeb.h"
 
 #include "logstore/Demarrage.h"
@@ -128,6 +129,25 @@ QStringList moteurCharge()
     return trouves;
 }
 
+// The libraries of Qt Charts and of the program's charts module mapped in this process, by name
+// without version ("libQt6Charts").
+QStringList graphiquesCharges()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/maps");
+    const QRegularExpression graphiques(QStringLiteral("(libQt6Charts|libvyr_graphiques)[^/]*$"));
+    QStringList trouves;
+    for (const QByteArray& ligne : maps.readAll().split('\n')) {
+        const QString nom = QString::fromUtf8(ligne).section(QLatin1Char(' '), -1);
+        const QString sansVersion = QFileInfo(nom).fileName().section(QStringLiteral(".so"), 0, 0);
+        if (graphiques.match(nom).hasMatch() && !trouves.contains(sansVersion))
+            trouves << sansVersion;
+    }
+    trouves.sort();
+    return trouves;
+}
+
 // Whether any library of the program itself is mapped: the check above reads the right table.
 bool widgetsCharges()
 {
@@ -150,6 +170,7 @@ class TestProgramme : public QObject
 {
     Q_OBJECT
 private slots:
+    void everyEntryIsPlugged();
     void searchResultLeadsBackToTheQso();
     void identiteDeLApplication();
     void windowsExistOnce();
@@ -162,10 +183,25 @@ private slots:
     void keysOpenEachWindowAndEscapeClosesIt();
     void keysForExportAndNewStation();
     void spotsByCtrlDAndEscape();
+    void statisticsLoadTheChartsWhenTheyOpen();
     void webWindowsInTheirOwnProcess();
     void webWindowFailsToStart_data();
     void webWindowFailsToStart();
 };
+
+void TestProgramme::everyEntryIsPlugged()
+{
+    // Each entry of the main window is an action that the assembled program plugs something into;
+    // the menu entries among them keep their objectNames.
+    Programme p;
+    p.station("F4XYZ", kLog);
+    p.lancer();
+    QCOMPARE(p.branchements->entreesLibres(), QStringList());
+    for (int i = 0; i < Main::kNombreEntrees; ++i)
+        QVERIFY(p.main->entree(Main::Entree(i)) != nullptr);
+    QCOMPARE(p.main->entree(Main::Entree::Adif), p.w<QAction>("Mnu_ADIF"));
+    QCOMPARE(p.main->entree(Main::Entree::Reglement), p.w<QAction>("Mnu_Reglement"));
+}
 
 void TestProgramme::searchResultLeadsBackToTheQso()
 {
@@ -397,6 +433,40 @@ void TestProgramme::keysOpenEachWindowAndEscapeClosesIt()
     QTRY_VERIFY(!w); // closed and gone
     QCOMPARE(p.l("Ind_A")->text(), QStringLiteral("F5"));
     QVERIFY(p.messages.shown.isEmpty());
+}
+
+// The statistics window (Ctrl+4) loads Qt Charts through the program's charts module when it
+// first opens, and not before; it follows the log from then on.
+void TestProgramme::statisticsLoadTheChartsWhenTheyOpen()
+{
+    Programme p;
+    p.station("F1TST", kLog);
+    p.lancer();
+    p.branchements->dossiersModules = QStringList { QStringLiteral(VYR_DOSSIER_MODULES) };
+    QVERIFY(widgetsCharges());
+    QCOMPARE(graphiquesCharges(), QStringList());
+    p.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.main.get()));
+    QTest::keyClick(p.l("Ind_A"), Qt::Key_4, Qt::ControlModifier);
+    QPointer<Statistiques_DID> w = p.branchements->statistiques;
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QVERIFY(w->findChild<QWidget*>("Courbes"));
+    QCOMPARE(graphiquesCharges(), QStringList({ "libQt6Charts", "libvyr_graphiques" }));
+    QCOMPARE(w->grille().at(Statistiques::RangTotal, 0).confirmes, 2);
+    // The log changes: the window shows it.
+    QVERIFY(p.log->Ajouter_QSO(
+        ligne("F5NEW", "29", "", "29001A", "15/05/14", "11:00", "CW", "7.0 Mhz", "599", "599", "D.", true)));
+    QCOMPARE(w->grille().at(Statistiques::RangTotal, 0).confirmes, 3);
+    // Asked again: the same window.
+    p.declencher("Mnu_Statistiques");
+    QCOMPARE(p.branchements->statistiques.data(), w.data());
+    QVERIFY(p.messages.shown.isEmpty());
+    // Escape closes it.
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w.data());
+    QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.data(), Qt::Key_Escape);
+    QTRY_VERIFY(!w);
 }
 
 // Ctrl+Maj+S exports the log; Ctrl+N opens the station dialog, which Escape closes.

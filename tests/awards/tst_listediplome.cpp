@@ -1,4 +1,5 @@
 // The twelve award lists: titles, entries, order and the saved file.
+#include "QsoTest.h"
 #include "awards/ListeDiplome.h"
 #include "logstore/LigneQso.h"
 #include "logstore/TextFile.h"
@@ -14,19 +15,16 @@ namespace {
 QString qso(const QString& ind, const QString& dpt, const QString& ref, const QString& date, const QString& mode,
             const QString& rem, bool qsl)
 {
-    Ligne_QSO::Valeurs v;
-    v.ind = ind;
-    v.dpt = dpt;
-    v.ref = ref;
-    v.date = date;
-    v.heure = QStringLiteral("10:15");
-    v.mode = mode;
-    v.bande = QStringLiteral("14 Mhz");
-    v.rst = QStringLiteral("59");
-    v.rste = QStringLiteral("59");
-    v.rem = rem;
-    v.qsl = qsl;
-    return Ligne_QSO::formater(v);
+    return test::QsoTest()
+        .ind(ind)
+        .dpt(dpt)
+        .ref(ref)
+        .date(date)
+        .heure(QStringLiteral("10:15"))
+        .mode(mode)
+        .rem(rem)
+        .qsl(qsl)
+        .ligne();
 }
 
 QStringList journalFixture()

@@ -1,3 +1,4 @@
+#include "QsoTest.h"
 #include "TestFolder.h"
 #include "entry/Verifications.h"
 #include "logstore/LigneQso.h"
@@ -10,22 +11,12 @@ namespace {
 
 QString ligne(const QString& ref, const QString& date, const QString& bande)
 {
-    Ligne_QSO::Valeurs v;
-    v.ind = QStringLiteral("F1ABC");
-    v.dpt = ref.left(2);
-    v.ref = ref;
-    v.date = date;
-    v.heure = QStringLiteral("10:00");
-    v.mode = QStringLiteral("SSB");
-    v.bande = bande;
-    v.rst = QStringLiteral("59");
-    v.rste = QStringLiteral("59");
-    return Ligne_QSO::formater(v);
+    return test::QsoTest().dpt(ref.left(2)).ref(ref).date(date).bande(bande).ligne();
 }
 
 } // namespace
 
-class TstVerifications : public QObject
+class TestVerifications : public QObject
 {
     Q_OBJECT
 private slots:
@@ -177,5 +168,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstVerifications)
+QTEST_GUILESS_MAIN(TestVerifications)
 #include "tst_verifications.moc"

@@ -1,3 +1,4 @@
+#include "PosteTest.h"
 #include "export/Adif.h"
 #include "logstore/Cp1252.h"
 #include "logstore/LigneQso.h"
@@ -86,16 +87,12 @@ bool lireAdif(const QByteArray& fichier, QList<QList<ChampLu>>* records, QString
 }
 
 // A data folder, settings and scripted messages for the current station.
-struct Poste
+struct Poste : test::PosteTest
 {
-    test::TestFolder donnees;
-    test::TestFolder config;
-    SettingsStore reglages { config.file(QStringLiteral("DID.ini")) };
-    test::ScriptedMessages messages;
-    test::FixedClock horloge;
-    Session session { donnees.path(), reglages, messages, horloge };
-
-    explicit Poste(const QString& indicatif = QStringLiteral("F4XYZ")) { session.setIndicatif(indicatif); }
+    explicit Poste(const QString& indicatif = QStringLiteral("F4XYZ"))
+        : PosteTest(indicatif)
+    {
+    }
 };
 
 const QString kSucces = QStringLiteral("Le fichier a été enregistré sous le nom : F4XYZ_DID.adi");
@@ -242,24 +239,24 @@ void TestAdif::fichierExporte()
     // The fixture's last line has no line end; an empty line in the middle gives empty fields.
     Poste p;
     const QByteArray log = test::dataFile(QStringLiteral("export/F4XYZ_DID.log"));
-    p.donnees.write(QStringLiteral("F4XYZ_DID.log"), log);
+    p.dossier.write(QStringLiteral("F4XYZ_DID.log"), log);
 
     QVERIFY(exporterAdif(p.session));
 
-    QCOMPARE(p.donnees.read(QStringLiteral("F4XYZ_DID.adi")), test::dataFile(QStringLiteral("export/F4XYZ_DID.adi")));
+    QCOMPARE(p.dossier.read(QStringLiteral("F4XYZ_DID.adi")), test::dataFile(QStringLiteral("export/F4XYZ_DID.adi")));
     QCOMPARE(p.messages.shown, QStringList { kSucces });
-    QCOMPARE(p.donnees.read(QStringLiteral("F4XYZ_DID.log")), log);
-    QCOMPARE(p.donnees.entries(), (QStringList { "F4XYZ_DID.adi", "F4XYZ_DID.log" }));
+    QCOMPARE(p.dossier.read(QStringLiteral("F4XYZ_DID.log")), log);
+    QCOMPARE(p.dossier.entries(), (QStringList { "F4XYZ_DID.adi", "F4XYZ_DID.log" }));
 }
 
 void TestAdif::logVide()
 {
     Poste p;
-    p.donnees.write(QStringLiteral("F4XYZ_DID.log"), QByteArray());
+    p.dossier.write(QStringLiteral("F4XYZ_DID.log"), QByteArray());
 
     QVERIFY(exporterAdif(p.session));
 
-    QCOMPARE(p.donnees.read(QStringLiteral("F4XYZ_DID.adi")),
+    QCOMPARE(p.dossier.read(QStringLiteral("F4XYZ_DID.adi")),
              QByteArray("Exportation du log de la station F4XYZ au format ADIF\r\n"
                         "\r\n"
                         "Fichier cr\xe9\xe9 par VYR_DID V1.0.0\r\n"
@@ -272,16 +269,16 @@ void TestAdif::logVide()
 void TestAdif::secondExportRemplaceLePremier()
 {
     Poste p;
-    p.donnees.write(QStringLiteral("F4XYZ_DID.log"), test::dataFile(QStringLiteral("export/F4XYZ_DID.log")));
+    p.dossier.write(QStringLiteral("F4XYZ_DID.log"), test::dataFile(QStringLiteral("export/F4XYZ_DID.log")));
     QVERIFY(exporterAdif(p.session));
-    const QByteArray premier = p.donnees.read(QStringLiteral("F4XYZ_DID.adi"));
+    const QByteArray premier = p.dossier.read(QStringLiteral("F4XYZ_DID.adi"));
     QVERIFY(exporterAdif(p.session));
-    QCOMPARE(p.donnees.read(QStringLiteral("F4XYZ_DID.adi")), premier);
+    QCOMPARE(p.dossier.read(QStringLiteral("F4XYZ_DID.adi")), premier);
 
     // A shorter log afterwards: nothing of the longer file may remain.
-    p.donnees.write(QStringLiteral("F4XYZ_DID.log"), QByteArray("F6XYZ\r\n"));
+    p.dossier.write(QStringLiteral("F4XYZ_DID.log"), QByteArray("F6XYZ\r\n"));
     QVERIFY(exporterAdif(p.session));
-    QCOMPARE(p.donnees.read(QStringLiteral("F4XYZ_DID.adi")),
+    QCOMPARE(p.dossier.read(QStringLiteral("F4XYZ_DID.adi")),
              QByteArray("Exportation du log de la station F4XYZ au format ADIF\r\n"
                         "\r\n"
                         "Fichier cr\xe9\xe9 par VYR_DID V1.0.0\r\n"
@@ -291,7 +288,7 @@ void TestAdif::secondExportRemplaceLePremier()
                         "<CALL:5>F6XYZ<STATE:0><NAME:0><SIG:0><BAND:0><MODE:0><QSO_DATE:2>20<TIME_ON:0>"
                         "<RST_RCVD:0><RST_SENT:0><SIG_INFO:0><COMMENT:10>Dpt  Ref  <eor>\r\n"));
     QCOMPARE(p.messages.shown, (QStringList { kSucces, kSucces, kSucces }));
-    QCOMPARE(p.donnees.entries(), (QStringList { "F4XYZ_DID.adi", "F4XYZ_DID.log" }));
+    QCOMPARE(p.dossier.entries(), (QStringList { "F4XYZ_DID.adi", "F4XYZ_DID.log" }));
 }
 
 void TestAdif::finsDeLigne_data()
@@ -311,9 +308,9 @@ void TestAdif::finsDeLigne()
     QFETCH(QByteArray, log);
     QFETCH(QStringList, indicatifs);
     Poste p;
-    p.donnees.write(QStringLiteral("F4XYZ_DID.log"), log);
+    p.dossier.write(QStringLiteral("F4XYZ_DID.log"), log);
     QVERIFY(exporterAdif(p.session));
-    const QByteArray adi = p.donnees.read(QStringLiteral("F4XYZ_DID.adi"));
+    const QByteArray adi = p.dossier.read(QStringLiteral("F4XYZ_DID.adi"));
     QList<QList<ChampLu>> records;
     QString raison;
     QVERIFY2(lireAdif(adi, &records, &raison), qPrintable(raison));
@@ -362,22 +359,22 @@ void TestAdif::echec()
     Poste p;
     const QByteArray log = test::dataFile(QStringLiteral("export/F4XYZ_DID.log"));
     if (avecLog)
-        p.donnees.write(QStringLiteral("F4XYZ_DID.log"), log);
+        p.dossier.write(QStringLiteral("F4XYZ_DID.log"), log);
     if (!ancienAdi.isEmpty())
-        p.donnees.write(QStringLiteral("F4XYZ_DID.adi"), ancienAdi);
+        p.dossier.write(QStringLiteral("F4XYZ_DID.adi"), ancienAdi);
     for (const QString& d : dossiers)
-        QVERIFY(QDir(p.donnees.path()).mkdir(d));
-    const QStringList avant = p.donnees.entries();
+        QVERIFY(QDir(p.dossier.path()).mkdir(d));
+    const QStringList avant = p.dossier.entries();
 
     QVERIFY(!exporterAdif(p.session));
 
     QCOMPARE(p.messages.shown, QStringList { message });
     // No file appeared (no half-written export, no scratch file), the others are untouched.
-    QCOMPARE(p.donnees.entries(), avant);
+    QCOMPARE(p.dossier.entries(), avant);
     if (avecLog)
-        QCOMPARE(p.donnees.read(QStringLiteral("F4XYZ_DID.log")), log);
+        QCOMPARE(p.dossier.read(QStringLiteral("F4XYZ_DID.log")), log);
     if (!ancienAdi.isEmpty())
-        QCOMPARE(p.donnees.read(QStringLiteral("F4XYZ_DID.adi")), ancienAdi);
+        QCOMPARE(p.dossier.read(QStringLiteral("F4XYZ_DID.adi")), ancienAdi);
 }
 
 void TestAdif::lecteurAdif()
@@ -397,12 +394,12 @@ void TestAdif::lecteurAdif()
     }
     lignes << QString();
     Poste p;
-    p.donnees.write(QStringLiteral("F4XYZ_DID.log"), test::crlf(lignes));
+    p.dossier.write(QStringLiteral("F4XYZ_DID.log"), test::crlf(lignes));
     QVERIFY(exporterAdif(p.session));
 
     QList<QList<ChampLu>> records;
     QString raison;
-    QVERIFY2(lireAdif(p.donnees.read(QStringLiteral("F4XYZ_DID.adi")), &records, &raison), qPrintable(raison));
+    QVERIFY2(lireAdif(p.dossier.read(QStringLiteral("F4XYZ_DID.adi")), &records, &raison), qPrintable(raison));
     QCOMPARE(records.size(), lignes.size());
 
     const QList<QByteArray> tags = { "CALL",     "STATE",   "NAME",     "SIG",      "BAND",     "MODE",

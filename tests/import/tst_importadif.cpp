@@ -2,12 +2,12 @@
 // general logger's export imported into a log, the round trip through the program's own export,
 // and a failed write.
 #include "FixedClock.h"
+#include "PosteTest.h"
 #include "ScriptedMessages.h"
 #include "TestFolder.h"
 
 #include "export/Adif.h"
 #include "import/ImportAdif.h"
-#include "import/ReferenceDid.h"
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
@@ -31,18 +31,13 @@ QString qso(const QString& ind, const QString& dpt, const QString& prenom, const
 }
 
 // A station folder with its settings, messages and log store.
-struct Poste
+struct Poste : PosteTest
 {
-    TestFolder dossier;
-    SettingsStore reglages { dossier.file(QStringLiteral("reglages.ini")) };
-    ScriptedMessages messages;
-    FixedClock horloge;
-    Session session { dossier.path(), reglages, messages, horloge };
     LogStore log { session };
 
     explicit Poste(const QString& indicatif, const QByteArray& octetsLog)
+        : PosteTest(indicatif)
     {
-        session.setIndicatif(indicatif);
         dossier.write(indicatif + QStringLiteral("_DID.log"), octetsLog);
         log.Charger_Log();
     }
@@ -62,8 +57,6 @@ class TestImportAdif : public QObject
 {
     Q_OBJECT
 private slots:
-    void reference_data();
-    void reference();
     void ligneDuRecord_data();
     void ligneDuRecord();
     void exportDUnCarnetGeneral();
@@ -71,51 +64,6 @@ private slots:
     void annulerLImport();
     void ecritureImpossibleNeChangeRien();
 };
-
-void TestImportAdif::reference_data()
-{
-    QTest::addColumn<QString>("texte");
-    QTest::addColumn<QString>("attendue");
-    QTest::newRow("plain") << "93001A"
-                           << "93001A";
-    QTest::newRow("dash, blank, small letter") << "DID 93-001a"
-                                               << "93001A";
-    QTest::newRow("glued to a word before") << "DID93001A"
-                                            << "93001A";
-    QTest::newRow("Corsica") << "ref 2a-010 b"
-                             << "2A010B";
-    QTest::newRow("inside a sentence") << "merci pour 21 007 A, 73"
-                                       << "21007A";
-    QTest::newRow("first of two") << "14004B puis 93001A"
-                                  << "14004B";
-    QTest::newRow("department 00 is none") << "00123A"
-                                           << "";
-    QTest::newRow("department 96 is none") << "96123A"
-                                           << "";
-    QTest::newRow("2C is no department") << "2C123A"
-                                         << "";
-    QTest::newRow("a digit before") << "1293001A"
-                                    << "";
-    QTest::newRow("a letter after") << "93001AB"
-                                    << "";
-    QTest::newRow("a digit after") << "93001A7"
-                                   << "";
-    QTest::newRow("no letter") << "93001"
-                               << "";
-    QTest::newRow("four digits") << "930012A"
-                                 << "";
-    QTest::newRow("locator is none") << "JN18EU"
-                                     << "";
-    QTest::newRow("empty") << ""
-                           << "";
-}
-
-void TestImportAdif::reference()
-{
-    QFETCH(QString, texte);
-    QFETCH(QString, attendue);
-    QCOMPARE(trouverReferenceDid(texte), attendue);
-}
 
 void TestImportAdif::ligneDuRecord_data()
 {

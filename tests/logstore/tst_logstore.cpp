@@ -1,4 +1,5 @@
 #include "FixedClock.h"
+#include "QsoTest.h"
 #include "ScriptedMessages.h"
 #include "TestFolder.h"
 
@@ -17,20 +18,7 @@ namespace {
 
 QString qso(const QString& ind, const QString& date, const QString& heure, bool qsl = false)
 {
-    Ligne_QSO::Valeurs v;
-    v.ind = ind;
-    v.dpt = "93";
-    v.prenom = "JEAN";
-    v.ref = "93001A";
-    v.date = date;
-    v.heure = heure;
-    v.mode = "SSB";
-    v.bande = "14 Mhz";
-    v.rst = "59";
-    v.rste = "59";
-    v.rem = "A. ABBAYE";
-    v.qsl = qsl;
-    return Ligne_QSO::formater(v);
+    return test::QsoTest().ind(ind).prenom("JEAN").date(date).heure(heure).rem("A. ABBAYE").qsl(qsl).ligne();
 }
 
 // A log as the operators have them after years: lines the program wrote, an empty line, a short

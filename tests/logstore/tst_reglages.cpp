@@ -182,10 +182,18 @@ void TestReglages::radioKeys_data()
     QTest::addColumn<QString>("cle");
     QTest::addColumn<QString>("defaut");
     QTest::addColumn<QString>("valeur");
-    QTest::newRow("on or off") << int(Reglage::RadioActive) << "Radio Active" << "Non" << "Oui";
-    QTest::newRow("model") << int(Reglage::RadioModele) << "Radio Modele" << "" << "1035";
-    QTest::newRow("port") << int(Reglage::RadioPort) << "Radio Port" << "" << "/dev/ttyUSB0";
-    QTest::newRow("speed") << int(Reglage::RadioVitesse) << "Radio Vitesse" << "0" << "38400";
+    QTest::newRow("on or off") << int(Reglage::RadioActive) << "Radio Active"
+                               << "Non"
+                               << "Oui";
+    QTest::newRow("model") << int(Reglage::RadioModele) << "Radio Modele"
+                           << ""
+                           << "1035";
+    QTest::newRow("port") << int(Reglage::RadioPort) << "Radio Port"
+                          << ""
+                          << "/dev/ttyUSB0";
+    QTest::newRow("speed") << int(Reglage::RadioVitesse) << "Radio Vitesse"
+                           << "0"
+                           << "38400";
 }
 
 // One radio per computer: its settings are in the common section, whatever the station.
@@ -204,7 +212,7 @@ void TestReglages::radioKeys()
         s.ecrire(r, valeur);
     }
     QSettings raw(dir.file("DID.ini"), QSettings::IniFormat);
-    QCOMPARE(raw.childGroups(), QStringList{"Setup "});
+    QCOMPARE(raw.childGroups(), QStringList { "Setup " });
     QCOMPARE(raw.value("Setup /" + cle).toString(), valeur);
     SettingsStore s(dir.file("DID.ini"));
     QCOMPARE(s.lire(r), valeur);

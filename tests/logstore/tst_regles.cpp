@@ -1,3 +1,4 @@
+#include "QsoTest.h"
 #include "logstore/LigneQso.h"
 #include "logstore/Regles.h"
 
@@ -14,17 +15,7 @@ namespace {
 QString ligne(const QString& ind, const QString& date = "01/01/14", const QString& heure = "10:00",
               const QString& ref = "75001A")
 {
-    Ligne_QSO::Valeurs v;
-    v.ind = ind;
-    v.dpt = ref.left(2);
-    v.ref = ref;
-    v.date = date;
-    v.heure = heure;
-    v.mode = "SSB";
-    v.bande = "14 Mhz";
-    v.rst = "59";
-    v.rste = "59";
-    return Ligne_QSO::formater(v);
+    return test::QsoTest().ind(ind).dpt(ref.left(2)).ref(ref).date(date).heure(heure).ligne();
 }
 
 } // namespace

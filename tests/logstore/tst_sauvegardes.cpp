@@ -1,6 +1,7 @@
 // The backups taken by the log store's rewrite frame, their bounds, the record of what each
 // backup undoes, the undo and the restore, all on real files in a temporary data folder.
 #include "FixedClock.h"
+#include "QsoTest.h"
 #include "ScriptedMessages.h"
 #include "TestFolder.h"
 
@@ -34,19 +35,7 @@ const QString kRegistre = "Q1ABC_P_DID_Modifications.txt";
 
 QString qso(const QString& ind, const QString& date, const QString& heure)
 {
-    Ligne_QSO::Valeurs v;
-    v.ind = ind;
-    v.dpt = "93";
-    v.prenom = "JEAN";
-    v.ref = "93001A";
-    v.date = date;
-    v.heure = heure;
-    v.mode = "SSB";
-    v.bande = "14 Mhz";
-    v.rst = "59";
-    v.rste = "59";
-    v.rem = "A. ABBAYE";
-    return Ligne_QSO::formater(v);
+    return test::QsoTest().ind(ind).prenom("JEAN").date(date).heure(heure).rem("A. ABBAYE").ligne();
 }
 
 quint64 inode(const QString& chemin)

@@ -23,28 +23,15 @@ void TestRadioTables::bande_data()
 {
     QTest::addColumn<qint64>("hz");
     QTest::addColumn<int>("position");
-    const struct
-    {
-        const char* nom;
-        qint64 debut;
-        qint64 milieu;
-        qint64 fin;
-        int position;
-    } bandes[] = {
-        { "160 m", 1'800'000, 1'840'000, 2'000'000, 0 },      { "80 m", 3'500'000, 3'650'000, 4'000'000, 1 },
-        { "40 m", 7'000'000, 7'074'000, 7'300'000, 2 },       { "30 m", 10'100'000, 10'136'000, 10'150'000, 3 },
-        { "20 m", 14'000'000, 14'250'000, 14'350'000, 4 },    { "17 m", 18'068'000, 18'100'000, 18'168'000, 5 },
-        { "15 m", 21'000'000, 21'300'000, 21'450'000, 6 },    { "12 m", 24'890'000, 24'940'000, 24'990'000, 7 },
-        { "10 m", 28'000'000, 28'500'000, 29'700'000, 8 },    { "6 m", 50'000'000, 50'313'000, 54'000'000, 9 },
-        { "2 m", 144'000'000, 144'300'000, 148'000'000, 10 }, { "70 cm", 420'000'000, 432'200'000, 450'000'000, 11 },
-    };
     // Each band's two edges belong to it; one hertz outside does not.
-    for (const auto& b : bandes) {
-        QTest::addRow("%s first hertz", b.nom) << b.debut << b.position;
-        QTest::addRow("%s middle", b.nom) << b.milieu << b.position;
-        QTest::addRow("%s last hertz", b.nom) << b.fin << b.position;
-        QTest::addRow("%s below", b.nom) << b.debut - 1 << -1;
-        QTest::addRow("%s above", b.nom) << b.fin + 1 << -1;
+    // The edges themselves are checked row by row in the band plan's own test.
+    for (int position = 0; position < PlanBandes::kNombre; ++position) {
+        const PlanBandes::Bande& b = PlanBandes::kBandes[position];
+        QTest::addRow("%s first hertz", b.adif) << b.debutHz << position;
+        QTest::addRow("%s middle", b.adif) << (b.debutHz + b.finHz) / 2 << position;
+        QTest::addRow("%s last hertz", b.adif) << b.finHz << position;
+        QTest::addRow("%s below", b.adif) << b.debutHz - 1 << -1;
+        QTest::addRow("%s above", b.adif) << b.finHz + 1 << -1;
     }
     QTest::newRow("zero") << qint64(0) << -1;
     QTest::newRow("60 m, not in the list") << qint64(5'357'000) << -1;

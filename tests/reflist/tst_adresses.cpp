@@ -15,7 +15,7 @@
 
 using namespace vyr;
 
-class TstAdresses : public QObject
+class TestAdresses : public QObject
 {
     Q_OBJECT
 private slots:
@@ -30,7 +30,7 @@ private slots:
     void dialogueNoeud();
 };
 
-void TstAdresses::valide_data()
+void TestAdresses::valide_data()
 {
     QTest::addColumn<QString>("base");
     QTest::addColumn<bool>("ok");
@@ -50,14 +50,14 @@ void TstAdresses::valide_data()
     QTest::newRow("blank inside") << "http://ser veur" << false;
 }
 
-void TstAdresses::valide()
+void TestAdresses::valide()
 {
     QFETCH(QString, base);
     QFETCH(bool, ok);
     QCOMPARE(AdresseServeur::valide(base), ok);
 }
 
-void TstAdresses::construire_data()
+void TestAdresses::construire_data()
 {
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("url");
@@ -86,7 +86,7 @@ void TstAdresses::construire_data()
         << "L'adresse « Serveur du cluster » n'est pas une adresse http:// simple : « http://serveur/x »." + ou;
 }
 
-void TstAdresses::construire()
+void TestAdresses::construire()
 {
     QFETCH(QString, base);
     QFETCH(QString, url);
@@ -97,7 +97,7 @@ void TstAdresses::construire()
     QCOMPARE(a.ok(), erreur.isEmpty());
 }
 
-void TstAdresses::dialogue_data()
+void TestAdresses::dialogue_data()
 {
     QTest::addColumn<QString>("liste");
     QTest::addColumn<QString>("cluster");
@@ -133,7 +133,7 @@ void TstAdresses::dialogue_data()
                                                         "http://serveur:8080, sans chemin.\nRien n'a été enregistré." };
 }
 
-void TstAdresses::dialogue()
+void TestAdresses::dialogue()
 {
     QFETCH(QString, liste);
     QFETCH(QString, cluster);
@@ -181,7 +181,7 @@ void TstAdresses::dialogue()
              stockees);
 }
 
-void TstAdresses::dialogueAnnule()
+void TestAdresses::dialogueAnnule()
 {
     vyr::test::TestFolder dossier;
     SettingsStore reglages(dossier.file("DID.ini"));
@@ -197,7 +197,7 @@ void TstAdresses::dialogueAnnule()
     QCOMPARE(boites.shown, QStringList());
 }
 
-void TstAdresses::dialogueNoeud_data()
+void TestAdresses::dialogueNoeud_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<bool>("enregistre");
@@ -219,7 +219,7 @@ void TstAdresses::dialogueNoeud_data()
 }
 
 // The node of the spots window is set in the same dialog, checked before anything is saved.
-void TstAdresses::dialogueNoeud()
+void TestAdresses::dialogueNoeud()
 {
     QFETCH(QString, texte);
     QFETCH(bool, enregistre);
@@ -251,5 +251,5 @@ void TstAdresses::dialogueNoeud()
     QCOMPARE(relu.lire(Reglage::ServeurListe), enregistre ? "http://liste" : "http://ancien-liste");
 }
 
-QTEST_MAIN(TstAdresses)
+QTEST_MAIN(TestAdresses)
 #include "tst_adresses.moc"

@@ -69,7 +69,7 @@ quint16 portFerme()
 
 } // namespace
 
-class TstDownload : public QObject
+class TestDownload : public QObject
 {
     Q_OBJECT
 private slots:
@@ -90,7 +90,7 @@ private slots:
     void auDemarrage();
 };
 
-void TstDownload::requete()
+void TestDownload::requete()
 {
     ServeurHttp serveur;
     serveur.repondre(200, listeDeTest("Rev 042 15/03/24"));
@@ -106,7 +106,7 @@ void TstDownload::requete()
              serveur.requetes.first().constData());
 }
 
-void TstDownload::fichierEcritExactement_data()
+void TestDownload::fichierEcritExactement_data()
 {
     QTest::addColumn<QByteArray>("corps");
     QTest::addColumn<QString>("revision");
@@ -124,7 +124,7 @@ void TstDownload::fichierEcritExactement_data()
     QTest::newRow("bare LF") << QByteArray("Rev 102 01/02/24\n93001;x;y;\n") << "Rev 102 01/02/24" << uneAjoutee;
 }
 
-void TstDownload::fichierEcritExactement()
+void TestDownload::fichierEcritExactement()
 {
     QFETCH(QByteArray, corps);
     QFETCH(QString, revision);
@@ -147,7 +147,7 @@ void TstDownload::fichierEcritExactement()
 
 // A new revision that adds, renames and removes abbeys: the message counts them, the comparison
 // lists them with the QSOs of the log that lose their reference, and the old list is kept.
-void TstDownload::changementsDeLaListe()
+void TestDownload::changementsDeLaListe()
 {
     const QByteArray ancienne = "Rev 041 01/01/24\r\n93-001;Saint-Denis;Basilique;\r\n"
                                 "22012;Lehon;Abbaye Saint-Magloire;\r\n29015;Landevennec;Abbaye;\r\n";
@@ -203,7 +203,7 @@ void TstDownload::changementsDeLaListe()
     QCOMPARE(st.dossier.read("Liste_Ouvrages_precedente.csv"), ancienne);
 }
 
-void TstDownload::deuxMisesAJourDeSuite()
+void TestDownload::deuxMisesAJourDeSuite()
 {
     ServeurHttp serveur;
     serveur.repondre(200, listeDeTest("Rev 042 15/03/24"));
@@ -219,7 +219,7 @@ void TstDownload::deuxMisesAJourDeSuite()
     QCOMPARE(st.revision(), QString("Rev 042 15/03/24;"));
 }
 
-void TstDownload::echec_data()
+void TestDownload::echec_data()
 {
     QTest::addColumn<int>("conduite"); // -1 closed port, else ServeurHttp::Conduite
     QTest::addColumn<int>("statut");
@@ -250,7 +250,7 @@ void TstDownload::echec_data()
         << int(ServeurHttp::Conduite::Muet) << 0 << QByteArray() << true << avecCopie << ancienne;
 }
 
-void TstDownload::echec()
+void TestDownload::echec()
 {
     QFETCH(int, conduite);
     QFETCH(int, statut);
@@ -286,7 +286,7 @@ void TstDownload::echec()
 
 // The time limit counts the silence, not the whole transfer: a body that trickles in over
 // twice the limit, a piece well within the limit each time, is received whole.
-void TstDownload::lentMaisVivant()
+void TestDownload::lentMaisVivant()
 {
     const QByteArray corps = listeDeTest("Rev 300 01/03/25") + QByteArray(3000, 'c');
     ServeurHttp serveur;
@@ -303,12 +303,12 @@ void TstDownload::lentMaisVivant()
 }
 
 // The program waits 30 s without a byte before it gives up.
-void TstDownload::delaiParDefaut()
+void TestDownload::delaiParDefaut()
 {
     QCOMPARE(QtDownloader().delai(), 30000);
 }
 
-void TstDownload::annulation()
+void TestDownload::annulation()
 {
     ServeurHttp serveur;
     serveur.setConduite(ServeurHttp::Conduite::Muet);
@@ -345,7 +345,7 @@ void TstDownload::annulation()
     QCOMPARE(st.dossier.read("Liste_Ouvrages.csv"), QByteArray("Rev 001 01/01/20;\r\n"));
 }
 
-void TstDownload::adresseInutilisable_data()
+void TestDownload::adresseInutilisable_data()
 {
     QTest::addColumn<QString>("adresse");
     QTest::addColumn<QString>("message");
@@ -363,7 +363,7 @@ void TstDownload::adresseInutilisable_data()
             + ou;
 }
 
-void TstDownload::adresseInutilisable()
+void TestDownload::adresseInutilisable()
 {
     QFETCH(QString, adresse);
     QFETCH(QString, message);
@@ -382,7 +382,7 @@ void TstDownload::adresseInutilisable()
     QCOMPARE(st.revision(), QString("Rev 000 01/01/12"));
 }
 
-void TstDownload::ecritureImpossible()
+void TestDownload::ecritureImpossible()
 {
     ServeurHttp serveur;
     serveur.repondre(200, listeDeTest("Rev 042 15/03/24"));
@@ -400,7 +400,7 @@ void TstDownload::ecritureImpossible()
     QCOMPARE(st.messages.shown.last(), kMiseAJour + "Rev 001 01/01/20;");
 }
 
-void TstDownload::auDemarrage_data()
+void TestDownload::auDemarrage_data()
 {
     QTest::addColumn<QString>("majAuto"); // "<absent>" when the key is not written
     QTest::addColumn<bool>("lancee");
@@ -410,7 +410,7 @@ void TstDownload::auDemarrage_data()
     QTest::newRow("oui in lower case is not Oui") << "oui" << false;
 }
 
-void TstDownload::auDemarrage()
+void TestDownload::auDemarrage()
 {
     QFETCH(QString, majAuto);
     QFETCH(bool, lancee);
@@ -429,5 +429,5 @@ void TstDownload::auDemarrage()
     QCOMPARE(st.dossier.entries(), lancee ? QStringList { "Liste_Ouvrages.csv" } : QStringList());
 }
 
-QTEST_MAIN(TstDownload)
+QTEST_MAIN(TestDownload)
 #include "tst_download.moc"

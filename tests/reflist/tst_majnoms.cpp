@@ -50,7 +50,7 @@ struct Station
 
 } // namespace
 
-class TstMajNoms : public QObject
+class TestMajNoms : public QObject
 {
     Q_OBJECT
 private slots:
@@ -69,7 +69,7 @@ private slots:
     void reecritureImpossible();
 };
 
-void TstMajNoms::chercher_data()
+void TestMajNoms::chercher_data()
 {
     QTest::addColumn<QString>("cle");
     QTest::addColumn<QString>("nom");
@@ -106,7 +106,7 @@ void TstMajNoms::chercher_data()
                                          << "  ";
 }
 
-void TstMajNoms::chercher()
+void TestMajNoms::chercher()
 {
     QFETCH(QString, cle);
     QFETCH(QString, nom);
@@ -157,7 +157,7 @@ static ListeOuvrages::Resultat parcourir(const QStringList& lignes, const QStrin
     return r;
 }
 
-void TstMajNoms::commeUneLectureParQso()
+void TestMajNoms::commeUneLectureParQso()
 {
     QRandomGenerator rng(2024);
     const QStringList formes = { "%1%2", "%1-%2", "-%1%2", "%1%2-", "%1-%2-" };
@@ -194,7 +194,7 @@ void TstMajNoms::commeUneLectureParQso()
     QVERIFY(trouves > 50 && trouves < 7 * 42);
 }
 
-void TstMajNoms::revision_data()
+void TestMajNoms::revision_data()
 {
     QTest::addColumn<QString>("ligne");
     QTest::addColumn<QString>("revision");
@@ -208,14 +208,14 @@ void TstMajNoms::revision_data()
                            << "";
 }
 
-void TstMajNoms::revision()
+void TestMajNoms::revision()
 {
     QFETCH(QString, ligne);
     QFETCH(QString, revision);
     QCOMPARE(ListeOuvrages::revision(ligne), revision);
 }
 
-void TstMajNoms::ligneRenommee_data()
+void TestMajNoms::ligneRenommee_data()
 {
     QTest::addColumn<QString>("ligne");
     QTest::addColumn<QString>("attendue");
@@ -231,7 +231,7 @@ void TstMajNoms::ligneRenommee_data()
                                             << "";
 }
 
-void TstMajNoms::ligneRenommee()
+void TestMajNoms::ligneRenommee()
 {
     QFETCH(QString, ligne);
     QFETCH(QString, attendue);
@@ -239,7 +239,7 @@ void TstMajNoms::ligneRenommee()
     QCOMPARE(MajNoms::ligneRenommee(ligne, liste), attendue);
 }
 
-void TstMajNoms::journalReecrit()
+void TestMajNoms::journalReecrit()
 {
     Station st;
     st.dossier.write("Liste_Ouvrages.csv", fixture("Liste_Ouvrages.csv"));
@@ -262,7 +262,7 @@ void TstMajNoms::journalReecrit()
     QCOMPARE(st.dossier.entries(), QStringList({ "F1ABC_DID.log", "Liste_Ouvrages.csv" }));
 }
 
-void TstMajNoms::deuxFoisCommeUneFois()
+void TestMajNoms::deuxFoisCommeUneFois()
 {
     Station st;
     st.dossier.write("Liste_Ouvrages.csv", fixture("Liste_Ouvrages.csv"));
@@ -273,7 +273,7 @@ void TstMajNoms::deuxFoisCommeUneFois()
     QCOMPARE(st.messages.shown, QStringList({ kTermine, kTermine }));
 }
 
-void TstMajNoms::journalVide()
+void TestMajNoms::journalVide()
 {
     Station st;
     st.dossier.write("Liste_Ouvrages.csv", fixture("Liste_Ouvrages.csv"));
@@ -284,7 +284,7 @@ void TstMajNoms::journalVide()
     QCOMPARE(st.messages.shown, QStringList { kTermine });
 }
 
-void TstMajNoms::listeManquante_data()
+void TestMajNoms::listeManquante_data()
 {
     QTest::addColumn<int>("cas");
     QTest::addColumn<QString>("debut");
@@ -293,7 +293,7 @@ void TstMajNoms::listeManquante_data()
     QTest::newRow("empty list file") << 2 << "La liste des ouvrages « Liste_Ouvrages.csv » est vide.\n";
 }
 
-void TstMajNoms::listeManquante()
+void TestMajNoms::listeManquante()
 {
     QFETCH(int, cas);
     QFETCH(QString, debut);
@@ -317,7 +317,7 @@ void TstMajNoms::listeManquante()
              qPrintable(message));
 }
 
-void TstMajNoms::reecritureImpossible()
+void TestMajNoms::reecritureImpossible()
 {
     Station st;
     st.dossier.write("Liste_Ouvrages.csv", fixture("Liste_Ouvrages.csv"));
@@ -333,5 +333,5 @@ void TstMajNoms::reecritureImpossible()
     QVERIFY2(st.messages.shown.first().contains("F1ABC_DID.log"), qPrintable(st.messages.shown.first()));
 }
 
-QTEST_GUILESS_MAIN(TstMajNoms)
+QTEST_GUILESS_MAIN(TestMajNoms)
 #include "tst_majnoms.moc"

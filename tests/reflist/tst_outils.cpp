@@ -17,7 +17,7 @@
 
 using namespace vyr;
 
-class TstOutils : public QObject
+class TestOutils : public QObject
 {
     Q_OBJECT
 private slots:
@@ -26,14 +26,14 @@ private slots:
     void changementsEnregistres();
 };
 
-void TstOutils::majNomsAvecProgression_data()
+void TestOutils::majNomsAvecProgression_data()
 {
     QTest::addColumn<bool>("liste");
     QTest::newRow("list on disk: log rewritten") << true;
     QTest::newRow("no list: log untouched") << false;
 }
 
-void TstOutils::majNomsAvecProgression()
+void TestOutils::majNomsAvecProgression()
 {
     QFETCH(bool, liste);
     vyr::test::TestFolder dossier;
@@ -62,7 +62,7 @@ void TstOutils::majNomsAvecProgression()
 
 // The window of a new list's changes shows the comparison and saves exactly its lines, in the
 // log's character set with CR LF, under the day's name.
-void TstOutils::changementsEnregistres()
+void TestOutils::changementsEnregistres()
 {
     vyr::test::TestFolder dossier;
     vyr::test::TestFolder configuration;
@@ -105,5 +105,5 @@ void TstOutils::changementsEnregistres()
                         "f\xe9rence n'est plus dans la liste (0)\r\n"));
 }
 
-QTEST_MAIN(TstOutils)
+QTEST_MAIN(TestOutils)
 #include "tst_outils.moc"

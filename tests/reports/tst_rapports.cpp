@@ -1,4 +1,5 @@
 // Department numbers, the list order, the contacted list and the map counters.
+#include "QsoTest.h"
 #include "logstore/LigneQso.h"
 #include "logstore/TextFile.h"
 #include "reports/CarteDepartements.h"
@@ -21,19 +22,15 @@ namespace {
 QString qso(const QString& ind, const QString& dpt, const QString& ref, const QString& date, const QString& rem,
             bool qsl)
 {
-    Ligne_QSO::Valeurs v;
-    v.ind = ind;
-    v.dpt = dpt;
-    v.ref = ref;
-    v.date = date;
-    v.heure = QStringLiteral("10:15");
-    v.mode = QStringLiteral("SSB");
-    v.bande = QStringLiteral("14 Mhz");
-    v.rst = QStringLiteral("59");
-    v.rste = QStringLiteral("59");
-    v.rem = rem;
-    v.qsl = qsl;
-    return Ligne_QSO::formater(v);
+    return test::QsoTest()
+        .ind(ind)
+        .dpt(dpt)
+        .ref(ref)
+        .date(date)
+        .heure(QStringLiteral("10:15"))
+        .rem(rem)
+        .qsl(qsl)
+        .ligne();
 }
 
 QStringList departements(const QStringList& dpts)
@@ -68,6 +65,9 @@ private slots:
     void carte();
     void boites();
     void svgColore();
+    void carteConfirmee_data();
+    void carteConfirmee();
+    void svgColoreConfirmes();
     void listeEnregistreeEntiereOuPas();
 };
 
@@ -294,6 +294,75 @@ void TestRapports::svgColore()
     const QHash<QString, QString> noms = CarteDepartements::nomsDepartements(svg);
     QCOMPARE(noms.value("75"), QStringLiteral("Paris"));
     QCOMPARE(noms.value("2B"), QStringLiteral("Haute-Corse"));
+}
+
+void TestRapports::carteConfirmee_data()
+{
+    // Departments with "*" for a confirmed QSO: the states of boxes 1, 75, 96 and 97 in the second
+    // colouring, its counter, and the first colouring unchanged.
+    QTest::addColumn<QStringList>("dpts");
+    QTest::addColumn<QString>("etats");
+    QTest::addColumn<QString>("compteur");
+    QTest::newRow("log vide") << QStringList() << "----"
+                              << "0 Dpt confirmés, 0 Dpt contactés seulement";
+    QTest::newRow("contacté seulement") << QStringList { "75" } << "-o--"
+                                        << "0 Dpt confirmés, 1 Dpt contactés seulement";
+    QTest::newRow("confirmé plus tard sur un autre QSO") << QStringList { "75", "75*" } << "-V--"
+                                                         << "1 Dpt confirmés, 0 Dpt contactés seulement";
+    QTest::newRow("confirmé puis contacté encore") << QStringList { "01*", "01", "2a", "2B*" } << "V-oV"
+                                                   << "2 Dpt confirmés, 1 Dpt contactés seulement";
+    QTest::newRow("sans numéro: rien") << QStringList { "AB*", "971*", "00*" } << "----"
+                                       << "0 Dpt confirmés, 0 Dpt contactés seulement";
+}
+
+void TestRapports::carteConfirmee()
+{
+    QFETCH(QStringList, dpts);
+    QFETCH(QString, etats);
+    QFETCH(QString, compteur);
+    QStringList lignes;
+    for (const QString& d : dpts) {
+        const bool qsl = d.endsWith(QLatin1Char('*'));
+        lignes << qso(QStringLiteral("F5XYZ"), qsl ? d.chopped(1) : d, QStringLiteral("75001A"),
+                      QStringLiteral("01/02/15"), QString(), qsl);
+    }
+    const CarteDepartements::Carte c = CarteDepartements::calculer(lignes);
+    QString obtenus;
+    for (int i : { 1, 75, 96, 97 }) {
+        switch (CarteDepartements::etat(c, i, CarteDepartements::Coloriage::Confirmes)) {
+        case CarteDepartements::Etat::Confirme:
+            obtenus += 'V';
+            break;
+        case CarteDepartements::Etat::ContacteSeulement:
+            obtenus += 'o';
+            break;
+        case CarteDepartements::Etat::NonContacte:
+            obtenus += '-';
+            break;
+        case CarteDepartements::Etat::Contacte:
+            obtenus += '?';
+            break;
+        }
+        // The default colouring still tells contacted from not contacted only.
+        QCOMPARE(CarteDepartements::etat(c, i, CarteDepartements::Coloriage::Contactes),
+                 c.contacte[size_t(i)] ? CarteDepartements::Etat::Contacte : CarteDepartements::Etat::NonContacte);
+    }
+    QCOMPARE(obtenus, etats);
+    QCOMPARE(CarteDepartements::texteConfirmes(c), compteur);
+}
+
+void TestRapports::svgColoreConfirmes()
+{
+    const QByteArray svg("<svg><path id=\"75\"/><path id=\"01\"/><path id=\"2B\"/></svg>");
+    CarteDepartements::Carte c
+        = CarteDepartements::calculer({ qso("F5XYZ", "75", "75001A", "01/02/15", QString(), true),
+                                        qso("F5XYZ", "01", "01001A", "01/02/15", QString(), false) });
+    QCOMPARE(CarteDepartements::svgColore(svg, c, CarteDepartements::Coloriage::Confirmes),
+             QByteArray("<svg><path fill=\"#80ff80\" stroke=\"#404040\" stroke-width=\"0.6\" id=\"75\"/>"
+                        "<path fill=\"#ffb040\" stroke=\"#404040\" stroke-width=\"0.6\" id=\"01\"/>"
+                        "<path fill=\"#ffff80\" stroke=\"#404040\" stroke-width=\"0.6\" id=\"2B\"/></svg>"));
+    // The default colouring of the same log: both contacted.
+    QCOMPARE(CarteDepartements::svgColore(svg, c).count("#80ff80"), 2);
 }
 
 // A saved list is written whole or not at all: with a disk that fills up half-way through, the

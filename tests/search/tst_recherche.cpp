@@ -1,3 +1,4 @@
+#include "QsoTest.h"
 #include "logstore/LigneQso.h"
 #include "logstore/ListeDidModel.h"
 #include "search/Recherche.h"
@@ -14,7 +15,16 @@ namespace {
 QString qso(const QString& ind, const QString& dpt, const QString& ref, const QString& bande = "14 Mhz",
             const QString& rem = "ABBAYE", bool qsl = false)
 {
-    return Ligne_QSO::formater({ ind, dpt, "", ref, "05/03/14", "09:07", "SSB", bande, "59", "59", rem, qsl });
+    return test::QsoTest()
+        .ind(ind)
+        .dpt(dpt)
+        .ref(ref)
+        .date("05/03/14")
+        .heure("09:07")
+        .bande(bande)
+        .rem(rem)
+        .qsl(qsl)
+        .ligne();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "QsoTest.h"
 #include "logstore/LigneQso.h"
 #include "logstore/ListeDidModel.h"
 #include "logstore/Session.h"
@@ -24,7 +25,7 @@ namespace {
 
 QString qso(const QString& ind, const QString& dpt, const QString& ref, const QString& date = "05/03/14")
 {
-    return Ligne_QSO::formater({ ind, dpt, "", ref, date, "09:07", "SSB", "14 Mhz", "59", "59", "ABBAYE", true });
+    return test::QsoTest().ind(ind).dpt(dpt).ref(ref).date(date).heure("09:07").rem("ABBAYE").qsl(true).ligne();
 }
 
 // The main list the window searches: numbers 1 to 6.

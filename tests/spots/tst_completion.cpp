@@ -4,7 +4,7 @@
 
 using namespace vyr;
 
-class TstCompletion : public QObject
+class TestCompletion : public QObject
 {
     Q_OBJECT
 private slots:
@@ -40,5 +40,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCompletion)
+QTEST_GUILESS_MAIN(TestCompletion)
 #include "tst_completion.moc"

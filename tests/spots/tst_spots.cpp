@@ -1,10 +1,9 @@
 // Reading the lines of a DX-cluster node: the bytes into lines, the lines into spots, the DID
 // reference of a comment.
 
-#include "radio/RadioBandeMode.h"
+#include "logstore/PlanBandes.h"
 #include "spots/AdresseNoeud.h"
 #include "spots/LignesNoeud.h"
-#include "spots/ReferenceDid.h"
 #include "spots/Spot.h"
 
 #include <QtTest>
@@ -39,8 +38,6 @@ class TestSpots : public QObject
 private slots:
     void lireSpot_data();
     void lireSpot();
-    void reference_data();
-    void reference();
     void bandes_data();
     void bandes();
     void lignes_data();
@@ -124,59 +121,6 @@ void TestSpots::lireSpot()
     QFETCH(QString, ligne);
     QFETCH(QString, attendu);
     QCOMPARE(decrire(vyr::lireSpot(ligne)), attendu);
-}
-
-void TestSpots::reference_data()
-{
-    QTest::addColumn<QString>("texte");
-    QTest::addColumn<QString>("reference");
-    QTest::newRow("DID and reference") << "DID 93001A"
-                                       << "93001A";
-    QTest::newRow("dashes, no letter") << "DID-93-001"
-                                       << "93001";
-    QTest::newRow("glued, lower case") << "qrv did93001a now"
-                                       << "93001A";
-    QTest::newRow("blank and dash") << "DID 93-001"
-                                    << "93001";
-    QTest::newRow("Corsica") << "DID 2a-001-b"
-                             << "2A001B";
-    QTest::newRow("Corsica 2B") << "DID 2B 002 C"
-                                << "2B002C";
-    QTest::newRow("the reference alone") << "93001A"
-                                         << "93001A";
-    QTest::newRow("the reference alone, with dashes") << " 93-001-a "
-                                                      << "93001A";
-    QTest::newRow("five digits alone are no reference") << "14025"
-                                                        << "";
-    QTest::newRow("a word after the number") << "DID 93001 ABBAYE"
-                                             << "93001";
-    QTest::newRow("a letter alone after a blank") << "tnx DID 93001 A."
-                                                  << "93001A";
-    QTest::newRow("six digits") << "DID 930011"
-                                << "";
-    QTest::newRow("two glued letters") << "DID 93001AB"
-                                       << "";
-    QTest::newRow("two digits too few") << "DID 9301A"
-                                        << "";
-    QTest::newRow("not Corsica") << "DID 3B001A"
-                                 << "";
-    QTest::newRow("another word") << "DIDIER 93001A"
-                                  << "";
-    QTest::newRow("end of another word") << "XDID 93001A"
-                                         << "";
-    QTest::newRow("second DID") << "DID? DID 56003C"
-                                << "56003C";
-    QTest::newRow("nothing") << "CQ CQ"
-                             << "";
-    QTest::newRow("DID at the end") << "DID"
-                                    << "";
-}
-
-void TestSpots::reference()
-{
-    QFETCH(QString, texte);
-    QFETCH(QString, reference);
-    QCOMPARE(spots::trouverReferenceDid(texte), reference);
 }
 
 void TestSpots::bandes_data()

@@ -51,7 +51,7 @@ QColor pixelDeLigne(Banc& b, int row)
 
 } // namespace
 
-class TstMainClavier : public QObject
+class TestMainClavier : public QObject
 {
     Q_OBJECT
 private slots:
@@ -254,6 +254,9 @@ private slots:
         QTest::newRow("Chasseur CW") << "dc"
                                      << "Mnu_Diplomes"
                                      << "Mnu_Dip_CW";
+        QTest::newRow("Statistiques") << "ds"
+                                      << "Mnu_Diplomes"
+                                      << "Mnu_Statistiques";
         QTest::newRow("Afficher Cluster") << "t"
                                           << ""
                                           << "Mnu_Cluster";
@@ -318,7 +321,7 @@ private slots:
         b.station("F1ABC", { kMontre });
         b.demarrer();
         int recherches = 0;
-        b.main->brancher("Rechercher", [&] { ++recherches; });
+        QObject::connect(b.main->entree(Main::Entree::Rechercher), &QAction::triggered, [&] { ++recherches; });
         activer(b);
         // A button pressed by its letter shows itself pressed for a moment, then acts.
         QTest::keyClick(b.l("Ind_A"), Qt::Key_R, Qt::AltModifier);
@@ -523,5 +526,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMainClavier)
+QTEST_MAIN(TestMainClavier)
 #include "tst_main_clavier.moc"

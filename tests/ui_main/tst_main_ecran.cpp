@@ -28,7 +28,7 @@ QColor pixelDeLigne(Banc& b, int row)
 
 } // namespace
 
-class TstMainEcran : public QObject
+class TestMainEcran : public QObject
 {
     Q_OBJECT
 private slots:
@@ -130,7 +130,7 @@ int main(int argc, char* argv[])
     // A screen of a 1366 x 768 laptop.
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VYR_TESTDATA "/ui_main/ecran-1366x768.json");
     QApplication app(argc, argv);
-    TstMainEcran test;
+    TestMainEcran test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }

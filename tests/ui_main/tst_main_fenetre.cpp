@@ -33,7 +33,7 @@ public:
 
 } // namespace
 
-class TstMainFenetre : public QObject
+class TestMainFenetre : public QObject
 {
     Q_OBJECT
 private slots:
@@ -263,7 +263,7 @@ private slots:
         b.session = std::make_unique<Session>(b.dossier.path(), b.reglages, b.messages, b.horloge);
         b.log = std::make_unique<LogStore>(*b.session);
         b.main = std::make_unique<Main>(*b.session, *b.log);
-        b.main->brancher("Mnu_Maj_Ouvrages", [&] { ++majs; });
+        QObject::connect(b.main->entree(Main::Entree::MajOuvrages), &QAction::triggered, [&] { ++majs; });
         b.main->demarrer();
         QCOMPARE(majs, 1);
         QVERIFY(b.messages.shown.isEmpty());
@@ -362,6 +362,7 @@ private slots:
             "  Mnu_Dip_Mixte|Chasseur &mixte|Ctrl+1",
             "  Mnu_Dip_Phone|Chasseur &phone|Ctrl+2",
             "  Mnu_Dip_CW|Chasseur &CW|Ctrl+3",
+            "  Mnu_Statistiques|&Statistiques|Ctrl+4",
             "Mnu_Cluster|Afficher Clus&ter",
             "Mnu_Spots|Spots DID|Ctrl+D",
             "Mnu_Aide|&Aide",
@@ -380,11 +381,27 @@ private slots:
         b.station("F1ABC", {});
         b.demarrer();
         QStringList appels;
-        for (const char* nom : { "Mnu_ADIF", "Rechercher", "Mnu_O_Contacte", "Mnu_Carte_HB", "Mnu_Dip_Mixte",
-                                 "Mnu_Dip_Phone", "Mnu_Dip_CW", "Mnu_Cluster", "Mnu_Reglement", "Mnu_Maj_Ouvrages",
-                                 "Mnu_MAJ_Nom_Ouvrage", "Mnu_Serveurs" }) {
-            const QString n = QString::fromLatin1(nom);
-            b.main->brancher(n, [&, n] { appels << n + "|" + b.main->classeDiplome(); });
+        using E = Main::Entree;
+        const struct
+        {
+            const char* nom;
+            E entree;
+        } entrees[] = { { "Mnu_ADIF", E::Adif },
+                        { "Rechercher", E::Rechercher },
+                        { "Mnu_O_Contacte", E::Contactes },
+                        { "Mnu_Carte_HB", E::Carte },
+                        { "Mnu_Dip_Mixte", E::DipMixte },
+                        { "Mnu_Dip_Phone", E::DipPhone },
+                        { "Mnu_Dip_CW", E::DipCw },
+                        { "Mnu_Cluster", E::Cluster },
+                        { "Mnu_Reglement", E::Reglement },
+                        { "Mnu_Maj_Ouvrages", E::MajOuvrages },
+                        { "Mnu_MAJ_Nom_Ouvrage", E::MajNomsOuvrages },
+                        { "Mnu_Serveurs", E::Serveurs } };
+        for (const auto& e : entrees) {
+            const QString n = QString::fromLatin1(e.nom);
+            QObject::connect(b.main->entree(e.entree), &QAction::triggered,
+                             [&, n] { appels << n + "|" + b.main->classeDiplome(); });
         }
         b.w<QAction>("Mnu_Dip_Phone")->trigger();
         QTest::mouseClick(b.w("Rechercher"), Qt::LeftButton);
@@ -470,5 +487,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMainFenetre)
+QTEST_MAIN(TestMainFenetre)
 #include "tst_main_fenetre.moc"

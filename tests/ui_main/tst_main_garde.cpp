@@ -69,7 +69,7 @@ QList<int> debutsDesMots(QWidget* w, const QRect& zone)
 
 } // namespace
 
-class TstMainGarde : public QObject
+class TestMainGarde : public QObject
 {
     Q_OBJECT
 private slots:
@@ -689,5 +689,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMainGarde)
+QTEST_MAIN(TestMainGarde)
 #include "tst_main_garde.moc"

@@ -19,7 +19,7 @@ const QString kRecent
 
 } // namespace
 
-class TstMainSaisie : public QObject
+class TestMainSaisie : public QObject
 {
     Q_OBJECT
 private slots:
@@ -803,5 +803,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMainSaisie)
+QTEST_MAIN(TestMainSaisie)
 #include "tst_main_saisie.moc"

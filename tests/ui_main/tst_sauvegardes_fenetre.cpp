@@ -45,7 +45,7 @@ struct BancSauvegardes : Banc
 
 } // namespace
 
-class TstSauvegardesFenetre : public QObject
+class TestSauvegardesFenetre : public QObject
 {
     Q_OBJECT
 private slots:
@@ -179,5 +179,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSauvegardesFenetre)
+QTEST_MAIN(TestSauvegardesFenetre)
 #include "tst_sauvegardes_fenetre.moc"

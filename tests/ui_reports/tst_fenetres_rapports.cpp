@@ -1,4 +1,5 @@
 // The award window, the award lists, the contacted list and the map, driven offscreen.
+#include "QsoTest.h"
 #include "ui/Aff_Contacte.h"
 #include "ui/Carte_Acti_DID.h"
 #include "ui/Diplomes_Mixtes.h"
@@ -23,6 +24,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QtTest>
 
@@ -49,19 +51,15 @@ struct Banc
 
 QString qso(int n, const QString& dpt, const QString& mode, bool qsl)
 {
-    Ligne_QSO::Valeurs v;
-    v.ind = QStringLiteral("F%1AB").arg(n);
-    v.dpt = dpt;
-    v.ref = QStringLiteral("%1%2A").arg(dpt, 2, QLatin1Char('0')).arg(n, 3, 10, QLatin1Char('0'));
-    v.date = QStringLiteral("01/02/15");
-    v.heure = QStringLiteral("10:00");
-    v.mode = mode;
-    v.bande = QStringLiteral("14 Mhz");
-    v.rst = QStringLiteral("59");
-    v.rste = QStringLiteral("59");
-    v.rem = QStringLiteral("Abbaye");
-    v.qsl = qsl;
-    return Ligne_QSO::formater(v);
+    return test::QsoTest()
+        .ind(QStringLiteral("F%1AB").arg(n))
+        .dpt(dpt)
+        .ref(QStringLiteral("%1%2A").arg(dpt, 2, QLatin1Char('0')).arg(n, 3, 10, QLatin1Char('0')))
+        .date(QStringLiteral("01/02/15"))
+        .mode(mode)
+        .rem(QStringLiteral("Abbaye"))
+        .qsl(qsl)
+        .ligne();
 }
 
 template <class T> T* enfant(QWidget* w, const QString& nom)
@@ -131,6 +129,7 @@ private slots:
     void listeEtEntete();
     void carte();
     void carteToutesLesCases();
+    void carteConfirmesOuContactes();
     void carteEcranPortable();
     void ouverteUneFois();
     void lecteurEcran_data();
@@ -383,6 +382,45 @@ void TestFenetres::listeEtEntete()
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       liste->visualRect(modele->index(1, 0)).center());
     QCOMPARE(liste->selectionModel()->selectedRows(), QModelIndexList { modele->index(1, 0) });
+}
+
+void TestFenetres::carteConfirmesOuContactes()
+{
+    // The colouring chosen in the window: contacted (the default) or confirmed / worked only /
+    // not contacted; the counters of the first colouring stay.
+    Banc b;
+    b.journal({ qso(1, "75", "SSB", true), qso(2, "75", "CW", false), qso(3, "01", "SSB", false),
+                qso(4, "2a", "NUM", true) });
+    Carte_Acti_DID w(b.session);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto couleurs = [&] {
+        QStringList out;
+        for (int i : { 1, 29, 75, 96 })
+            out << enfant<QLineEdit>(&w, QStringLiteral("Dep_%1").arg(i))->palette().color(QPalette::Base).name();
+        return out;
+    };
+    const QString vert = QColor(128, 255, 128).name(), jaune = QColor(255, 255, 128).name(),
+                  orange = QColor(255, 176, 64).name();
+    auto* confirmes = enfant<QLabel>(&w, "Nb_Confirmes");
+    QCOMPARE(couleurs(), QStringList({ vert, jaune, vert, vert }));
+    QVERIFY(!confirmes->isVisible());
+    QVERIFY(enfant<QRadioButton>(&w, "Coloriage_Contactes")->isChecked());
+
+    QTest::mouseClick(enfant<QRadioButton>(&w, "Coloriage_Confirmes"), Qt::LeftButton);
+    QCOMPARE(w.coloriage(), CarteDepartements::Coloriage::Confirmes);
+    QCOMPARE(couleurs(), QStringList({ orange, jaune, vert, vert }));
+    QVERIFY(confirmes->isVisible());
+    QCOMPARE(confirmes->text(), QStringLiteral("2 Dpt confirmés, 1 Dpt contactés seulement"));
+    QCOMPARE(enfant<QLineEdit>(&w, "Dep_1")->accessibleDescription(), QStringLiteral("contacté seulement"));
+    QCOMPARE(enfant<QLineEdit>(&w, "Dep_29")->accessibleDescription(), QStringLiteral("non contacté"));
+    QCOMPARE(enfant<QLabel>(&w, "NB_Dep")->text(), QStringLiteral("3"));
+
+    QTest::mouseClick(enfant<QRadioButton>(&w, "Coloriage_Contactes"), Qt::LeftButton);
+    QCOMPARE(couleurs(), QStringList({ vert, jaune, vert, vert }));
+    QCOMPARE(enfant<QLineEdit>(&w, "Dep_1")->accessibleDescription(), QStringLiteral("contacté"));
+    QVERIFY(!confirmes->isVisible());
+    QCOMPARE(b.messages.shown, QStringList());
 }
 
 void TestFenetres::carte()

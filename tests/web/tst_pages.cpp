@@ -1,7 +1,7 @@
 // The cluster and rules windows with the real browser engine, loading pages from a server of
 // the test on 127.0.0.1.
-#include "../reflist/ServeurHttpTest.h"
 #include "ScriptedMessages.h"
+#include "ServeurHttpTest.h"
 #include "ui/web/Cluster.h"
 #include "ui/web/NavigateurWeb.h"
 #include "ui/web/Reglement.h"
@@ -71,7 +71,7 @@ void choisirEtAfficher(Cluster& c, const QString& texte)
 
 } // namespace
 
-class TstPages : public QObject
+class TestPages : public QObject
 {
     Q_OBJECT
 private slots:
@@ -82,7 +82,7 @@ private slots:
     void reglement();
 };
 
-void TstPages::premiereOuverture()
+void TestPages::premiereOuverture()
 {
     Poste p;
     std::unique_ptr<Cluster> fenetre = p.cluster();
@@ -103,7 +103,7 @@ void TstPages::premiereOuverture()
     QCOMPARE(p.messages.shown, QStringList());
 }
 
-void TstPages::bande432EtReouverture()
+void TestPages::bande432EtReouverture()
 {
     Poste p;
     {
@@ -138,7 +138,7 @@ void TstPages::bande432EtReouverture()
     QCOMPARE(p.requetesVers("/dxc/top_250_HF.html"), 1);
 }
 
-void TstPages::texteHorsListe()
+void TestPages::texteHorsListe()
 {
     Poste p;
     {
@@ -155,7 +155,7 @@ void TstPages::texteHorsListe()
     QCOMPARE(p.bandesChoisies, QList<int>({ -1 }));
 }
 
-void TstPages::adresseClusterNonReglee()
+void TestPages::adresseClusterNonReglee()
 {
     Poste p;
     p.bandeStockee = 12;
@@ -172,7 +172,7 @@ void TstPages::adresseClusterNonReglee()
     QCOMPARE(c->navigateur()->adresseDemandee(), QUrl());
 }
 
-void TstPages::reglement()
+void TestPages::reglement()
 {
     Poste p;
     Reglement r(p.serveur.base(), p.messages);
@@ -190,7 +190,7 @@ int main(int argc, char** argv)
     // The browser engine wants its contexts shared before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    TstPages t;
+    TestPages t;
     return QTest::qExec(&t, argc, argv);
 }
 

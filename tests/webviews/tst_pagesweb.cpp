@@ -9,7 +9,7 @@
 
 using namespace vyr;
 
-class TstPagesWeb : public QObject
+class TestPagesWeb : public QObject
 {
     Q_OBJECT
 private slots:
@@ -22,7 +22,7 @@ private slots:
     void adresses();
 };
 
-void TstPagesWeb::bandes_data()
+void TestPagesWeb::bandes_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("choix");
@@ -44,7 +44,7 @@ void TstPagesWeb::bandes_data()
         QTest::newRow(table[i].choix) << i << table[i].choix << table[i].chemin;
 }
 
-void TstPagesWeb::bandes()
+void TestPagesWeb::bandes()
 {
     QFETCH(int, index);
     QFETCH(QString, choix);
@@ -54,14 +54,14 @@ void TstPagesWeb::bandes()
     QCOMPARE(PagesWeb::cheminCluster(index), chemin);
 }
 
-void TstPagesWeb::horsListe_data()
+void TestPagesWeb::horsListe_data()
 {
     QTest::addColumn<int>("index");
     QTest::newRow("nothing chosen") << -1;
     QTest::newRow("past the end") << 14;
 }
 
-void TstPagesWeb::horsListe()
+void TestPagesWeb::horsListe()
 {
     // No band text: the top-50 page with an empty band.
     QFETCH(int, index);
@@ -69,7 +69,7 @@ void TstPagesWeb::horsListe()
     QCOMPARE(PagesWeb::cheminCluster(index), QString("/dxc/top_50__MHz.html"));
 }
 
-void TstPagesWeb::bandeStockee_data()
+void TestPagesWeb::bandeStockee_data()
 {
     QTest::addColumn<QString>("stockee"); // "<absent>" when the key is not written
     QTest::addColumn<int>("index");
@@ -82,7 +82,7 @@ void TstPagesWeb::bandeStockee_data()
     QTest::newRow("not a number") << "HF" << 0;
 }
 
-void TstPagesWeb::bandeStockee()
+void TestPagesWeb::bandeStockee()
 {
     QFETCH(QString, stockee);
     QFETCH(int, index);
@@ -103,7 +103,7 @@ void TstPagesWeb::bandeStockee()
     QCOMPARE(PagesWeb::lireBandeCluster(session), 12);
 }
 
-void TstPagesWeb::adresses()
+void TestPagesWeb::adresses()
 {
     vyr::test::TestFolder dossier;
     SettingsStore reglages(dossier.file("DID.ini"));
@@ -121,5 +121,5 @@ void TstPagesWeb::adresses()
                      "« Adresses des serveurs… », sous la forme http://serveur ou http://serveur:8080."));
 }
 
-QTEST_GUILESS_MAIN(TstPagesWeb)
+QTEST_GUILESS_MAIN(TestPagesWeb)
 #include "tst_pagesweb.moc"

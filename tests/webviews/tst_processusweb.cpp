@@ -56,7 +56,7 @@ void poserExecutable(const QString& chemin, QFile::Permissions droits)
 
 } // namespace
 
-class TstProcessusWeb : public QObject
+class TestProcessusWeb : public QObject
 {
     Q_OBJECT
 private slots:
@@ -69,7 +69,7 @@ private slots:
     void fermeeParLOperateur();
 };
 
-void TstProcessusWeb::trouverProgramme_data()
+void TestProcessusWeb::trouverProgramme_data()
 {
     QTest::addColumn<QStringList>("poses"); // relative to a folder holding bin/
     QTest::addColumn<QString>("trouve");
@@ -82,7 +82,7 @@ void TstProcessusWeb::trouverProgramme_data()
     QTest::newRow("not executable") << QStringList({ "bin/VYR_DID_web:ro" }) << "";
 }
 
-void TstProcessusWeb::trouverProgramme()
+void TestProcessusWeb::trouverProgramme()
 {
     QFETCH(QStringList, poses);
     QFETCH(QString, trouve);
@@ -99,7 +99,7 @@ void TstProcessusWeb::trouverProgramme()
     QCOMPARE(ProcessusWeb::trouverProgramme(racine.file("bin")), trouve.isEmpty() ? QString() : racine.file(trouve));
 }
 
-void TstProcessusWeb::ouvertureUnique()
+void TestProcessusWeb::ouvertureUnique()
 {
     Poste p(ProtocoleWeb::Fenetre::Cluster, "prete");
     p.reglages.ecrire(Reglage::BandeCluster, "12", "F1ABC");
@@ -128,7 +128,7 @@ void TstProcessusWeb::ouvertureUnique()
     QCOMPARE(p.messages.shown.size(), 2);
 }
 
-void TstProcessusWeb::reglement()
+void TestProcessusWeb::reglement()
 {
     Poste p(ProtocoleWeb::Fenetre::Reglement, "prete");
     p.web->ouvrir();
@@ -137,7 +137,7 @@ void TstProcessusWeb::reglement()
     QCOMPARE(p.reglages.existe(Reglage::BandeCluster, "F1ABC"), false);
 }
 
-void TstProcessusWeb::echecs_data()
+void TestProcessusWeb::echecs_data()
 {
     QTest::addColumn<QByteArray>("conduite");
     // "absent": no program at the given path; "invalide": a file marked executable that is no
@@ -160,7 +160,7 @@ void TstProcessusWeb::echecs_data()
         << "La fenêtre « Cluster » s'est fermée : le navigateur intégré s'est arrêté de façon inattendue." + kReste;
 }
 
-void TstProcessusWeb::echecs()
+void TestProcessusWeb::echecs()
 {
     QFETCH(QByteArray, conduite);
     QFETCH(QString, message);
@@ -185,7 +185,7 @@ void TstProcessusWeb::echecs()
     QCOMPARE(p.web->enCours(), false);
 }
 
-void TstProcessusWeb::fermeeParLOperateur()
+void TestProcessusWeb::fermeeParLOperateur()
 {
     // The window closed by the operator: no message, and the next opening starts a new child.
     Poste p(ProtocoleWeb::Fenetre::Cluster, "prete-fin");
@@ -200,5 +200,5 @@ void TstProcessusWeb::fermeeParLOperateur()
     QCOMPARE(p.messages.shown, QStringList());
 }
 
-QTEST_GUILESS_MAIN(TstProcessusWeb)
+QTEST_GUILESS_MAIN(TestProcessusWeb)
 #include "tst_processusweb.moc"

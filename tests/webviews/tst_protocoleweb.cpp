@@ -8,7 +8,7 @@ using namespace vyr::ProtocoleWeb;
 
 Q_DECLARE_METATYPE(vyr::ProtocoleWeb::Ligne::Sorte)
 
-class TstProtocoleWeb : public QObject
+class TestProtocoleWeb : public QObject
 {
     Q_OBJECT
 private slots:
@@ -21,7 +21,7 @@ private slots:
     void messageSurUneLigne();
 };
 
-void TstProtocoleWeb::arguments_data()
+void TestProtocoleWeb::arguments_data()
 {
     QTest::addColumn<int>("fenetre");
     QTest::addColumn<QString>("serveur");
@@ -35,7 +35,7 @@ void TstProtocoleWeb::arguments_data()
     QTest::newRow("rules, a server as typed") << 1 << "site web" << 0 << QStringList({ "reglement", "site web" });
 }
 
-void TstProtocoleWeb::arguments()
+void TestProtocoleWeb::arguments()
 {
     QFETCH(int, fenetre);
     QFETCH(QString, serveur);
@@ -51,7 +51,7 @@ void TstProtocoleWeb::arguments()
     QCOMPARE(*relue, d);
 }
 
-void TstProtocoleWeb::argumentsRefuses_data()
+void TestProtocoleWeb::argumentsRefuses_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("none") << QStringList();
@@ -64,13 +64,13 @@ void TstProtocoleWeb::argumentsRefuses_data()
     QTest::newRow("rules with a band") << QStringList({ "reglement", "http://x", "3" });
 }
 
-void TstProtocoleWeb::argumentsRefuses()
+void TestProtocoleWeb::argumentsRefuses()
 {
     QFETCH(QStringList, arguments);
     QCOMPARE(lireArguments(arguments).has_value(), false);
 }
 
-void TstProtocoleWeb::lignes_data()
+void TestProtocoleWeb::lignes_data()
 {
     QTest::addColumn<QByteArray>("ligne");
     QTest::addColumn<Ligne::Sorte>("sorte");
@@ -91,7 +91,7 @@ void TstProtocoleWeb::lignes_data()
     QTest::newRow("too long") << QByteArray("message ") + QByteArray(kLongueurMax, 'a') << S::Inconnue << 0 << "";
 }
 
-void TstProtocoleWeb::lignes()
+void TestProtocoleWeb::lignes()
 {
     QFETCH(QByteArray, ligne);
     QFETCH(Ligne::Sorte, sorte);
@@ -103,7 +103,7 @@ void TstProtocoleWeb::lignes()
     QCOMPARE(l.texte, texte);
 }
 
-void TstProtocoleWeb::messageSurUneLigne()
+void TestProtocoleWeb::messageSurUneLigne()
 {
     // Whatever the text holds, it travels as one line of plain ASCII.
     const QString texte = QString::fromUtf8("a\nb\r\nc %41 « é » \xF0\x9F\x93\xBB");
@@ -112,5 +112,5 @@ void TstProtocoleWeb::messageSurUneLigne()
     QCOMPARE(lire(ligneMessage(texte)).texte, texte);
 }
 
-QTEST_GUILESS_MAIN(TstProtocoleWeb)
+QTEST_GUILESS_MAIN(TestProtocoleWeb)
 #include "tst_protocoleweb.moc"

@@ -2,9 +2,9 @@
 
 #include "import/ImportAdif.h"
 #include "import/LecteurAdif.h"
-#include "import/ReferenceDid.h"
 #include "logstore/Cp1252.h"
 #include "logstore/LigneQso.h"
+#include "logstore/ReferenceDid.h"
 #include "logstore/Regles.h"
 
 namespace vyr::test {
@@ -75,7 +75,7 @@ QString verifierLecteurAdif(const QByteArray& octets)
             return QStringLiteral("line without a moment: ") + l;
         if (!bandes().contains(lireChampNet(l, Ligne_QSO::Bande)))
             return QStringLiteral("band outside the list: ") + l;
-        if (referenceDidEntiere(lireChamp(l, Ligne_QSO::Ref)) != lireChamp(l, Ligne_QSO::Ref))
+        if (ReferenceDid::entiere(lireChamp(l, Ligne_QSO::Ref)) != lireChamp(l, Ligne_QSO::Ref))
             return QStringLiteral("not a reference: ") + l;
     }
     const QStringList apres = Regles::Inserer_QSO_Dates(log, a.lignesImportees());

@@ -240,7 +240,9 @@ void Main::construirePanneau()
     m_statutRef->setAccessibleDescription(QStringLiteral("Ce que ce QSO apporterait"));
     m_statutRef->setAutoFillBackground(true);
     m_statutRef->setMargin(2);
-    m_statutRef->setFont(gras);
+    QFont grasNormal = m_statutRef->font();
+    grasNormal.setBold(true);
+    m_statutRef->setFont(grasNormal);
     // A long list of bands is cut at the buttons rather than widening the window.
     m_statutRef->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     boutons->addWidget(m_statutRef, 1);

@@ -135,8 +135,9 @@ std::vector<vyr::bench::Mesure> mesures(const QString& dossierTravail)
         = QStringLiteral("la même touche juste après une réécriture du journal (index refait)") + taille;
     apresReecriture.repetitions = 11;
     apresReecriture.preparer = [p, preparer] {
+        preparer(); // five characters: the reset below leaves the index to be rebuilt at the key
         p->log->Charger_Log(); // as after a save: the list model is reset
-        preparer();
+        QCoreApplication::processEvents();
     };
     apresReecriture.operation = touche;
     return { frappe, apresReecriture };

@@ -5,6 +5,7 @@ namespace vyr {
 ListeOuvrages ListeOuvrages::depuisLignes(const QStringList& lignes)
 {
     ListeOuvrages liste;
+    liste.m_revision = revision(lignes.value(0));
     for (int i = 1; i < lignes.size(); ++i) {
         const QString& ligne = lignes.at(i);
         const int p1 = ligne.indexOf(QLatin1Char(';'));

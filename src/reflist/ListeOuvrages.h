@@ -36,9 +36,12 @@ public:
 
     // The first 17 characters of the revision line (the whole line when it is shorter).
     static QString revision(const QString& premiereLigne);
+    // That of the lines the list was read from.
+    QString revisionLue() const { return m_revision; }
 
 private:
     QHash<QString, Resultat> m_entrees;
+    QString m_revision;
 };
 
 } // namespace vyr

@@ -15,18 +15,20 @@ constexpr Champ kCle { Ligne_QSO::Ref.debut, 5 };
 
 namespace MajNoms {
 
+QString nom(const QString& departement, const QString& cle, const ListeOuvrages& liste)
+{
+    const ListeOuvrages::Resultat r = liste.chercher(cle);
+    if (!r.trouve())
+        return departement;
+    if (r.nom.size() <= kLargeurNom)
+        return r.nom;
+    return (departement + QLatin1Char(' ') + r.lieu).left(kLargeurNom);
+}
+
 QString nouveauNom(const QString& ligneQso, const ListeOuvrages& liste)
 {
-    const QString departement = lireChamp(ligneQso, Ligne_QSO::Ref).left(2);
-    const ListeOuvrages::Resultat r = liste.chercher(lireChampNet(ligneQso, kCle));
-    QString nom;
-    if (!r.trouve())
-        nom = departement;
-    else if (r.nom.size() <= kLargeurNom)
-        nom = r.nom;
-    else
-        nom = (departement + QLatin1Char(' ') + r.lieu).left(kLargeurNom);
-    return nom.leftJustified(kLargeurNom, QLatin1Char(' '));
+    return nom(lireChamp(ligneQso, Ligne_QSO::Ref).left(2), lireChampNet(ligneQso, kCle), liste)
+        .leftJustified(kLargeurNom, QLatin1Char(' '));
 }
 
 QString ligneRenommee(const QString& ligneQso, const ListeOuvrages& liste)

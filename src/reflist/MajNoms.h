@@ -23,6 +23,10 @@ namespace MajNoms {
 // to 30); the department digits alone when the reference is not in the list.
 QString nouveauNom(const QString& ligneQso, const ListeOuvrages& liste);
 
+// The same name, not filled: for the department digits and the lookup key (the first five
+// characters of the reference).
+QString nom(const QString& departement, const QString& cle, const ListeOuvrages& liste);
+
 // The log line with its characters 76-105 replaced by the new name, every other character as it
 // was. An empty line is no QSO and stays empty; a line too short to reach the name is filled
 // with blanks up to it, so the name lands in its columns.

@@ -47,9 +47,13 @@ void IndexDid::recharger(const QStringList& lignesQso)
 {
     m_parReference.clear();
     m_parCinq.clear();
+    m_premierSurBande.clear();
+    m_lignes = lignesQso;
     m_parReference.reserve(lignesQso.size() / 4);
     m_parCinq.reserve(lignesQso.size() / 4);
+    int rang = -1;
     for (const QString& ligne : lignesQso) {
+        ++rang;
         // Read in place: a rebuild after each save must cost little next to the save itself.
         const QStringView l(ligne);
         const QStringView ref = l.mid(Ligne_QSO::Ref.debut - 1, Ligne_QSO::Ref.largeur).trimmed();
@@ -58,6 +62,11 @@ void IndexDid::recharger(const QStringList& lignesQso)
             continue; // no reference a spot could name
         const QStringView texteBande = l.mid(Ligne_QSO::Bande.debut - 1, Ligne_QSO::Bande.largeur).trimmed();
         const int bande = PlanBandes::duLog(texteBande);
+        if (bande >= 0) {
+            const quint64 k = (k6 << 8) | quint64(bande);
+            if (!m_premierSurBande.contains(k))
+                m_premierSurBande.insert(k, rang);
+        }
         const bool qsl = l.size() >= Ligne_QSO::QSL.debut && l.at(Ligne_QSO::QSL.debut - 1) == QLatin1Char('*');
         for (Traces* t : { &m_parReference[k6], &m_parCinq[cle(ref.left(5))] }) {
             t->contactee = true;
@@ -85,6 +94,27 @@ Besoin IndexDid::besoin(const QString& reference, int bande) const
     if (!(it->bandesContactees & bit))
         return Besoin::NouvelleBande;
     return (it->bandesConfirmees & bit) ? Besoin::DejaConfirmee : Besoin::AConfirmer;
+}
+
+QStringList IndexDid::bandesContactees(const QString& reference) const
+{
+    QStringList noms;
+    const quint32 bits = m_parReference.value(cle(reference)).bandesContactees;
+    const QStringList& bandesConnues = PlanBandes::textesLog();
+    for (int i = 0; i < bandesConnues.size(); ++i) {
+        if (bits & (1u << i))
+            noms << bandesConnues.at(i);
+    }
+    return noms;
+}
+
+QString IndexDid::dateSurBande(const QString& reference, int bande) const
+{
+    const quint64 k6 = cle(reference);
+    if (k6 == 0 || bande < 0)
+        return QString();
+    const int rang = m_premierSurBande.value((k6 << 8) | quint64(bande), -1);
+    return rang < 0 ? QString() : lireChampNet(m_lignes.at(rang), Ligne_QSO::Date);
 }
 
 } // namespace vyr

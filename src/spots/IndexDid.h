@@ -33,6 +33,11 @@ public:
     // the bands (-1) is judged on all bands together.
     Besoin besoin(const QString& reference, int bande) const;
 
+    // For a reference of six characters: the bands it was contacted on, in the order of the
+    // band list; the date of its first QSO on the band (empty when there is none).
+    QStringList bandesContactees(const QString& reference) const;
+    QString dateSurBande(const QString& reference, int bande) const;
+
 private:
     struct Traces
     {
@@ -47,6 +52,8 @@ private:
 
     QHash<quint64, Traces> m_parReference;
     QHash<quint64, Traces> m_parCinq;
+    QStringList m_lignes; // shared with the list it was built from, not copied
+    QHash<quint64, int> m_premierSurBande; // reference key and band -> its first line
 };
 
 } // namespace vyr

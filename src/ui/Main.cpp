@@ -7,6 +7,7 @@
 #include "Station.h"
 #include "logstore/Indicatif.h"
 #include "logstore/LigneQso.h"
+#include "logstore/ListeDidModel.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
@@ -231,7 +232,20 @@ void Main::construirePanneau()
     legendeMode->setBuddy(m_modeAff);
     boutons->addWidget(legendeMode);
     boutons->addWidget(m_modeAff);
-    boutons->addStretch(1);
+    boutons->addSpacing(12);
+    // What the QSO typed would bring, in the spots list's words and colours. A value label:
+    // a screen reader reads the status itself, the caption comes as its description.
+    m_statutRef = new QLabel(panneau);
+    m_statutRef->setObjectName(QStringLiteral("Statut_Ref"));
+    m_statutRef->setAccessibleDescription(QStringLiteral("Ce que ce QSO apporterait"));
+    m_statutRef->setAutoFillBackground(true);
+    m_statutRef->setMargin(2);
+    QFont grasNormal = m_statutRef->font();
+    grasNormal.setBold(true);
+    m_statutRef->setFont(grasNormal);
+    // A long list of bands is cut at the buttons rather than widening the window.
+    m_statutRef->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    boutons->addWidget(m_statutRef, 1);
     bouton(m_valide, "Valide_A", QStringLiteral("&Valider le QSO"));
     bouton(m_efface, "Efface_A", QStringLiteral("A&nnuler saisie en cours"));
     bouton(m_annuleSaisie, "Annule_Saisie", QStringLiteral("Su&pprimer un QSO"));
@@ -249,6 +263,12 @@ void Main::construirePanneau()
     connect(m_annuleSaisie, &QPushButton::clicked, this, &Main::supprimer);
     connect(m_ajoutQso, &QPushButton::clicked, this, &Main::inserer);
     connect(m_rechercher, &QPushButton::clicked, entree(Entree::Rechercher), &QAction::trigger);
+    connect(m_ref, &QLineEdit::textChanged, this, &Main::montrerStatut);
+    connect(m_bande, &QComboBox::currentTextChanged, this, &Main::montrerStatut); // typed or chosen, by hand or radio
+    connect(m_log.modele(), &QAbstractItemModel::modelReset, this, [this] {
+        m_indexPerime = true;
+        montrerStatut();
+    });
 
     // The QSO list under its column header, both in a fixed-pitch font so the columns line up.
     auto* communes = new QGroupBox(kAideListe, centre);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "reflist/ListeEnMemoire.h"
+#include "spots/IndexDid.h"
+
 #include <QColor>
 #include <QHash>
 #include <QMainWindow>
@@ -154,6 +157,11 @@ private:
     void memoriserBandeMode(QComboBox* combo);
     bool majuscules(QWidget* champ) const;
     bool tempsReel() const;
+    // The reference list of the data folder, read again only when its file changed; null
+    // when there is none.
+    const ListeOuvrages* listeOuvrages();
+    // Statut_Ref: what the QSO typed would bring, from Ref_A and Bande_A.
+    void montrerStatut();
 
     // The radio (MainRadio.cpp)
     bool suivreChamp(QComboBox* combo, int pos, int& suivi, Reglage reglage);
@@ -203,12 +211,18 @@ private:
     QString m_bandeDeLaReference;
     QTimer* m_alerteBande = nullptr;
     QColor m_couleurBande; // its colour before
+    ListeEnMemoire m_listeOuvrages;
+    // The log by reference and band for Statut_Ref, rebuilt when first needed after each
+    // rewrite of the log (nothing is spent on it at start-up or at a save).
+    IndexDid m_index;
+    bool m_indexPerime = true;
 
     QLabel* m_iStation = nullptr;
     QLabel* m_label37 = nullptr;
     QLabel* m_label34 = nullptr;
     QLabel* m_label33 = nullptr;
     QLabel* m_modeAff = nullptr;
+    QLabel* m_statutRef = nullptr;
     QTimer* m_timer1 = nullptr;
 
     QLineEdit* m_ind = nullptr;

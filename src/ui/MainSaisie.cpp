@@ -1,15 +1,19 @@
 // The entry panel of the main window: key rules, Enter rules, colours, the panel reset.
 #include "Main.h"
 
+#include "ModeleSpots.h"
 #include "entry/Bandes.h"
 #include "entry/Verifications.h"
 #include "logstore/Cp1252.h"
 #include "logstore/LigneQso.h"
+#include "logstore/ListeDidModel.h"
 #include "logstore/LogStore.h"
 #include "logstore/MessagesChamps.h"
 #include "logstore/Prenoms.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
+#include "reflist/MajNoms.h"
+#include "spots/StatutSaisie.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -365,7 +369,13 @@ void Main::entree(QWidget* champ)
             m_bandeDeLaReference = bande;
         }
         m_dpt->setText(t.left(2));
-        m_rem->setText(t.right(1) + QLatin1Char('.'));
+        // The abbey's name as the refresh of the names writes it into the log, when the
+        // reference list knows the reference; else its letter.
+        const ListeOuvrages* liste = listeOuvrages();
+        if (liste && liste->chercher(t.left(5)).trouve())
+            m_rem->setText(MajNoms::nom(t.left(2), t.left(5), *liste).trimmed());
+        else
+            m_rem->setText(t.right(1) + QLatin1Char('.'));
         m_rem->end(false);
         return passerA(m_ref, m_dpt);
     }
@@ -444,6 +454,30 @@ void Main::entree(QWidget* champ)
         memoriserBandeMode(m_bande);
         return;
     }
+}
+
+const ListeOuvrages* Main::listeOuvrages()
+{
+    return m_listeOuvrages.liste(m_session.chemin(kFichierListeOuvrages));
+}
+
+void Main::montrerStatut()
+{
+    StatutSaisie statut;
+    if (m_ref->text().size() == 6) {
+        if (m_indexPerime) {
+            m_index.recharger(m_log.modele()->lignesQso());
+            m_indexPerime = false;
+        }
+        statut = statutSaisie(m_index, m_ref->text(), m_bande->currentText(), listeOuvrages());
+    }
+    m_statutRef->setText(statut.texte);
+    m_statutRef->setToolTip(statut.texte);
+    const QColor fond = ModeleSpots::couleur(statut.besoin);
+    QPalette p = m_statutRef->palette();
+    p.setColor(QPalette::Window, fond.isValid() ? fond : palette().color(QPalette::Window));
+    p.setColor(QPalette::WindowText, fond.isValid() ? QColor(Qt::black) : palette().color(QPalette::WindowText));
+    m_statutRef->setPalette(p);
 }
 
 void Main::Init_Saisie()

@@ -52,7 +52,7 @@ QString lu(QWidget* w)
 
 } // namespace
 
-class TstMainStatut : public QObject
+class TestMainStatut : public QObject
 {
     Q_OBJECT
 private slots:
@@ -203,5 +203,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMainStatut)
+QTEST_MAIN(TestMainStatut)
 #include "tst_main_statut.moc"

@@ -3,6 +3,7 @@
 // the menu, so the notes go through the program's own D-Bus client.
 
 #include "BancSpots.h"
+#include "platform/Module.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -73,6 +74,8 @@ private:
 
 void TestNotifications::initTestCase()
 {
+    // The menu opens the window as the program does, through the network module of the build.
+    ModuleDiffere::ajouterDossierParDefaut(QStringLiteral(VYR_MODULES));
     // The program's session bus is this private one, never the desktop's.
     m_bus.start(QStringLiteral("dbus-daemon"),
                 { QStringLiteral("--session"), QStringLiteral("--print-address"), QStringLiteral("--nofork") });

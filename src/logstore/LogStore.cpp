@@ -211,9 +211,11 @@ bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant
     return true;
 }
 
-bool LogStore::ecrireLigne(const std::function<QStringList(const QStringList&)>& regle, const QString& x,
+bool LogStore::ecrireLigne(const std::function<QStringList(const QStringList&)>& regle, QString x,
                            const QString& nomTemporaire, const QString& description, const QString& prenom)
 {
+    // x is taken by value: a caller may name a line of the list itself, which the reload after
+    // the rewrite replaces before x is looked for in the new lines.
     QStringList avant;
     PrenomsApportes prenoms;
     if (!prenom.isEmpty())

@@ -116,7 +116,7 @@ private:
     QString m_connuesDe;
 
     // Rewrites with the rule and notes where the line x now stands.
-    bool ecrireLigne(const std::function<QStringList(const QStringList&)>& regle, const QString& x,
+    bool ecrireLigne(const std::function<QStringList(const QStringList&)>& regle, QString x,
                      const QString& nomTemporaire, const QString& description, const QString& prenom);
 };
 

@@ -1,6 +1,7 @@
 // The real executable started as a new process with --premier-message, the way the package's
 // check starts the unpacked program: on a fresh data folder it reaches its first-start message,
 // writes it and leaves cleanly.
+#include "ProgrammeReel.h"
 #include "TestFolder.h"
 #include "logstore/LigneQso.h"
 #include "logstore/SettingsStore.h"
@@ -13,53 +14,6 @@
 #include <chrono>
 
 using namespace vyr;
-
-namespace {
-
-// Station F1TST with a log of one QSO, in the folders of that home.
-void stationAvecUnQso(const vyr::test::TestFolder& maison)
-{
-    SettingsStore reglages(maison.file("config") + "/VYR_DID/DID.ini");
-    reglages.ecrire(Reglage::IndicatifStation, "F1TST");
-    reglages.synchroniser();
-    QDir().mkpath(maison.file("donnees/VYR_DID"));
-    Ligne_QSO::Valeurs v;
-    v.ind = "F5ABC";
-    v.dpt = "75";
-    v.ref = "75001A";
-    v.date = "01/02/15";
-    v.heure = "10:00";
-    v.mode = "SSB";
-    v.bande = "14 Mhz";
-    maison.write("donnees/VYR_DID/F1TST_DID.log", (Ligne_QSO::formater(v) + "\r\n").toLatin1());
-}
-
-// Runs the real program with that option on the folders of that home; the dynamic loader names
-// every library it loads, at start and later (plugins): their file names, in order. *code is its
-// exit code (-1 when it did not end).
-QStringList bibliothequesChargees(const vyr::test::TestFolder& maison, const QString& option, int* code)
-{
-    QProcess programme;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", maison.path());
-    env.insert("XDG_CONFIG_HOME", maison.file("config"));
-    env.insert("XDG_DATA_HOME", maison.file("donnees"));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("LD_DEBUG", "files");
-    programme.setProcessEnvironment(env);
-    programme.start(QStringLiteral(VYR_PROGRAMME), { option });
-    *code = programme.waitForFinished(60000) ? programme.exitCode() : -1;
-    const QRegularExpression charge(QStringLiteral("file=(\\S+)"));
-    QStringList charges;
-    for (const QByteArray& ligne : programme.readAllStandardError().split('\n')) {
-        const QRegularExpressionMatch m = charge.match(QString::fromUtf8(ligne));
-        if (m.hasMatch())
-            charges << QFileInfo(m.captured(1)).fileName();
-    }
-    return charges;
-}
-
-} // namespace
 
 class TestDemarrage : public QObject
 {
@@ -132,9 +86,9 @@ void TestDemarrage::moteurWebJamaisCharge()
     // In the real program, up to its first-start message, no library of the browser engine's
     // (nor Qt Quick, Qml) is loaded.
     vyr::test::TestFolder maison;
-    int code = 0;
-    const QStringList charges = bibliothequesChargees(maison, "--premier-message", &code);
-    QCOMPARE(code, 0);
+    const vyr::test::Lancement l = vyr::test::lancer(QStringLiteral(VYR_PROGRAMME), { "--premier-message" }, maison);
+    QCOMPARE(l.code, 0);
+    const QStringList& charges = l.noms;
     QStringList moteur;
     for (const QString& nom : charges) {
         if (nom.contains(QRegularExpression(QStringLiteral("^libQt6(WebEngine|Quick|Qml)"))))
@@ -152,10 +106,10 @@ void TestDemarrage::graphiquesPasChargesAuDemarrage()
     // option): neither Qt Charts nor the program's charts module is loaded (they load when the
     // statistics window opens).
     vyr::test::TestFolder maison;
-    stationAvecUnQso(maison);
-    int code = 0;
-    const QStringList charges = bibliothequesChargees(maison, "--bench-demarrage", &code);
-    QCOMPARE(code, 0);
+    vyr::test::preparerStation(maison);
+    const vyr::test::Lancement l = vyr::test::lancer(QStringLiteral(VYR_PROGRAMME), { "--bench-demarrage" }, maison);
+    QCOMPARE(l.code, 0);
+    const QStringList& charges = l.noms;
     QStringList graphiques;
     for (const QString& nom : charges) {
         if (nom.contains(QRegularExpression(QStringLiteral("^lib(Qt6Charts|vyr_graphiques)"))))
@@ -174,7 +128,7 @@ void TestDemarrage::mesureDemarrage()
     vyr::test::TestFolder maison;
     const QString config = maison.file("config");
     const QString donnees = maison.file("donnees");
-    stationAvecUnQso(maison);
+    vyr::test::preparerStation(maison);
 
     QProcess programme;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -2,6 +2,7 @@
 
 #include "reflist/ListeEnMemoire.h"
 #include "spots/IndexDid.h"
+#include "spots/SpotSignale.h"
 
 #include <QColor>
 #include <QHash>
@@ -64,6 +65,7 @@ public:
         Serveurs, // Mnu_Serveurs
         Cluster, // Mnu_Cluster
         Spots, // Mnu_Spots
+        Signaler, // Mnu_Signaler
         Reglement, // Mnu_Reglement
     };
     static constexpr int kNombreEntrees = int(Entree::Reglement) + 1;
@@ -89,6 +91,11 @@ public:
     // Ref_A when the chain reaches it. Every entry rule still applies. Refused, with a message,
     // while a QSO is being modified.
     bool qsoDepuisSpot(const QString& indicatif, const QString& bande, const QString& reference, const QString& mode);
+
+    // "Signaler ce QSO": the QSO being typed in the panel when one is under way (its call sign,
+    // reference and band at least), else the QSO chosen in the list. False, with the reason for
+    // the operator, when there is none to signal (MainSpot.cpp).
+    bool qsoASignaler(SpotSignale::Qso* qso, QString* pourquoi) const;
 
     // The window takes the keyboard back (after a window that had it closes): the entry field
     // that had the focus in it, or Ind_A.

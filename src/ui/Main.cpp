@@ -181,11 +181,11 @@ void Main::construirePanneau()
     m_rste = m_panneau->ligne(ChampSaisie::RSTE);
     m_rem = m_panneau->ligne(ChampSaisie::Rem);
     m_qsl = m_panneau->qsl();
-    m_valide = m_panneau->valide();
-    m_efface = m_panneau->efface();
-    m_annuleSaisie = m_panneau->annuleSaisie();
-    m_ajoutQso = m_panneau->ajoutQso();
-    m_rechercher = m_panneau->rechercher();
+    m_valide = m_panneau->bouton(PanneauSaisie::Bouton::Valide);
+    m_efface = m_panneau->bouton(PanneauSaisie::Bouton::Efface);
+    m_annuleSaisie = m_panneau->bouton(PanneauSaisie::Bouton::AnnuleSaisie);
+    m_ajoutQso = m_panneau->bouton(PanneauSaisie::Bouton::AjoutQso);
+    m_rechercher = m_panneau->bouton(PanneauSaisie::Bouton::Rechercher);
     m_modeAff = m_panneau->modeAff();
     m_statutRef = m_panneau->statutRef();
     vertical->addWidget(m_panneau);

@@ -68,7 +68,8 @@ PanneauSaisie::PanneauSaisie(QObject* filtre, QWidget* parent)
 
     auto* boutons = new QHBoxLayout;
     // The "&" marks the letter that Alt takes with (see the letters taken in MainMenus.cpp).
-    auto bouton = [&](QPushButton*& b, const char* nom, const QString& texte) {
+    auto ajouter = [&](Bouton quel, const char* nom, const QString& texte) {
+        QPushButton*& b = m_boutons[int(quel)];
         b = new QPushButton(texte, this);
         b->setObjectName(QLatin1String(nom));
         b->setAccessibleName(QString(texte).remove(QLatin1Char('&')));
@@ -99,15 +100,15 @@ PanneauSaisie::PanneauSaisie(QObject* filtre, QWidget* parent)
     // A long list of bands is cut at the buttons rather than widening the window.
     m_statutRef->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     boutons->addWidget(m_statutRef, 1);
-    bouton(m_valide, "Valide_A", QStringLiteral("&Valider le QSO"));
-    bouton(m_efface, "Efface_A", QStringLiteral("A&nnuler saisie en cours"));
-    bouton(m_annuleSaisie, "Annule_Saisie", QStringLiteral("Su&pprimer un QSO"));
-    bouton(m_ajoutQso, "Ajout_QSO", QStringLiteral("&Inserer un QSO"));
-    bouton(m_rechercher, "Rechercher", QStringLiteral("&Rechercher un QSO"));
-    m_annuleSaisie->setToolTip(QStringLiteral("Permet d'annuler la saisie d'un Code Postal contacté"));
+    ajouter(Bouton::Valide, "Valide_A", QStringLiteral("&Valider le QSO"));
+    ajouter(Bouton::Efface, "Efface_A", QStringLiteral("A&nnuler saisie en cours"));
+    ajouter(Bouton::AnnuleSaisie, "Annule_Saisie", QStringLiteral("Su&pprimer un QSO"));
+    ajouter(Bouton::AjoutQso, "Ajout_QSO", QStringLiteral("&Inserer un QSO"));
+    ajouter(Bouton::Rechercher, "Rechercher", QStringLiteral("&Rechercher un QSO"));
+    bouton(Bouton::AnnuleSaisie)->setToolTip(QStringLiteral("Permet d'annuler la saisie d'un Code Postal contacté"));
     // Enter on the focused button saves, as a click does.
-    m_valide->setAutoDefault(true);
-    m_valide->setAutoFillBackground(true);
+    bouton(Bouton::Valide)->setAutoDefault(true);
+    bouton(Bouton::Valide)->setAutoFillBackground(true);
     grille->addLayout(boutons, 2, 0, 1, colonne);
 }
 
@@ -124,13 +125,6 @@ QComboBox* PanneauSaisie::liste(ChampSaisie c) const
 QCheckBox* PanneauSaisie::qsl() const
 {
     return qobject_cast<QCheckBox*>(champ(ChampSaisie::QSL));
-}
-
-QLineEdit* PanneauSaisie::saisie(ChampSaisie c) const
-{
-    if (QComboBox* combo = liste(c))
-        return combo->lineEdit();
-    return ligne(c);
 }
 
 QString PanneauSaisie::texte(ChampSaisie c) const

@@ -31,14 +31,10 @@ public:
     bool trouver(const QObject* objet, ChampSaisie* c) const;
     // The text of a field (a list field's text as typed or chosen).
     QString texte(ChampSaisie c) const;
-    // The line edit where a field's text is typed (that of a list field), null for QSL_A.
-    QLineEdit* saisie(ChampSaisie c) const;
 
-    QPushButton* valide() const { return m_valide; }
-    QPushButton* efface() const { return m_efface; }
-    QPushButton* annuleSaisie() const { return m_annuleSaisie; }
-    QPushButton* ajoutQso() const { return m_ajoutQso; }
-    QPushButton* rechercher() const { return m_rechercher; }
+    // The buttons under the fields, left to right.
+    enum class Bouton { Valide, Efface, AnnuleSaisie, AjoutQso, Rechercher };
+    QPushButton* bouton(Bouton b) const { return m_boutons[int(b)]; }
     QLabel* modeAff() const { return m_modeAff; }
     QLabel* statutRef() const { return m_statutRef; }
 
@@ -48,11 +44,7 @@ signals:
 
 private:
     QWidget* m_champs[int(ChampSaisie::Valide)] = {};
-    QPushButton* m_valide = nullptr;
-    QPushButton* m_efface = nullptr;
-    QPushButton* m_annuleSaisie = nullptr;
-    QPushButton* m_ajoutQso = nullptr;
-    QPushButton* m_rechercher = nullptr;
+    QPushButton* m_boutons[int(Bouton::Rechercher) + 1] = {};
     QLabel* m_modeAff = nullptr;
     QLabel* m_statutRef = nullptr;
 };

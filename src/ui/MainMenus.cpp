@@ -208,7 +208,7 @@ void Main::construireRaccourcis()
 
 void Main::closeEvent(QCloseEvent* e)
 {
-    if ((m_edition || m_saisieCommencee)
+    if ((editionQso() || m_saisieCommencee)
         && !m_session.messages().askDefaultNo(QStringLiteral("Une saisie est en cours. Quitter quand même ?"))) {
         e->ignore();
         return;

@@ -34,7 +34,7 @@ QString Main::referenceComplete(const QString& reference) const
 
 bool Main::qsoDepuisSpot(const QString& indicatif, const QString& bande, const QString& reference, const QString& mode)
 {
-    if (m_modif) {
+    if (modifQso()) {
         m_session.messages().inform(QStringLiteral("Un QSO est en cours de modification.\n"
                                                    "Validez-le ou annulez la saisie avant de reprendre un spot."));
         return false;

@@ -123,11 +123,14 @@ bool lireOctets(const QString& chemin, QByteArray* octets, int* erreurSysteme)
         *erreurSysteme = EISDIR;
         return false;
     }
-    if (st.st_size > 0)
-        octets->reserve(static_cast<qsizetype>(st.st_size));
-    char buffer[1 << 16];
+    // Read straight into the array, one byte larger than the file so that its end is seen without
+    // growing it; a file that grows meanwhile is read whole all the same.
+    octets->resize(st.st_size > 0 ? static_cast<qsizetype>(st.st_size) + 1 : qsizetype(1) << 16);
+    qsizetype lus = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (lus == octets->size())
+            octets->resize(octets->size() * 2);
+        const ssize_t n = ::read(fd, octets->data() + lus, static_cast<size_t>(octets->size() - lus));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -138,8 +141,9 @@ bool lireOctets(const QString& chemin, QByteArray* octets, int* erreurSysteme)
         }
         if (n == 0)
             break;
-        octets->append(buffer, n);
+        lus += n;
     }
+    octets->truncate(lus);
     ::close(fd);
     return true;
 }

@@ -44,24 +44,40 @@ int LogStore::numeroErreur(int erreurSysteme)
     }
 }
 
+void LogStore::connaitre(const QByteArray& octets, bool crlf)
+{
+    m_octets = octets;
+    m_octetsConnus = true;
+    m_crlf = crlf;
+}
+
+void LogStore::oublierOctets()
+{
+    m_octets.clear();
+    m_octetsConnus = false;
+    m_crlf = false;
+}
+
 LogStore::Chargement LogStore::Charger_Log()
 {
-    const TextFile::Lecture lecture = TextFile::lire(m_session.cheminLog());
-    switch (lecture.etat) {
-    case TextFile::Etat::Ok:
-        m_modele.setLignes(lecture.lignes);
+    QByteArray octets;
+    int erreur = 0;
+    if (TextFile::lireOctets(m_session.cheminLog(), &octets, &erreur)) {
+        bool crlf = false;
+        m_modele.setLignes(TextFile::splitLines(octets, &crlf));
+        connaitre(octets, crlf);
         return Chargement::Ok;
-    case TextFile::Etat::Absent:
+    }
+    oublierOctets();
+    if (erreur == ENOENT) {
         m_modele.setLignes({});
         m_session.messages().inform(QStringLiteral("Le journal de la station est introuvable : %1\n"
                                                    "Dossier : %2\nLa liste des QSO est vide.")
                                         .arg(m_session.nomLog(), m_session.dossier()));
         return Chargement::Absent;
-    case TextFile::Etat::Illisible:
-        break;
     }
     m_modele.setLignes({});
-    const int numero = numeroErreur(lecture.erreurSysteme);
+    const int numero = numeroErreur(erreur);
     m_session.messages().inform(QStringLiteral("Erreur N° %1").arg(numero));
     emit chargementImpossible(numero);
     return Chargement::Erreur;
@@ -105,18 +121,21 @@ bool LogStore::reecrire(const std::function<QStringList(const QStringList&)>& re
         return false;
     if (!journalModifiable())
         return false;
-    const QStringList anciennes = TextFile::splitLines(ancien);
+    // The bytes the list was made from, byte for byte: its lines are those of the file.
+    const bool connus = m_octetsConnus && ancien == m_octets;
+    bool crlf = connus && m_crlf;
+    const QStringList anciennes = connus ? m_modele.lignesQso() : TextFile::splitLines(ancien, &crlf);
     const QStringList nouvelles = regle(anciennes);
     Remplacement r;
     r.nomTemporaire = nomTemporaire;
     r.description = description.isEmpty() ? QStringLiteral("la dernière modification") : description;
     r.prenoms = prenoms;
-    return remplacerAvecSauvegarde(ancien, static_cast<int>(anciennes.size()), nouvelles,
-                                   TextFile::joinLines(nouvelles), r);
+    const QByteArray octets = crlf ? TextFile::joinLines(nouvelles, anciennes, ancien) : TextFile::joinLines(nouvelles);
+    return remplacerAvecSauvegarde(ancien, static_cast<int>(anciennes.size()), nouvelles, octets, r, true);
 }
 
 bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant, const QStringList& nouvelles,
-                                       const QByteArray& octets, const Remplacement& r)
+                                       const QByteArray& octets, const Remplacement& r, bool crlf)
 {
     m_ligneEcrite = -1;
     if (!journalModifiable())
@@ -149,9 +168,11 @@ bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant
             const QList<Prenoms::Changement> changements = Prenoms::changements(lignes, enregistrements);
             if (r.prenoms.gardes && !changements.isEmpty())
                 s.ecrirePrenoms(sauvegarde, changements, nullptr);
-            TextFile::remplacerLignes(m_session.chemin(Prenoms::kNomFichier),
-                                      Prenoms::Maj_Prenoms(lignes, enregistrements), Prenoms::kTemporaire,
-                                      &messagePrenoms);
+            // A station already known by that name changes nothing: the list is not written again.
+            const QStringList nouveauxPrenoms = Prenoms::Maj_Prenoms(lignes, enregistrements);
+            if (nouveauxPrenoms != lignes)
+                TextFile::remplacerLignes(m_session.chemin(Prenoms::kNomFichier), nouveauxPrenoms, Prenoms::kTemporaire,
+                                          &messagePrenoms);
         }
     }
     if (!r.reprendrePrenomsDe.isEmpty()) {
@@ -198,6 +219,7 @@ bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant
     }
     // The file now holds exactly these lines; the list is their image.
     m_modele.setLignes(nouvelles);
+    connaitre(octets, crlf);
     if (!reprendre.isEmpty())
         Prenoms::Remettre_Prenoms_Fichier(dossier, reprendre, nullptr, &messagePrenoms);
     // The QSOs matter more than the first names: a list that cannot be written is told, the

@@ -15,6 +15,13 @@ namespace vyr::TextFile {
 
 QStringList splitLines(const QByteArray& bytes)
 {
+    bool crlf = false;
+    return splitLines(bytes, &crlf);
+}
+
+QStringList splitLines(const QByteArray& bytes, bool* crlf)
+{
+    *crlf = true;
     QStringList lines;
     const char* data = bytes.constData();
     const qsizetype size = bytes.size();
@@ -26,6 +33,8 @@ QStringList splitLines(const QByteArray& bytes)
         qsizetype next = hit ? end + 1 : size;
         if (hit && end > start && data[end - 1] == '\r')
             --end;
+        else
+            *crlf = false;
         lines.append(Cp1252::decode(data + start, end - start));
         start = next;
     }
@@ -44,6 +53,67 @@ QByteArray joinLines(const QStringList& lines)
         *p++ = '\r';
         *p++ = '\n';
     }
+    out.truncate(p - out.constData());
+    return out;
+}
+
+namespace {
+
+// The same line: most often the very same string, shared by the rule that made the new lines.
+bool memeLigne(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+} // namespace
+
+QByteArray joinLines(const QStringList& lines, const QStringList& before, const QByteArray& bytesBefore)
+{
+    // Each line before is one byte per character (it was decoded from them) and its CR LF.
+    qsizetype tailleAvant = 0;
+    for (const QString& l : before)
+        tailleAvant += l.size() + 2;
+    if (tailleAvant != bytesBefore.size())
+        return joinLines(lines);
+    const qsizetype nb = before.size(), nl = lines.size();
+    qsizetype debut = 0;
+    while (debut < nb && debut < nl && memeLigne(before.at(debut), lines.at(debut)))
+        ++debut;
+    qsizetype fin = 0;
+    while (fin < nb - debut && fin < nl - debut && memeLigne(before.at(nb - 1 - fin), lines.at(nl - 1 - fin)))
+        ++fin;
+    qsizetype octetsDebut = 0;
+    for (qsizetype i = 0; i < debut; ++i)
+        octetsDebut += before.at(i).size() + 2;
+    qsizetype octetsFin = 0;
+    for (qsizetype i = nb - fin; i < nb; ++i)
+        octetsFin += before.at(i).size() + 2;
+    qsizetype total = octetsDebut + octetsFin;
+    for (qsizetype i = debut; i < nl - fin; ++i)
+        total += lines.at(i).size() + 2;
+    QByteArray out(total, Qt::Uninitialized);
+    char* p = out.data();
+    const char* avant = bytesBefore.constData();
+    std::memcpy(p, avant, static_cast<size_t>(octetsDebut));
+    p += octetsDebut;
+    // Between them, line for line when the count is kept (marks set, one line changed).
+    const bool enPlace = nb - fin - debut == nl - fin - debut;
+    qsizetype source = octetsDebut;
+    for (qsizetype i = debut; i < nl - fin; ++i) {
+        const QString& l = lines.at(i);
+        const qsizetype tailleSource = enPlace ? before.at(i).size() + 2 : 0;
+        if (enPlace && memeLigne(before.at(i), l)) {
+            std::memcpy(p, avant + source, static_cast<size_t>(tailleSource));
+            p += tailleSource;
+        } else {
+            p = Cp1252::encodeInto(l, p);
+            *p++ = '\r';
+            *p++ = '\n';
+        }
+        source += tailleSource;
+    }
+    std::memcpy(p, avant + bytesBefore.size() - octetsFin, static_cast<size_t>(octetsFin));
+    p += octetsFin;
     out.truncate(p - out.constData());
     return out;
 }

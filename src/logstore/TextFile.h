@@ -9,8 +9,15 @@ namespace vyr::TextFile {
 // Lines of a Windows-1252 text file. A line ends at CR LF or at a bare LF; a last line
 // without an end is still a line. Nothing else is changed: a CR inside a line stays.
 QStringList splitLines(const QByteArray& bytes);
+// The same; *crlf tells whether every line ends with CR LF, that is whether joinLines gives these
+// very bytes back.
+QStringList splitLines(const QByteArray& bytes, bool* crlf);
 // Every line followed by CR LF.
 QByteArray joinLines(const QStringList& lines);
+// The same bytes, for lines made from earlier ones (before, whose bytes bytesBefore are
+// joinLines(before)): the lines they keep at the start, at the end and, when the count between
+// stays, in their place are copied from bytesBefore instead of being encoded again.
+QByteArray joinLines(const QStringList& lines, const QStringList& before, const QByteArray& bytesBefore);
 
 enum class Etat { Ok, Absent, Illisible };
 

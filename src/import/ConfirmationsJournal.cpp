@@ -50,8 +50,13 @@ bool confirmerLignes(LogStore& journal, const QStringList& lignesQso)
         }
         return n;
     };
-    return journal.reecrire([&](const QStringList& lignes) { return Confirmations::marquer(lignes, numeros(lignes)); },
-                            kTemporaire, Confirmations::description(numeros(journal.lignes()).size()));
+    // Looked for once in the list; again only in a log that another program changed since.
+    const QList<int> dansLaListe = numeros(journal.lignes());
+    return journal.reecrire(
+        [&](const QStringList& lignes) {
+            return Confirmations::marquer(lignes, lignes == journal.lignes() ? dansLaListe : numeros(lignes));
+        },
+        kTemporaire, Confirmations::description(dansLaListe.size()));
 }
 
 } // namespace vyr

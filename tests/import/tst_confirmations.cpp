@@ -94,6 +94,7 @@ private slots:
     void marquerNeChangeQueLaMarque();
     void confirmerEtAnnuler();
     void rienAConfirmer();
+    void journalChangeParUnAutreProgramme();
     void importConfirme();
 };
 
@@ -275,6 +276,33 @@ void TestConfirmations::confirmerEtAnnuler()
     QVERIFY2(p.messages.questions.first().contains(QStringLiteral("la confirmation de 2 QSO")),
              qPrintable(p.messages.questions.first()));
     QCOMPARE(p.dossier.read(QStringLiteral("F4QSL_DID.log")), avant);
+}
+
+void TestConfirmations::journalChangeParUnAutreProgramme()
+{
+    // Between the list's load and "Confirmer", another program put a QSO at the top of the log:
+    // the QSOs are found where they now stand, and that QSO is kept.
+    const QStringList lignes = journal();
+    Poste p(TextFile::joinLines(lignes));
+    const QString autre = qso("F9NEW", "93009A", "01/03/14", "08:00", "SSB", "14 Mhz", false);
+    QStringList change = lignes;
+    change.prepend(autre);
+    QVERIFY(TextFile::remplacer(p.dossier.file(QStringLiteral("F4QSL_DID.log")), TextFile::joinLines(change),
+                                QStringLiteral("Autre.tmp")));
+    QVERIFY(confirmerLignes(p.log, { lignes.at(1), lignes.at(5) }));
+    QCOMPARE(p.dossier.read(QStringLiteral("F4QSL_DID.log")),
+             TextFile::joinLines(Confirmations::marquer(change, { 3, 7 })));
+    QCOMPARE(p.log.lignes(), Confirmations::marquer(change, { 3, 7 }));
+
+    // The same for the confirmations of a file: matched again on the log as it now is.
+    QStringList encore = Confirmations::marquer(change, { 3, 7 });
+    encore.prepend(qso("F9NEX", "93008A", "01/03/14", "07:00", "SSB", "14 Mhz", false));
+    QVERIFY(TextFile::remplacer(p.dossier.file(QStringLiteral("F4QSL_DID.log")), TextFile::joinLines(encore),
+                                QStringLiteral("Autre.tmp")));
+    QVERIFY(confirmerAdif(p.log, lireAdif(confirmation("F5ABC", "20140305", "0900", "20m", "SSB")), 30));
+    QCOMPARE(p.dossier.read(QStringLiteral("F4QSL_DID.log")),
+             TextFile::joinLines(Confirmations::marquer(encore, { 3 })));
+    QCOMPARE(p.log.lignes(), Confirmations::marquer(encore, { 3 }));
 }
 
 void TestConfirmations::rienAConfirmer()

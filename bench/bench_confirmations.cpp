@@ -123,23 +123,24 @@ std::vector<Mesure> mesures(const QString& racine)
         auto c = std::make_shared<Contexte>(racine, qsos, records);
         const QString taille = QStringLiteral("%1 confirmations against %2 QSO").arg(records).arg(qsos);
         const QString bilan = c->messages.attendu;
-        out.push_back(
-            { QStringLiteral("file chosen -> preview shown and painted, ") + taille + objectif, [c] { c->remettre(); },
-              [c, bilan] {
-                  LectureAdif lecture;
-                  verifier(lireFichierAdif(*c->session, c->cheminAdif, &lecture), "lireFichierAdif");
-                  Confirmations_ADIF fenetre(*c->log, QStringLiteral("confirmations.adi"), std::move(lecture));
-                  montrerEtPeindre(&fenetre);
-                  auto* etiquette = fenetre.findChild<QLabel*>(QStringLiteral("Label_Bilan"));
-                  verifier(etiquette && etiquette->text().startsWith(bilan), "the preview");
-              },
-              [c] {
-                  QByteArray octets;
-                  int erreur = 0;
-                  verifier(TextFile::lireOctets(c->cheminAdif, &octets, &erreur) && !octets.isEmpty(),
-                           "read the ADIF file");
-              },
-              7 });
+        out.push_back({ QStringLiteral("file chosen -> preview shown and painted (floor: reading the file), ") + taille,
+                        [c] { c->remettre(); },
+                        [c, bilan] {
+                            LectureAdif lecture;
+                            verifier(lireFichierAdif(*c->session, c->cheminAdif, &lecture), "lireFichierAdif");
+                            Confirmations_ADIF fenetre(*c->log, QStringLiteral("confirmations.adi"),
+                                                       std::move(lecture));
+                            montrerEtPeindre(&fenetre);
+                            auto* etiquette = fenetre.findChild<QLabel*>(QStringLiteral("Label_Bilan"));
+                            verifier(etiquette && etiquette->text().startsWith(bilan), "the preview");
+                        },
+                        [c] {
+                            QByteArray octets;
+                            int erreur = 0;
+                            verifier(TextFile::lireOctets(c->cheminAdif, &octets, &erreur) && !octets.isEmpty(),
+                                     "read the ADIF file");
+                        },
+                        7 });
         auto lecture = std::make_shared<LectureAdif>();
         verifier(lireFichierAdif(*c->session, c->cheminAdif, lecture.get()), "lireFichierAdif");
         out.push_back({ QStringLiteral("  part: matching alone, ") + taille,

@@ -88,6 +88,8 @@ private slots:
     void rapprochement();
     void indicatifDeBase_data();
     void indicatifDeBase();
+    void indicatifsDuJournal_data();
+    void indicatifsDuJournal();
     void fenetreChangee();
     void deuxRecordsPourUnQso();
     void apercu();
@@ -194,6 +196,42 @@ void TestConfirmations::indicatifDeBase()
     QFETCH(QString, indicatif);
     QFETCH(QString, base);
     QCOMPARE(vyr::indicatifDeBase(indicatif), base);
+}
+
+void TestConfirmations::indicatifsDuJournal_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<int>("numero"); // 0 when none
+    QTest::newRow("small letters in the log") << QByteArray("F4LOW") << 1;
+    QTest::newRow("twelve characters") << QByteArray("F4ABCDEFGHIJ") << 2;
+    QTest::newRow("a character other than letters and digits") << QByteArray("F4-ODD") << 3;
+    QTest::newRow("a short call sign, beginning of another") << QByteArray("F4AB") << 4;
+    QTest::newRow("the base of the log's portable spelling") << QByteArray("F4ABC") << 5;
+    QTest::newRow("the log's portable spelling") << QByteArray("F4ABC/P") << 5;
+    QTest::newRow("another portable piece") << QByteArray("f4-odd/m") << 3;
+    QTest::newRow("same digits and letters, another call") << QByteArray("F4ABCDEFGHI") << 0;
+}
+
+void TestConfirmations::indicatifsDuJournal()
+{
+    // Call signs as logs hold them, each found by its own record alone, and by the index of
+    // every QSO of the log as the import builds it.
+    QFETCH(QByteArray, call);
+    QFETCH(int, numero);
+    const QStringList lignes { qso("f4low", "93001A", "05/03/14", "09:00", "SSB", "14 Mhz", false),
+                               qso("F4ABCDEFGHIJ", "93002A", "05/03/14", "09:00", "SSB", "14 Mhz", false),
+                               qso("F4-ODD", "93003A", "05/03/14", "09:00", "SSB", "14 Mhz", false),
+                               qso("F4AB", "93004A", "05/03/14", "09:00", "SSB", "14 Mhz", false),
+                               qso("F4ABC_P", "93005A", "05/03/14", "09:00", "SSB", "14 Mhz", false) };
+    const LectureAdif lecture = lireAdif(confirmation(call, "20140305", "0900", "20m", "SSB"));
+    const Confirmations::Apercu a = Confirmations::preparer(lecture, lignes, 30);
+    QCOMPARE(a.entrees.size(), 1);
+    QCOMPARE(a.entrees.first().resultat.qso, numero);
+    QCOMPARE(int(a.entrees.first().resultat.issue),
+             int(numero ? Confirmations::Issue::Confirme : Confirmations::Issue::AucunQso));
+    const Confirmations::Resultat r
+        = Confirmations::Index(lignes).chercher(Confirmations::demande(lecture.records.first()), 30);
+    QCOMPARE(r.qso, numero);
 }
 
 void TestConfirmations::fenetreChangee()

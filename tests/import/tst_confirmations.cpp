@@ -97,6 +97,7 @@ private slots:
     void confirmerEtAnnuler();
     void rienAConfirmer();
     void journalChangeParUnAutreProgramme();
+    void uneLigneEnDeuxExemplaires();
     void importConfirme();
 };
 
@@ -341,6 +342,21 @@ void TestConfirmations::journalChangeParUnAutreProgramme()
     QCOMPARE(p.dossier.read(QStringLiteral("F4QSL_DID.log")),
              TextFile::joinLines(Confirmations::marquer(encore, { 3 })));
     QCOMPARE(p.log.lignes(), Confirmations::marquer(encore, { 3 }));
+}
+
+void TestConfirmations::uneLigneEnDeuxExemplaires()
+{
+    // A line the log holds twice, chosen once, is marked once: the first that is not yet.
+    const QStringList lignes = journal();
+    QStringList double_ = lignes;
+    double_.insert(3, lignes.at(1));
+    Poste p(TextFile::joinLines(double_));
+    QVERIFY(confirmerLignes(p.log, { lignes.at(1) }));
+    QCOMPARE(p.dossier.read(QStringLiteral("F4QSL_DID.log")),
+             TextFile::joinLines(Confirmations::marquer(double_, { 2 })));
+    QVERIFY(confirmerLignes(p.log, { lignes.at(1), lignes.at(6) }));
+    QCOMPARE(p.dossier.read(QStringLiteral("F4QSL_DID.log")),
+             TextFile::joinLines(Confirmations::marquer(double_, { 2, 4, 8 })));
 }
 
 void TestConfirmations::rienAConfirmer()

@@ -44,17 +44,19 @@ int LogStore::numeroErreur(int erreurSysteme)
     }
 }
 
-void LogStore::connaitre(const QByteArray& octets, bool crlf)
+void LogStore::connaitre(qint64 taille, quint64 empreinte, bool crlf)
 {
-    m_octets = octets;
     m_octetsConnus = true;
+    m_taille = taille;
+    m_empreinte = empreinte;
     m_crlf = crlf;
 }
 
 void LogStore::oublierOctets()
 {
-    m_octets.clear();
     m_octetsConnus = false;
+    m_taille = 0;
+    m_empreinte = 0;
     m_crlf = false;
 }
 
@@ -65,7 +67,7 @@ LogStore::Chargement LogStore::Charger_Log()
     if (TextFile::lireOctets(m_session.cheminLog(), &octets, &erreur)) {
         bool crlf = false;
         m_modele.setLignes(TextFile::splitLines(octets, &crlf));
-        connaitre(octets, crlf);
+        connaitre(octets.size(), Sauvegardes::empreinte(octets), crlf);
         return Chargement::Ok;
     }
     oublierOctets();
@@ -121,8 +123,8 @@ bool LogStore::reecrire(const std::function<QStringList(const QStringList&)>& re
         return false;
     if (!journalModifiable())
         return false;
-    // The bytes the list was made from, byte for byte: its lines are those of the file.
-    const bool connus = m_octetsConnus && ancien == m_octets;
+    // The bytes the list was made from (same size, same check): its lines are those of the file.
+    const bool connus = m_octetsConnus && ancien.size() == m_taille && Sauvegardes::empreinte(ancien) == m_empreinte;
     bool crlf = connus && m_crlf;
     const QStringList anciennes = connus ? m_modele.lignesQso() : TextFile::splitLines(ancien, &crlf);
     const QStringList nouvelles = regle(anciennes);
@@ -219,7 +221,7 @@ bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant
     }
     // The file now holds exactly these lines; the list is their image.
     m_modele.setLignes(nouvelles);
-    connaitre(octets, crlf);
+    connaitre(octets.size(), *m.empreinte, crlf);
     if (!reprendre.isEmpty())
         Prenoms::Remettre_Prenoms_Fichier(dossier, reprendre, nullptr, &messagePrenoms);
     // The QSOs matter more than the first names: a list that cannot be written is told, the

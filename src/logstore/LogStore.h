@@ -115,14 +115,16 @@ private:
     Session& m_session;
     ListeDidModel m_modele;
     int m_ligneEcrite = -1;
-    // The log's bytes as this program last read or wrote them, of which the list is the image: a
-    // rewrite that reads these very bytes again takes the list's lines instead of decoding them
-    // anew (a log changed by another program differs in some byte and is decoded). m_crlf: they
-    // are joinLines(lines) exactly, so that the lines a rewrite keeps are copied, not encoded.
-    QByteArray m_octets;
+    // The log's bytes as this program last read or wrote them, of which the list is the image, told
+    // by their size and check (Sauvegardes::empreinte, as the record of changes keeps it): a
+    // rewrite that reads the same bytes again takes the list's lines instead of decoding them anew
+    // (a log changed by another program differs in its check and is decoded). m_crlf: they are
+    // joinLines(lines) exactly, so that the lines a rewrite keeps are copied, not encoded.
     bool m_octetsConnus = false;
+    qint64 m_taille = 0;
+    quint64 m_empreinte = 0;
     bool m_crlf = false;
-    void connaitre(const QByteArray& octets, bool crlf);
+    void connaitre(qint64 taille, quint64 empreinte, bool crlf);
     void oublierOctets();
     QList<Sauvegarde> m_connues;
     QString m_connuesDe;

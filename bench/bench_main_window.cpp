@@ -252,7 +252,7 @@ std::vector<vyr::bench::Mesure> mesures(const QString& dossierTravail, int n)
     };
     ajout.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->octets); };
 
-    return { demarrage, enregistrement, connue, modification, suppression, reference, ajout };
+    return { demarrage, enregistrement, connue, reference, ajout, modification, suppression };
 }
 
 const vyr::bench::Inscription inscription("fenetre principale", [](const QString& dossierTravail) {

@@ -72,7 +72,8 @@ struct Temps
     std::vector<double> cpu;
 };
 
-Temps chronometrer(const Mesure& m, const std::function<void()>& f, const std::function<double()>& valeur)
+Temps chronometrer(const Mesure& m, const std::function<void()>& f, const std::function<double()>& valeur,
+                   const std::function<void()>& verifier = {})
 {
     Temps temps;
     for (int i = 0; i < m.repetitions; ++i) {
@@ -88,6 +89,8 @@ Temps chronometrer(const Mesure& m, const std::function<void()>& f, const std::f
         f();
         temps.mur.push_back(t.nsecsElapsed() / 1e6);
         temps.cpu.push_back(cpuMs() - cpu);
+        if (verifier)
+            verifier();
     }
     return temps;
 }
@@ -200,19 +203,16 @@ QStringList genererLog(int n, const QString& chemin, unsigned graine)
 
 void plancherFichier(const QString& dossier, const QByteArray& octets)
 {
+    // Every step is checked, as the operations are: a floor that failed is never timed as a quick one.
     const QString scratch = QDir(dossier).filePath(QStringLiteral("plancher.bin"));
     QFile f(scratch);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        f.write(octets);
-        f.flush();
-        ::fsync(f.handle());
-        f.close();
-    }
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(octets) != octets.size() || !f.flush()
+        || ::fsync(f.handle()) != 0)
+        qFatal("floor: cannot write %s", qPrintable(scratch));
+    f.close();
     QFile r(scratch);
-    if (r.open(QIODevice::ReadOnly)) {
-        const QByteArray relu = r.readAll();
-        Q_UNUSED(relu);
-    }
+    if (!r.open(QIODevice::ReadOnly) || r.readAll() != octets)
+        qFatal("floor: %s does not read back as written", qPrintable(scratch));
 }
 
 } // namespace vyr::bench
@@ -227,7 +227,7 @@ int main(int argc, char* argv[])
     const QString filtre = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("%-84s %10s %10s %7s %10s\n", "operation", "median", "floor", "ratio", "cpu ms");
+    std::printf("%-84s %10s %10s %7s %10s %10s\n", "operation", "median", "floor", "ratio", "cpu ms", "floor cpu");
     for (const auto& g : vyr::bench::groupes()) {
         QTemporaryDir dossier;
         const std::vector<vyr::bench::Mesure> mesures = g.fabrique(dossier.path());
@@ -236,33 +236,38 @@ int main(int argc, char* argv[])
             if (!filtre.isEmpty() && !nom.contains(filtre))
                 continue;
             if (m.alterner && m.plancher) {
-                std::vector<double> op, pl, cpu;
+                std::vector<double> op, pl, cpu, cpuPl;
                 vyr::bench::Mesure une = m;
                 une.repetitions = 1;
                 for (int i = 0; i < m.repetitions; ++i) {
-                    const vyr::bench::Temps t = vyr::bench::chronometrer(une, m.operation, {});
+                    const vyr::bench::Temps t = vyr::bench::chronometrer(une, m.operation, {}, m.verifier);
                     op.push_back(t.mur.front());
                     cpu.push_back(t.cpu.front());
-                    pl.push_back(vyr::bench::chronometrer(une, m.plancher, {}).mur.front());
+                    const vyr::bench::Temps tp = vyr::bench::chronometrer(une, m.plancher, {});
+                    pl.push_back(tp.mur.front());
+                    cpuPl.push_back(tp.cpu.front());
                 }
                 const double mo = vyr::bench::medianeMs(op), mp = vyr::bench::medianeMs(pl);
                 vyr::bench::medianes().insert(nom, mo);
-                std::printf("%-84s %10.2f %10.2f %7.2f %10.2f\n", qPrintable(nom), mo, mp, mp > 0 ? mo / mp : 0.0,
-                            vyr::bench::medianeMs(cpu));
+                std::printf("%-84s %10.2f %10.2f %7.2f %10.2f %10.2f\n", qPrintable(nom), mo, mp,
+                            mp > 0 ? mo / mp : 0.0, vyr::bench::medianeMs(cpu), vyr::bench::medianeMs(cpuPl));
                 std::fflush(stdout);
                 continue;
             }
-            const vyr::bench::Temps t = vyr::bench::chronometrer(m, m.operation, m.valeur);
+            const vyr::bench::Temps t = vyr::bench::chronometrer(m, m.operation, m.valeur, m.verifier);
             const double op = vyr::bench::medianeMs(t.mur);
             vyr::bench::medianes().insert(nom, op);
             const QByteArray cpu
                 = t.cpu.empty() ? QByteArray("-") : QByteArray::number(vyr::bench::medianeMs(t.cpu), 'f', 2);
             if (m.plancher || m.valeurPlancher) {
-                const double pl = vyr::bench::medianeMs(vyr::bench::chronometrer(m, m.plancher, m.valeurPlancher).mur);
-                std::printf("%-84s %10.2f %10.2f %7.2f %10s\n", qPrintable(nom), op, pl, pl > 0 ? op / pl : 0.0,
-                            cpu.constData());
+                const vyr::bench::Temps tp = vyr::bench::chronometrer(m, m.plancher, m.valeurPlancher);
+                const double pl = vyr::bench::medianeMs(tp.mur);
+                const QByteArray cpuPl
+                    = tp.cpu.empty() ? QByteArray("-") : QByteArray::number(vyr::bench::medianeMs(tp.cpu), 'f', 2);
+                std::printf("%-84s %10.2f %10.2f %7.2f %10s %10s\n", qPrintable(nom), op, pl, pl > 0 ? op / pl : 0.0,
+                            cpu.constData(), cpuPl.constData());
             } else {
-                std::printf("%-84s %10.2f %10s %7s %10s\n", qPrintable(nom), op, "-", "-", cpu.constData());
+                std::printf("%-84s %10.2f %10s %7s %10s %10s\n", qPrintable(nom), op, "-", "-", cpu.constData(), "-");
             }
             std::fflush(stdout);
         }

@@ -13,7 +13,8 @@ namespace vyr::bench {
 
 // One timed operation: what the operator waits for, and beside it the physical floor measured
 // in the same run (reading and writing the same bytes with a flush to disk). The report gives
-// the medians and their ratio. A benchmark reports; nothing fails on a time.
+// the medians, their ratio, and the processor time of the operation and of its floor. A
+// benchmark reports; nothing fails on a time.
 struct Mesure
 {
     QString nom;
@@ -21,6 +22,9 @@ struct Mesure
     std::function<void()> operation; // timed
     std::function<void()> plancher; // timed separately, the floor (may be empty)
     int repetitions = 15;
+    // After each timed run of the operation, not timed: checks its result (stops the benchmark
+    // when it is wrong). May be empty when the operation checks its own result.
+    std::function<void()> verifier {};
     // For figures measured outside this process (a new process's start-up, its peak memory):
     // each run returns its figure itself instead of being timed here; used when set.
     std::function<double()> valeur {};
@@ -71,7 +75,8 @@ public:
     bool ask(const QString&) override { return true; }
 };
 
-// The floor for a file of these bytes: read them, write them to a scratch file, flush to disk.
+// The floor for a file of these bytes: write them to a scratch file, flush it to disk, read it
+// back and check that it holds them (any failure stops the benchmark).
 void plancherFichier(const QString& dossier, const QByteArray& octets);
 
 } // namespace vyr::bench

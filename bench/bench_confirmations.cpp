@@ -1,6 +1,8 @@
 // Confirmations: what the operator waits for between "Importer des confirmations ADIF…" (the
 // file chosen) and the preview shown, then for the rewrite that sets the marks, each beside its
-// floor in the same run: reading the ADIF file; writing the new log with a flush to disk.
+// floor in the same run: reading the ADIF file; writing the new log with a flush to disk, read
+// back and checked. The rewrite of the "QSL à recevoir" window is timed the same way. Every
+// result is checked: the preview's counts, the log's bytes after the marks, the list.
 #include "Bench.h"
 
 #include "export/AdifStandard.h"
@@ -14,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 
 #include <memory>
 
@@ -22,17 +25,44 @@ using namespace vyr::bench;
 
 namespace {
 
+// The counts told once the marks are set are the only message expected: any other (a refused
+// rewrite) stops the benchmark, so that a failure is never timed as a quick one.
+class MessagesBilan : public IMessages
+{
+public:
+    QString attendu; // the beginning of the counts
+    int bilans = 0;
+    void inform(const QString& t) override
+    {
+        if (attendu.isEmpty() || !t.startsWith(attendu))
+            qFatal("message: %s", qPrintable(t));
+        ++bilans;
+    }
+    bool ask(const QString& t) override
+    {
+        qFatal("question: %s", qPrintable(t));
+        return false;
+    }
+};
+
+void verifier(bool reussi, const char* quoi)
+{
+    if (!reussi)
+        qFatal("%s failed", quoi);
+}
+
 struct Contexte
 {
     QString dossier;
     std::unique_ptr<SettingsStore> reglages;
-    vyr::bench::MessagesMuets messages;
+    MessagesBilan messages;
     SystemClock horloge;
     std::unique_ptr<Session> session;
     std::unique_ptr<LogStore> log;
     QByteArray logAvant;
     QByteArray logApres;
     QString cheminAdif;
+    QStringList confirmes; // the log lines the records confirm, as the log holds them
 
     Contexte(const QString& racine, int qsos, int records)
     {
@@ -47,66 +77,97 @@ struct Contexte
             l = l.left(106) + QLatin1Char(' ');
         logAvant = TextFile::joinLines(lignes);
         // The records: a general logbook's export of QSOs spread over the log, each with its card.
-        QStringList confirmes;
+        QStringList exportes;
         const int pas = qMax(1, qsos / records);
-        for (int i = 0; i < lignes.size() && confirmes.size() < records; i += pas)
-            confirmes.append(lignes.at(i).left(106) + QLatin1Char('*'));
+        for (int i = 0; i < lignes.size() && exportes.size() < records; i += pas) {
+            confirmes.append(lignes.at(i));
+            exportes.append(lignes.at(i).left(106) + QLatin1Char('*'));
+        }
+        verifier(confirmes.size() == records, "the records");
+        // The log once they are set: those lines marked, nothing else changed.
+        QStringList marquees = lignes;
+        for (int i = 0, k = 0; i < lignes.size() && k < records; i += pas, ++k)
+            marquees[i] = lignes.at(i).left(106) + QLatin1Char('*');
+        logApres = TextFile::joinLines(marquees);
+        messages.attendu = QStringLiteral("%1 QSO confirmés, 0 déjà confirmés, 0 sans QSO correspondant").arg(records);
         AdifStandard::Options o;
         o.indicatifStation = QStringLiteral("F1BEN");
         cheminAdif = QDir(dossier).filePath(QStringLiteral("confirmations.adi"));
-        TextFile::remplacer(cheminAdif, AdifStandard::fichier(confirmes, o), QString());
+        verifier(TextFile::remplacer(cheminAdif, AdifStandard::fichier(exportes, o), QString()), "the ADIF file");
         log = std::make_unique<LogStore>(*session);
-        remettre();
-        LectureAdif lecture;
-        lireFichierAdif(*session, cheminAdif, &lecture);
-        confirmerAdif(*log, lecture, Confirmations::kFenetreParDefaut);
-        int erreur = 0;
-        TextFile::lireOctets(session->cheminLog(), &logApres, &erreur);
-        remettre();
     }
     void remettre()
     {
-        TextFile::remplacer(session->cheminLog(), logAvant, QString());
-        log->Charger_Log();
+        verifier(TextFile::remplacer(session->cheminLog(), logAvant, QString()), "restore");
+        verifier(log->Charger_Log() == LogStore::Chargement::Ok, "Charger_Log");
+        messages.bilans = 0;
+    }
+    // The log holds the marks, and the counts were told once.
+    void verifierMarques(bool fait, int bilans)
+    {
+        verifier(fait, "the rewrite");
+        QByteArray octets;
+        int erreur = 0;
+        verifier(TextFile::lireOctets(session->cheminLog(), &octets, &erreur) && octets == logApres, "the marks");
+        verifier(TextFile::joinLines(log->lignes()) == logApres, "the list");
+        verifier(messages.bilans == bilans, "the counts");
     }
 };
 
 std::vector<Mesure> mesures(const QString& racine)
 {
     std::vector<Mesure> out;
+    const QString objectif = QStringLiteral(" [objectif ≤ 5×]");
     for (int qsos : { 9999, 99999 }) {
         const int records = qsos > 10000 ? 10000 : 1000;
         auto c = std::make_shared<Contexte>(racine, qsos, records);
         const QString taille = QStringLiteral("%1 confirmations against %2 QSO").arg(records).arg(qsos);
-        out.push_back({ QStringLiteral("file chosen -> preview shown and painted, ") + taille,
-                        {},
-                        [c] {
+        const QString bilan = c->messages.attendu;
+        out.push_back({ QStringLiteral("file chosen -> preview shown and painted (floor: reading the file), ") + taille,
+                        [c] { c->remettre(); },
+                        [c, bilan] {
                             LectureAdif lecture;
-                            lireFichierAdif(*c->session, c->cheminAdif, &lecture);
+                            verifier(lireFichierAdif(*c->session, c->cheminAdif, &lecture), "lireFichierAdif");
                             Confirmations_ADIF fenetre(*c->log, QStringLiteral("confirmations.adi"),
                                                        std::move(lecture));
                             montrerEtPeindre(&fenetre);
+                            auto* etiquette = fenetre.findChild<QLabel*>(QStringLiteral("Label_Bilan"));
+                            verifier(etiquette && etiquette->text().startsWith(bilan), "the preview");
                         },
                         [c] {
                             QByteArray octets;
                             int erreur = 0;
-                            TextFile::lireOctets(c->cheminAdif, &octets, &erreur);
+                            verifier(TextFile::lireOctets(c->cheminAdif, &octets, &erreur) && !octets.isEmpty(),
+                                     "read the ADIF file");
                         },
                         7 });
         auto lecture = std::make_shared<LectureAdif>();
-        lireFichierAdif(*c->session, c->cheminAdif, lecture.get());
+        verifier(lireFichierAdif(*c->session, c->cheminAdif, lecture.get()), "lireFichierAdif");
         out.push_back({ QStringLiteral("  part: matching alone, ") + taille,
-                        {},
-                        [c, lecture] {
-                            (void)Confirmations::preparer(*lecture, c->log->lignes(), Confirmations::kFenetreParDefaut);
+                        [c] { c->remettre(); },
+                        [c, lecture, records] {
+                            const Confirmations::Apercu a
+                                = Confirmations::preparer(*lecture, c->log->lignes(), Confirmations::kFenetreParDefaut);
+                            verifier(a.confirmes == records, "the matching");
                         },
                         {},
                         7 });
         // "Confirmer": matched again on the log as read, the log backed up, rewritten whole with
         // a flush, the list reloaded.
-        out.push_back({ QStringLiteral("Confirmer: one rewrite of the log, ") + taille, [c] { c->remettre(); },
-                        [c, lecture] { confirmerAdif(*c->log, *lecture, Confirmations::kFenetreParDefaut); },
-                        [c] { plancherFichier(c->dossier, c->logApres); }, 7 });
+        auto fait = std::make_shared<bool>(false);
+        Mesure adif { QStringLiteral("Confirmer: one rewrite of the log, ") + taille + objectif, [c] { c->remettre(); },
+                      [c, lecture, fait] {
+                          *fait = confirmerAdif(*c->log, *lecture, Confirmations::kFenetreParDefaut);
+                      },
+                      [c] { plancherFichier(c->dossier, c->logApres); }, 7 };
+        adif.verifier = [c, fait] { c->verifierMarques(*fait, 1); };
+        out.push_back(adif);
+        // "QSL à recevoir": the same QSOs ticked, confirmed in one rewrite.
+        Mesure qsl { QStringLiteral("QSL à recevoir, Confirmer: one rewrite of the log, ") + taille + objectif,
+                     [c] { c->remettre(); }, [c, fait] { *fait = confirmerLignes(*c->log, c->confirmes); },
+                     [c] { plancherFichier(c->dossier, c->logApres); }, 7 };
+        qsl.verifier = [c, fait] { c->verifierMarques(*fait, 0); };
+        out.push_back(qsl);
     }
     return out;
 }

@@ -1,10 +1,13 @@
 // What the operator waits for in the main window, inside a running process (the start-up of the
 // program as a new process is in bench_demarrage.cpp): the window built, started and painted, and
-// the save of one QSO (rewrite of the log, list model from the new lines, last line selected,
-// panel reset). Every run starts from the generated log; every result is checked.
+// the save, the modification and the deletion of one QSO, from "Oui" to the QSO list painted again
+// and idle (rewrite of the log, list model from the new lines, last line selected, panel reset).
+// Each is shown beside the floor (the log's bytes written with a flush to disk, read back and
+// checked) and its goal. Every run starts from the generated log; every result is checked.
 #include "Bench.h"
 
 #include "entry/Verifications.h"
+#include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
 #include "logstore/Prenoms.h"
 #include "logstore/Session.h"
@@ -14,9 +17,11 @@
 #include "platform/Messages.h"
 #include "ui/Main.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -33,11 +38,22 @@ public:
     void inform(const QString& t) override { qFatal("message: %s", qPrintable(t)); }
     bool ask(const QString& t) override
     {
-        if (t != QStringLiteral("Voulez vous enregistrer ces données ?"))
+        if (t != QStringLiteral("Voulez vous enregistrer ces données ?")
+            && t != QStringLiteral("Voulez vous Supprimer ce QSO ?"))
             qFatal("question: %s", qPrintable(t));
         return true;
     }
 };
+
+// "Oui" answered, then the wait the operator sees: until the QSO list has painted again and no
+// event is left to handle.
+void cliquerEtAttendreLaListe(vyr::Main* main, const char* bouton)
+{
+    auto* liste = main->findChild<QAbstractItemView*>(QStringLiteral("Liste_DID"));
+    vyr::bench::peindreApres(liste->viewport(),
+                             [main, bouton] { main->findChild<QPushButton*>(QLatin1String(bouton))->click(); });
+    QCoreApplication::processEvents();
+}
 
 struct Poste
 {
@@ -86,8 +102,10 @@ std::vector<vyr::bench::Mesure> mesures(const QString& dossierTravail, int n)
     };
     demarrage.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->octets); };
 
+    // The goal of the saves the operator waits for, beside their ratio to the floor.
+    const QString objectif = QStringLiteral(" [objectif ≤ 2,5× à 9999 QSO]");
     vyr::bench::Mesure enregistrement;
-    enregistrement.nom = QStringLiteral("Valide_A: question, réécriture, modèle, dernière ligne, remise, ") + taille;
+    enregistrement.nom = QStringLiteral("Valide_A, ajout: « Oui » -> liste repeinte et inactive, ") + taille + objectif;
     enregistrement.repetitions = n > 50000 ? 7 : 15;
     enregistrement.preparer = [p, chemin, dossier] {
         // The log as generated, no first-name list, the window on it, a complete QSO in the panel.
@@ -118,8 +136,7 @@ std::vector<vyr::bench::Mesure> mesures(const QString& dossierTravail, int n)
         QCoreApplication::processEvents();
     };
     enregistrement.operation = [p, n] {
-        p->main->findChild<QPushButton*>(QStringLiteral("Valide_A"))->click();
-        QCoreApplication::processEvents();
+        cliquerEtAttendreLaListe(p->main.get(), "Valide_A");
         const QStringList& lignes = p->log->lignes();
         if (lignes.size() != n + 1 || std::none_of(lignes.begin(), lignes.end(), [](const QString& l) {
                 return l.startsWith(QLatin1String("Q9ABC "));
@@ -131,13 +148,81 @@ std::vector<vyr::bench::Mesure> mesures(const QString& dossierTravail, int n)
     // The same save for a station the first-name list already holds under that name: the list
     // is left as it is.
     vyr::bench::Mesure connue = enregistrement;
-    connue.nom = QStringLiteral("Valide_A, station déjà connue sous ce prénom, ") + taille;
+    connue.nom = QStringLiteral("Valide_A, ajout, station déjà connue sous ce prénom, ") + taille + objectif;
     connue.preparer = [dossier, preparer = enregistrement.preparer] {
         preparer();
         if (!vyr::TextFile::remplacer(QDir(dossier).filePath(vyr::Prenoms::kNomFichier),
                                       QByteArrayLiteral("Q9ABC        93 JEAN\r\n"), QStringLiteral("Temporaire.txt")))
             qFatal("cannot write the first-name list");
     };
+
+    // The modification of the QSO in the middle of the log: chosen in the list, F2, a remark
+    // changed, "Oui" to the question; its station is known under its first name.
+    const int milieu = n / 2;
+    QString ligneMilieu;
+    {
+        QFile f(chemin);
+        if (f.open(QIODevice::ReadOnly))
+            ligneMilieu = vyr::TextFile::splitLines(f.readAll()).at(milieu);
+    }
+    auto remettre = [p, chemin, dossier, ligneMilieu] {
+        if (!vyr::TextFile::remplacer(chemin, p->octets, QStringLiteral("Temporaire.txt")))
+            qFatal("cannot restore the log");
+        const QString enregistrement = vyr::Prenoms::enregistrement(
+            vyr::lireChampNet(ligneMilieu, vyr::Ligne_QSO::Ind), vyr::lireChampNet(ligneMilieu, vyr::Ligne_QSO::Dpt),
+            vyr::lireChampNet(ligneMilieu, vyr::Ligne_QSO::Prenom));
+        if (!vyr::TextFile::remplacerLignes(QDir(dossier).filePath(vyr::Prenoms::kNomFichier), { enregistrement },
+                                            QStringLiteral("Temporaire.txt")))
+            qFatal("cannot write the first-name list");
+        if (!p->main) {
+            p->main = std::make_unique<vyr::Main>(*p->session, *p->log);
+            vyr::bench::peindreApres(p->main.get(), [p] { p->main->demarrer(); });
+        } else {
+            p->log->Charger_Log();
+        }
+    };
+    vyr::bench::Mesure modification;
+    modification.nom
+        = QStringLiteral("Valide_A, modification: « Oui » -> liste repeinte et inactive, ") + taille + objectif;
+    modification.repetitions = enregistrement.repetitions;
+    modification.preparer = [p, remettre, milieu] {
+        remettre();
+        p->main->selectionnerQso(milieu);
+        auto* liste = p->main->findChild<QAbstractItemView*>(QStringLiteral("Liste_DID"));
+        QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QCoreApplication::sendEvent(liste, &f2);
+        auto* rem = p->main->findChild<QLineEdit*>(QStringLiteral("Rem_A"));
+        if (!rem->isEnabled())
+            qFatal("the QSO is not being modified");
+        rem->setText(QStringLiteral("MODIFIE"));
+        QCoreApplication::processEvents();
+    };
+    modification.operation = [p, n, milieu] {
+        cliquerEtAttendreLaListe(p->main.get(), "Valide_A");
+        const QStringList& lignes = p->log->lignes();
+        if (lignes.size() != n || p->log->derniereLigneEcrite() != milieu
+            || vyr::lireChampNet(lignes.at(milieu), vyr::Ligne_QSO::Rem) != QLatin1String("MODIFIE"))
+            qFatal("the QSO was not modified");
+    };
+    modification.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->octets); };
+
+    // The deletion of the same QSO: chosen in the list, "Supprimer un QSO", "Oui".
+    vyr::bench::Mesure suppression;
+    suppression.nom
+        = QStringLiteral("Annule_Saisie, suppression: « Oui » -> liste repeinte et inactive, ") + taille + objectif;
+    suppression.repetitions = enregistrement.repetitions;
+    suppression.preparer = [p, remettre, milieu] {
+        remettre();
+        p->main->selectionnerQso(milieu);
+        QCoreApplication::processEvents();
+    };
+    suppression.operation = [p, n, ligneMilieu] {
+        cliquerEtAttendreLaListe(p->main.get(), "Annule_Saisie");
+        const QStringList& lignes = p->log->lignes();
+        if (lignes.size() != n - 1 || lignes.contains(ligneMilieu))
+            qFatal("the QSO was not deleted");
+    };
+    suppression.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->octets); };
 
     // Enter in the reference field reads the whole log for the same abbey on the same band.
     vyr::bench::Mesure reference;
@@ -167,7 +252,7 @@ std::vector<vyr::bench::Mesure> mesures(const QString& dossierTravail, int n)
     };
     ajout.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->octets); };
 
-    return { demarrage, enregistrement, connue, reference, ajout };
+    return { demarrage, enregistrement, connue, reference, ajout, modification, suppression };
 }
 
 const vyr::bench::Inscription inscription("fenetre principale", [](const QString& dossierTravail) {

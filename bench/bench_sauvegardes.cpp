@@ -1,8 +1,8 @@
 // The cost of the backup that every change of the log now takes: the same save of a modified
 // QSO, timed through the log store (backup, record with the check of the new log's bytes, bounds)
-// and, in the floor column, as the rewrite frame did it without any backup (read, rule, write
-// whole with flush and rename, reload of the list), in the same run and the same folder, taken in
-// turn run after run. Each run starts from the same log (put back, not timed); every operation's
+// and, in the floor column, the same save without any backup (read, rule on the list's lines,
+// write whole with flush and rename, reset of the list), in the same run and the same folder,
+// taken in turn run after run. Each run starts from the same log (put back, not timed); every operation's
 // result is checked and any message stops the benchmark, so that a refused save is never timed.
 #include "Bench.h"
 
@@ -36,6 +36,7 @@ struct Contexte
     std::unique_ptr<Session> session;
     std::unique_ptr<LogStore> log;
     ListeDidModel modeleSansSauvegarde;
+    QByteArray octetsSansSauvegarde; // the bytes modeleSansSauvegarde was made from
     QString ligne, autre;
     QByteArray octets; // the log each run starts from
     QByteArray attendu; // the log after the modification
@@ -66,17 +67,27 @@ struct Contexte
     {
         verifier(TextFile::remplacer(session->cheminLog(), octets, QString()), "restore");
         verifier(log->Charger_Log() == LogStore::Chargement::Ok, "Charger_Log");
+        modeleSansSauvegarde.setLignes(log->lignes());
+        octetsSansSauvegarde = octets;
     }
+    // The same save as the log store makes it, less the backup and its record: the log read, its
+    // lines taken from the list when it holds the bytes they were read from, the kept lines
+    // copied, the new file written whole (flush, rename, flush of the folder), the list reset.
     void sansSauvegarde()
     {
         QByteArray lus;
         int erreur = 0;
         verifier(TextFile::lireOctets(session->cheminLog(), &lus, &erreur), "read");
-        const QStringList nouvelles = Regles::Modifier_QSO(TextFile::splitLines(lus), autre, ligne);
-        const QByteArray nouveau = TextFile::joinLines(nouvelles);
+        const bool connus = lus == octetsSansSauvegarde;
+        bool crlf = connus;
+        const QStringList anciennes = connus ? modeleSansSauvegarde.lignesQso() : TextFile::splitLines(lus, &crlf);
+        const QStringList nouvelles = Regles::Modifier_QSO(anciennes, autre, ligne);
+        const QByteArray nouveau
+            = crlf ? TextFile::joinLines(nouvelles, anciennes, lus) : TextFile::joinLines(nouvelles);
         verifier(nouveau == attendu, "the modification");
         verifier(TextFile::remplacer(session->cheminLog(), nouveau, QStringLiteral("Temporaire.txt")), "write");
         modeleSansSauvegarde.setLignes(nouvelles);
+        octetsSansSauvegarde = nouveau;
     }
     void avecSauvegarde()
     {
@@ -91,8 +102,10 @@ std::vector<Mesure> mesures(const QString& racine)
     std::vector<Mesure> out;
     for (int n : { 9999, 99999 }) {
         auto c = std::make_shared<Contexte>(racine, n);
-        Mesure m { QStringLiteral("Modifier_QSO + backup + reload %1 QSO (floor: without backup)").arg(n),
-                   [c] { c->remettre(); }, [c] { c->avecSauvegarde(); }, [c] { c->sansSauvegarde(); } };
+        Mesure m {
+            QStringLiteral("Modifier_QSO + backup + reload %1 QSO (floor: without backup) [objectif ≤ 1,1×]").arg(n),
+            [c] { c->remettre(); }, [c] { c->avecSauvegarde(); }, [c] { c->sansSauvegarde(); }
+        };
         m.repetitions = 41;
         m.alterner = true;
         out.push_back(m);

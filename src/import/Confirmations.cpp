@@ -88,7 +88,10 @@ Demande demande(const RecordAdif& r)
     const int m = h >= 0 ? deuxChiffres(to, 2) : -1;
     d.minute = minutes(date, h, m);
     if (d.minute >= 0) {
-        d.date = date.toString(QStringLiteral("dd/MM/yy"));
+        // JJ/MM/AA from the digits of AAAAMMJJ, which make a valid date.
+        const QChar barre = QLatin1Char('/');
+        const QChar jjmmaa[8] = { qd.at(6), qd.at(7), barre, qd.at(4), qd.at(5), barre, qd.at(2), qd.at(3) };
+        d.date = QString(jjmmaa, 8);
         d.heure = to.left(2) + QLatin1Char(':') + to.mid(2, 2);
     }
     if (d.indicatif.isEmpty())
@@ -100,7 +103,80 @@ Demande demande(const RecordAdif& r)
     return d;
 }
 
+quint64 Indicatifs::cle(QStringView indicatif)
+{
+    // Base 40, each character 1 to 38: a different call sign is a different number, and 12
+    // characters stay below 2^64.
+    if (indicatif.isEmpty() || indicatif.size() > 12)
+        return 0;
+    quint64 k = 0;
+    for (QChar c : indicatif) {
+        const char16_t u = c.unicode();
+        quint64 v;
+        if (u >= u'A' && u <= u'Z')
+            v = u - u'A' + 1;
+        else if (u >= u'a' && u <= u'z')
+            v = u - u'a' + 1;
+        else if (u >= u'0' && u <= u'9')
+            v = u - u'0' + 27;
+        else if (u == u'/')
+            v = 37;
+        else if (u == u'_')
+            v = 38;
+        else
+            return 0;
+        k = k * 40 + v;
+    }
+    return k;
+}
+
+void Indicatifs::inserer(const QString& indicatif)
+{
+    const quint64 k = cle(indicatif);
+    if (k != 0)
+        m_cles.insert(k);
+    else
+        m_autres.insert(indicatif);
+}
+
+bool Indicatifs::contient(const QString& indicatif) const
+{
+    const quint64 k = cle(indicatif);
+    return k != 0 ? m_cles.contains(k) : m_autres.contains(indicatif);
+}
+
+void Index::ParIndicatif::ajouter(quint64 cle, const QString& indicatif, int numero)
+{
+    if (cle != 0)
+        cles[cle].append(numero);
+    else
+        autres[indicatif].append(numero);
+}
+
+QList<int> Index::ParIndicatif::numeros(const QString& indicatif) const
+{
+    const quint64 k = Indicatifs::cle(indicatif);
+    return k != 0 ? cles.value(k) : autres.value(indicatif);
+}
+
 Index::Index(const QStringList& lignesLog, const QSet<QString>* voulus)
+{
+    if (!voulus) {
+        remplir(lignesLog, nullptr);
+        return;
+    }
+    Indicatifs tous;
+    for (const QString& v : *voulus)
+        tous.inserer(v);
+    remplir(lignesLog, &tous);
+}
+
+Index::Index(const QStringList& lignesLog, const Indicatifs& voulus)
+{
+    remplir(lignesLog, &voulus);
+}
+
+void Index::remplir(const QStringList& lignesLog, const Indicatifs* voulus)
 {
     m_qsos.resize(static_cast<size_t>(lignesLog.size()));
     for (int i = 0; i < lignesLog.size(); ++i) {
@@ -108,18 +184,27 @@ Index::Index(const QStringList& lignesLog, const QSet<QString>* voulus)
         QStringView vue = QStringView(l).left(Ligne_QSO::Ind.largeur).trimmed();
         if (vue.isEmpty())
             continue;
-        // The call sign seen in place: a copy is made only for the QSOs looked for.
-        const QString enPlace = QString::fromRawData(vue.data(), vue.size());
-        bool petites = false;
         bool portable = false;
-        for (QChar c : vue) {
-            petites = petites || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+        for (QChar c : vue)
             portable = portable || c == QLatin1Char('/') || c == QLatin1Char('_');
+        // Most call signs are looked up as a number, without a copy of their text.
+        const quint64 k = Indicatifs::cle(vue);
+        QString ind, base;
+        quint64 kBase = k;
+        if (k != 0 && !portable) {
+            if (voulus && !voulus->contient(k))
+                continue;
+        } else {
+            bool petites = false;
+            for (QChar c : vue)
+                petites = petites || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+            const QString enPlace = QString::fromRawData(vue.data(), vue.size());
+            ind = petites ? enPlace.toUpper() : QString(vue.data(), vue.size());
+            base = portable ? indicatifDeBase(ind) : ind;
+            kBase = Indicatifs::cle(base);
+            if (voulus && !voulus->contient(ind) && !voulus->contient(base))
+                continue;
         }
-        const QString ind = petites ? enPlace.toUpper() : enPlace;
-        const QString base = portable ? indicatifDeBase(ind) : ind;
-        if (voulus && !voulus->contains(ind) && !voulus->contains(base))
-            continue;
         Qso& q = m_qsos[static_cast<size_t>(i)];
         q.bande = lireChampNet(l, Ligne_QSO::Bande);
         q.classe = classeDeMode(lireChamp(l, Ligne_QSO::Mode));
@@ -127,8 +212,8 @@ Index::Index(const QStringList& lignesLog, const QSet<QString>* voulus)
                                     QStringView(l).mid(Ligne_QSO::Heure.debut - 1, Ligne_QSO::Heure.largeur));
         q.date = q.minute >= 0;
         q.confirme = Ligne_QSO::estConfirme(l);
-        m_exact[QString(ind.constData(), ind.size())].append(i + 1);
-        m_base[QString(base.constData(), base.size())].append(i + 1);
+        m_exact.ajouter(k, ind, i + 1);
+        m_base.ajouter(kBase, base, i + 1);
     }
 }
 
@@ -147,9 +232,9 @@ Resultat Index::chercher(const Demande& d, int fenetreMinutes, const QHash<int, 
 {
     Resultat r;
     const char classe = classeDeMode(d.mode);
-    QList<int> c = candidats(m_exact.value(d.indicatif), d, classe, fenetreMinutes);
+    QList<int> c = candidats(m_exact.numeros(d.indicatif), d, classe, fenetreMinutes);
     if (c.isEmpty())
-        c = candidats(m_base.value(indicatifDeBase(d.indicatif)), d, classe, fenetreMinutes);
+        c = candidats(m_base.numeros(indicatifDeBase(d.indicatif)), d, classe, fenetreMinutes);
     if (c.isEmpty()) {
         r.issue = Issue::AucunQso;
         return r;
@@ -186,13 +271,14 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, int fe
 {
     QList<Demande> demandes;
     demandes.reserve(lecture.records.size());
-    QSet<QString> voulus;
+    Indicatifs voulus;
+    voulus.reserver(lecture.records.size() * 2);
     for (const RecordAdif& r : lecture.records) {
         demandes.append(demande(r));
-        voulus.insert(demandes.last().indicatif);
-        voulus.insert(indicatifDeBase(demandes.last().indicatif));
+        voulus.inserer(demandes.last().indicatif);
+        voulus.inserer(indicatifDeBase(demandes.last().indicatif));
     }
-    const Index index(lignesLog, &voulus);
+    const Index index(lignesLog, voulus);
     QHash<int, bool> pris;
     Apercu a;
     a.entrees.reserve(lecture.records.size());

@@ -49,6 +49,24 @@ struct Resultat
     QList<int> candidats; // for Plusieurs, by number
 };
 
+// A set of call signs, looked up many times: those of letters, digits, "/" and "_" (at most 12,
+// as the log holds them) each as one number; any other as its text.
+class Indicatifs
+{
+public:
+    // The number of a call sign of letters (small or capital, the same), digits, "/" and "_",
+    // at most 12 of them; 0 for any other.
+    static quint64 cle(QStringView indicatif);
+    void reserver(qsizetype n) { m_cles.reserve(n); }
+    void inserer(const QString& indicatif);
+    bool contient(const QString& indicatif) const;
+    bool contient(quint64 cle) const { return m_cles.contains(cle); }
+
+private:
+    QSet<quint64> m_cles;
+    QSet<QString> m_autres;
+};
+
 // The log's QSOs by call sign, and by call sign without portable pieces: a record looks at the
 // QSOs of its own call sign only, so matching many records against a long log stays linear.
 class Index
@@ -57,6 +75,7 @@ public:
     // Every QSO of the log; or, given the call signs looked for (in capitals, each also without
     // its portable pieces), only the QSOs of those call signs, the others passed over unread.
     explicit Index(const QStringList& lignesLog, const QSet<QString>* voulus = nullptr);
+    Index(const QStringList& lignesLog, const Indicatifs& voulus);
     // Looks for the QSO of that request. Numbers taken by earlier requests (dejaPris) count as
     // confirmed.
     Resultat chercher(const Demande& d, int fenetreMinutes, const QHash<int, bool>& dejaPris = {}) const;
@@ -70,10 +89,19 @@ private:
         bool date = false; // the line has a readable date and time
         bool confirme = false;
     };
+    // QSO numbers by call sign, in log order (by number where Indicatifs::cle gives one).
+    struct ParIndicatif
+    {
+        QHash<quint64, QList<int>> cles;
+        QHash<QString, QList<int>> autres;
+        void ajouter(quint64 cle, const QString& indicatif, int numero);
+        QList<int> numeros(const QString& indicatif) const;
+    };
+    void remplir(const QStringList& lignesLog, const Indicatifs* voulus);
     QList<int> candidats(const QList<int>& numeros, const Demande& d, char classe, int fenetre) const;
     std::vector<Qso> m_qsos;
-    QHash<QString, QList<int>> m_exact; // QSO numbers, in log order
-    QHash<QString, QList<int>> m_base;
+    ParIndicatif m_exact;
+    ParIndicatif m_base;
 };
 
 // "SSB", "CW" or any other mode.

@@ -1,14 +1,64 @@
 // The confirmations as the operator sets them: one rewrite of the log.
 #include "Confirmations.h"
 
+#include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
 
 #include <QHash>
+
+#include <algorithm>
 
 namespace vyr {
 
 namespace {
 const QString kTemporaire = QStringLiteral("Temporaire.txt");
+
+// A quick 64-bit hash of a log line: its size, call sign, date and time, where QSO lines differ.
+// The lines looked for are found by it among the lines of a long log, then compared whole.
+quint64 hachage(const QString& ligne)
+{
+    quint64 h = 0xCBF29CE484222325ull ^ static_cast<quint64>(ligne.size());
+    for (const Champ& champ : { Ligne_QSO::Ind, Ligne_QSO::Date, Ligne_QSO::Heure }) {
+        for (QChar c : QStringView(ligne).mid(champ.debut - 1, champ.largeur))
+            h = (h ^ c.unicode()) * 0x100000001B3ull;
+    }
+    return h ^ (h >> 29);
+}
+
+// Each chosen line once, found where it stands in these lines: their numbers, in log order.
+QList<int> numeros(const QStringList& lignesQso, const QStringList& lignes)
+{
+    struct Voulue
+    {
+        QString ligne;
+        int reste = 0; // times still to find
+    };
+    QHash<quint64, QList<Voulue>> voulues;
+    voulues.reserve(lignesQso.size());
+    for (const QString& l : lignesQso) {
+        QList<Voulue>& memes = voulues[hachage(l)];
+        auto it = std::find_if(memes.begin(), memes.end(), [&l](const Voulue& v) { return v.ligne == l; });
+        if (it != memes.end())
+            ++it->reste;
+        else
+            memes.append({ l, 1 });
+    }
+    QList<int> n;
+    n.reserve(lignesQso.size());
+    for (int i = 0; i < lignes.size(); ++i) {
+        const auto trouve = voulues.find(hachage(lignes.at(i)));
+        if (trouve == voulues.end())
+            continue;
+        for (Voulue& v : *trouve) {
+            if (v.reste > 0 && v.ligne == lignes.at(i)) {
+                --v.reste;
+                n.append(i + 1);
+                break;
+            }
+        }
+    }
+    return n;
+}
 } // namespace
 
 bool confirmerAdif(LogStore& journal, const LectureAdif& lecture, int fenetreMinutes, Confirmations::Apercu* fait)
@@ -35,23 +85,14 @@ bool confirmerLignes(LogStore& journal, const QStringList& lignesQso)
 {
     if (lignesQso.isEmpty())
         return true;
-    // Each chosen line once, found where it stands when the rewrite reads the log.
-    const auto numeros = [&lignesQso](const QStringList& lignes) {
-        QHash<QString, int> voulues;
-        for (const QString& l : lignesQso)
-            voulues[l] += 1;
-        QList<int> n;
-        for (int i = 0; i < lignes.size(); ++i) {
-            auto it = voulues.find(lignes.at(i));
-            if (it != voulues.end() && *it > 0) {
-                --*it;
-                n.append(i + 1);
-            }
-        }
-        return n;
-    };
-    return journal.reecrire([&](const QStringList& lignes) { return Confirmations::marquer(lignes, numeros(lignes)); },
-                            kTemporaire, Confirmations::description(numeros(journal.lignes()).size()));
+    // Looked for once in the list; again only in a log that another program changed since.
+    const QList<int> dansLaListe = numeros(lignesQso, journal.lignes());
+    return journal.reecrire(
+        [&](const QStringList& lignes) {
+            return Confirmations::marquer(lignes,
+                                          lignes == journal.lignes() ? dansLaListe : numeros(lignesQso, lignes));
+        },
+        kTemporaire, Confirmations::description(dansLaListe.size()));
 }
 
 } // namespace vyr

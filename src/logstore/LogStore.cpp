@@ -44,27 +44,44 @@ int LogStore::numeroErreur(int erreurSysteme)
     }
 }
 
+void LogStore::connaitre(qint64 taille, quint64 empreinte, bool crlf)
+{
+    m_octetsConnus = true;
+    m_taille = taille;
+    m_empreinte = empreinte;
+    m_crlf = crlf;
+}
+
+void LogStore::oublierOctets()
+{
+    m_octetsConnus = false;
+    m_taille = 0;
+    m_empreinte = 0;
+    m_crlf = false;
+}
+
 LogStore::Chargement LogStore::Charger_Log()
 {
     // The list keeps the bytes and decodes a line when it is shown: the first window of a long
-    // log costs the read and one scan for the line ends.
+    // log costs the read and one scan for the line ends. The store remembers which bytes the list
+    // was made from, so a save finds the lines without decoding the file again.
     QByteArray octets;
-    const TextFile::Lecture lecture = TextFile::lire(m_session.cheminLog(), &octets);
-    switch (lecture.etat) {
-    case TextFile::Etat::Ok:
+    int erreur = 0;
+    if (TextFile::lireOctets(m_session.cheminLog(), &octets, &erreur)) {
         m_modele.setOctets(octets);
+        connaitre(octets.size(), Sauvegardes::empreinte(octets), TextFile::finitEnCrLf(octets));
         return Chargement::Ok;
-    case TextFile::Etat::Absent:
+    }
+    oublierOctets();
+    if (erreur == ENOENT) {
         m_modele.setLignes({});
         m_session.messages().inform(QStringLiteral("Le journal de la station est introuvable : %1\n"
                                                    "Dossier : %2\nLa liste des QSO est vide.")
                                         .arg(m_session.nomLog(), m_session.dossier()));
         return Chargement::Absent;
-    case TextFile::Etat::Illisible:
-        break;
     }
     m_modele.setLignes({});
-    const int numero = numeroErreur(lecture.erreurSysteme);
+    const int numero = numeroErreur(erreur);
     m_session.messages().inform(QStringLiteral("Erreur N° %1").arg(numero));
     emit chargementImpossible(numero);
     return Chargement::Erreur;
@@ -108,18 +125,21 @@ bool LogStore::reecrire(const std::function<QStringList(const QStringList&)>& re
         return false;
     if (!journalModifiable())
         return false;
-    const QStringList anciennes = TextFile::splitLines(ancien);
+    // The bytes the list was made from (same size, same check): its lines are those of the file.
+    const bool connus = m_octetsConnus && ancien.size() == m_taille && Sauvegardes::empreinte(ancien) == m_empreinte;
+    bool crlf = connus && m_crlf;
+    const QStringList anciennes = connus ? m_modele.lignesQso() : TextFile::splitLines(ancien, &crlf);
     const QStringList nouvelles = regle(anciennes);
     Remplacement r;
     r.nomTemporaire = nomTemporaire;
     r.description = description.isEmpty() ? QStringLiteral("la dernière modification") : description;
     r.prenoms = prenoms;
-    return remplacerAvecSauvegarde(ancien, static_cast<int>(anciennes.size()), nouvelles,
-                                   TextFile::joinLines(nouvelles), r);
+    const QByteArray octets = crlf ? TextFile::joinLines(nouvelles, anciennes, ancien) : TextFile::joinLines(nouvelles);
+    return remplacerAvecSauvegarde(ancien, static_cast<int>(anciennes.size()), nouvelles, octets, r, true);
 }
 
 bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant, const QStringList& nouvelles,
-                                       const QByteArray& octets, const Remplacement& r)
+                                       const QByteArray& octets, const Remplacement& r, bool crlf)
 {
     m_ligneEcrite = -1;
     if (!journalModifiable())
@@ -152,9 +172,11 @@ bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant
             const QList<Prenoms::Changement> changements = Prenoms::changements(lignes, enregistrements);
             if (r.prenoms.gardes && !changements.isEmpty())
                 s.ecrirePrenoms(sauvegarde, changements, nullptr);
-            TextFile::remplacerLignes(m_session.chemin(Prenoms::kNomFichier),
-                                      Prenoms::Maj_Prenoms(lignes, enregistrements), Prenoms::kTemporaire,
-                                      &messagePrenoms);
+            // A station already known by that name changes nothing: the list is not written again.
+            const QStringList nouveauxPrenoms = Prenoms::Maj_Prenoms(lignes, enregistrements);
+            if (nouveauxPrenoms != lignes)
+                TextFile::remplacerLignes(m_session.chemin(Prenoms::kNomFichier), nouveauxPrenoms, Prenoms::kTemporaire,
+                                          &messagePrenoms);
         }
     }
     if (!r.reprendrePrenomsDe.isEmpty()) {
@@ -201,6 +223,7 @@ bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant
     }
     // The file now holds exactly these lines; the list is their image.
     m_modele.setLignes(nouvelles);
+    connaitre(octets.size(), *m.empreinte, crlf);
     if (!reprendre.isEmpty())
         Prenoms::Remettre_Prenoms_Fichier(dossier, reprendre, nullptr, &messagePrenoms);
     // The QSOs matter more than the first names: a list that cannot be written is told, the

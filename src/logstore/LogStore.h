@@ -23,7 +23,9 @@ struct PrenomsApportes
 
 // The station log of the current call sign: its load into the QSO list and every rewrite.
 // A rewrite reads the file, applies its rule to the lines, replaces the file whole (scratch
-// file, flush, rename), reloads the list and asks for its last line to be selected. A failure
+// file, flush, rename), reloads the list and asks for its last line to be selected. The file is
+// read at every rewrite; when it holds the bytes the list was made from, the list's lines are
+// the rule's input and the lines the rule keeps are not encoded again. A failure
 // at any step leaves the file and the list as they were and is told to the operator.
 class LogStore : public QObject
 {
@@ -103,8 +105,9 @@ private:
         PrenomsApportes prenoms;
         QString reprendrePrenomsDe; // for an undo: the backup whose first names it takes back
     };
+    // crlf: the new bytes are joinLines(nouvelles) exactly.
     bool remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant, const QStringList& nouvelles,
-                                 const QByteArray& octets, const Remplacement& r);
+                                 const QByteArray& octets, const Remplacement& r, bool crlf = false);
     bool lireLog(QByteArray* octets);
     // The backups as this program keeps them between changes, read from the folder once per station.
     QList<Sauvegarde>* connues(const Sauvegardes& s);
@@ -112,6 +115,17 @@ private:
     Session& m_session;
     ListeDidModel m_modele;
     int m_ligneEcrite = -1;
+    // The log's bytes as this program last read or wrote them, of which the list is the image, told
+    // by their size and check (Sauvegardes::empreinte, as the record of changes keeps it): a
+    // rewrite that reads the same bytes again takes the list's lines instead of decoding them anew
+    // (a log changed by another program differs in its check and is decoded). m_crlf: they are
+    // joinLines(lines) exactly, so that the lines a rewrite keeps are copied, not encoded.
+    bool m_octetsConnus = false;
+    qint64 m_taille = 0;
+    quint64 m_empreinte = 0;
+    bool m_crlf = false;
+    void connaitre(qint64 taille, quint64 empreinte, bool crlf);
+    void oublierOctets();
     QList<Sauvegarde> m_connues;
     QString m_connuesDe;
 

@@ -42,6 +42,30 @@ QString line(const QByteArray& bytes, qsizetype start, qsizetype next)
     return Cp1252::decode(data + start, end - start);
 }
 
+bool finitEnCrLf(const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    const qsizetype size = bytes.size();
+    if (size > 0 && data[size - 1] != '\n')
+        return false; // a last line without its end
+    for (qsizetype p = 0; p < size;) {
+        const void* hit = std::memchr(data + p, '\n', static_cast<size_t>(size - p));
+        if (!hit)
+            break;
+        const qsizetype lf = static_cast<const char*>(hit) - data;
+        if (lf == 0 || data[lf - 1] != '\r')
+            return false;
+        p = lf + 1;
+    }
+    return true;
+}
+
+QStringList splitLines(const QByteArray& bytes, bool* crlf)
+{
+    *crlf = finitEnCrLf(bytes);
+    return splitLines(bytes);
+}
+
 QStringList splitLines(const QByteArray& bytes)
 {
     const QList<qsizetype> starts = lineStarts(bytes);
@@ -64,6 +88,67 @@ QByteArray joinLines(const QStringList& lines)
         *p++ = '\r';
         *p++ = '\n';
     }
+    out.truncate(p - out.constData());
+    return out;
+}
+
+namespace {
+
+// The same line: most often the very same string, shared by the rule that made the new lines.
+bool memeLigne(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+} // namespace
+
+QByteArray joinLines(const QStringList& lines, const QStringList& before, const QByteArray& bytesBefore)
+{
+    // Each line before is one byte per character (it was decoded from them) and its CR LF.
+    qsizetype tailleAvant = 0;
+    for (const QString& l : before)
+        tailleAvant += l.size() + 2;
+    if (tailleAvant != bytesBefore.size())
+        return joinLines(lines);
+    const qsizetype nb = before.size(), nl = lines.size();
+    qsizetype debut = 0;
+    while (debut < nb && debut < nl && memeLigne(before.at(debut), lines.at(debut)))
+        ++debut;
+    qsizetype fin = 0;
+    while (fin < nb - debut && fin < nl - debut && memeLigne(before.at(nb - 1 - fin), lines.at(nl - 1 - fin)))
+        ++fin;
+    qsizetype octetsDebut = 0;
+    for (qsizetype i = 0; i < debut; ++i)
+        octetsDebut += before.at(i).size() + 2;
+    qsizetype octetsFin = 0;
+    for (qsizetype i = nb - fin; i < nb; ++i)
+        octetsFin += before.at(i).size() + 2;
+    qsizetype total = octetsDebut + octetsFin;
+    for (qsizetype i = debut; i < nl - fin; ++i)
+        total += lines.at(i).size() + 2;
+    QByteArray out(total, Qt::Uninitialized);
+    char* p = out.data();
+    const char* avant = bytesBefore.constData();
+    std::memcpy(p, avant, static_cast<size_t>(octetsDebut));
+    p += octetsDebut;
+    // Between them, line for line when the count is kept (marks set, one line changed).
+    const bool enPlace = nb - fin - debut == nl - fin - debut;
+    qsizetype source = octetsDebut;
+    for (qsizetype i = debut; i < nl - fin; ++i) {
+        const QString& l = lines.at(i);
+        const qsizetype tailleSource = enPlace ? before.at(i).size() + 2 : 0;
+        if (enPlace && memeLigne(before.at(i), l)) {
+            std::memcpy(p, avant + source, static_cast<size_t>(tailleSource));
+            p += tailleSource;
+        } else {
+            p = Cp1252::encodeInto(l, p);
+            *p++ = '\r';
+            *p++ = '\n';
+        }
+        source += tailleSource;
+    }
+    std::memcpy(p, avant + bytesBefore.size() - octetsFin, static_cast<size_t>(octetsFin));
+    p += octetsFin;
     out.truncate(p - out.constData());
     return out;
 }

@@ -13,8 +13,16 @@ QStringList splitLines(const QByteArray& bytes);
 // entry than there are lines), found by one scan for LF. line() decodes one of them.
 QList<qsizetype> lineStarts(const QByteArray& bytes);
 QString line(const QByteArray& bytes, qsizetype start, qsizetype next);
+// Whether every line ends with CR LF, that is whether joinLines gives these very bytes back.
+bool finitEnCrLf(const QByteArray& bytes);
+// splitLines, with *crlf = finitEnCrLf(bytes).
+QStringList splitLines(const QByteArray& bytes, bool* crlf);
 // Every line followed by CR LF.
 QByteArray joinLines(const QStringList& lines);
+// The same bytes, for lines made from earlier ones (before, whose bytes bytesBefore are
+// joinLines(before)): the lines they keep at the start, at the end and, when the count between
+// stays, in their place are copied from bytesBefore instead of being encoded again.
+QByteArray joinLines(const QStringList& lines, const QStringList& before, const QByteArray& bytesBefore);
 
 enum class Etat { Ok, Absent, Illisible };
 

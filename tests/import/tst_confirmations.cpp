@@ -88,12 +88,16 @@ private slots:
     void rapprochement();
     void indicatifDeBase_data();
     void indicatifDeBase();
+    void indicatifsDuJournal_data();
+    void indicatifsDuJournal();
     void fenetreChangee();
     void deuxRecordsPourUnQso();
     void apercu();
     void marquerNeChangeQueLaMarque();
     void confirmerEtAnnuler();
     void rienAConfirmer();
+    void journalChangeParUnAutreProgramme();
+    void uneLigneEnDeuxExemplaires();
     void importConfirme();
 };
 
@@ -195,6 +199,42 @@ void TestConfirmations::indicatifDeBase()
     QCOMPARE(vyr::indicatifDeBase(indicatif), base);
 }
 
+void TestConfirmations::indicatifsDuJournal_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<int>("numero"); // 0 when none
+    QTest::newRow("small letters in the log") << QByteArray("F4LOW") << 1;
+    QTest::newRow("twelve characters") << QByteArray("F4ABCDEFGHIJ") << 2;
+    QTest::newRow("a character other than letters and digits") << QByteArray("F4-ODD") << 3;
+    QTest::newRow("a short call sign, beginning of another") << QByteArray("F4AB") << 4;
+    QTest::newRow("the base of the log's portable spelling") << QByteArray("F4ABC") << 5;
+    QTest::newRow("the log's portable spelling") << QByteArray("F4ABC/P") << 5;
+    QTest::newRow("another portable piece") << QByteArray("f4-odd/m") << 3;
+    QTest::newRow("same digits and letters, another call") << QByteArray("F4ABCDEFGHI") << 0;
+}
+
+void TestConfirmations::indicatifsDuJournal()
+{
+    // Call signs as logs hold them, each found by its own record alone, and by the index of
+    // every QSO of the log as the import builds it.
+    QFETCH(QByteArray, call);
+    QFETCH(int, numero);
+    const QStringList lignes { qso("f4low", "93001A", "05/03/14", "09:00", "SSB", "14 Mhz", false),
+                               qso("F4ABCDEFGHIJ", "93002A", "05/03/14", "09:00", "SSB", "14 Mhz", false),
+                               qso("F4-ODD", "93003A", "05/03/14", "09:00", "SSB", "14 Mhz", false),
+                               qso("F4AB", "93004A", "05/03/14", "09:00", "SSB", "14 Mhz", false),
+                               qso("F4ABC_P", "93005A", "05/03/14", "09:00", "SSB", "14 Mhz", false) };
+    const LectureAdif lecture = lireAdif(confirmation(call, "20140305", "0900", "20m", "SSB"));
+    const Confirmations::Apercu a = Confirmations::preparer(lecture, lignes, 30);
+    QCOMPARE(a.entrees.size(), 1);
+    QCOMPARE(a.entrees.first().resultat.qso, numero);
+    QCOMPARE(int(a.entrees.first().resultat.issue),
+             int(numero ? Confirmations::Issue::Confirme : Confirmations::Issue::AucunQso));
+    const Confirmations::Resultat r
+        = Confirmations::Index(lignes).chercher(Confirmations::demande(lecture.records.first()), 30);
+    QCOMPARE(r.qso, numero);
+}
+
 void TestConfirmations::fenetreChangee()
 {
     const LectureAdif l = lireAdif(confirmation("F5ABC", "20140305", "0945", "20m", "SSB"));
@@ -275,6 +315,48 @@ void TestConfirmations::confirmerEtAnnuler()
     QVERIFY2(p.messages.questions.first().contains(QStringLiteral("la confirmation de 2 QSO")),
              qPrintable(p.messages.questions.first()));
     QCOMPARE(p.dossier.read(QStringLiteral("F4QSL_DID.log")), avant);
+}
+
+void TestConfirmations::journalChangeParUnAutreProgramme()
+{
+    // Between the list's load and "Confirmer", another program put a QSO at the top of the log:
+    // the QSOs are found where they now stand, and that QSO is kept.
+    const QStringList lignes = journal();
+    Poste p(TextFile::joinLines(lignes));
+    const QString autre = qso("F9NEW", "93009A", "01/03/14", "08:00", "SSB", "14 Mhz", false);
+    QStringList change = lignes;
+    change.prepend(autre);
+    QVERIFY(TextFile::remplacer(p.dossier.file(QStringLiteral("F4QSL_DID.log")), TextFile::joinLines(change),
+                                QStringLiteral("Autre.tmp")));
+    QVERIFY(confirmerLignes(p.log, { lignes.at(1), lignes.at(5) }));
+    QCOMPARE(p.dossier.read(QStringLiteral("F4QSL_DID.log")),
+             TextFile::joinLines(Confirmations::marquer(change, { 3, 7 })));
+    QCOMPARE(p.log.lignes(), Confirmations::marquer(change, { 3, 7 }));
+
+    // The same for the confirmations of a file: matched again on the log as it now is.
+    QStringList encore = Confirmations::marquer(change, { 3, 7 });
+    encore.prepend(qso("F9NEX", "93008A", "01/03/14", "07:00", "SSB", "14 Mhz", false));
+    QVERIFY(TextFile::remplacer(p.dossier.file(QStringLiteral("F4QSL_DID.log")), TextFile::joinLines(encore),
+                                QStringLiteral("Autre.tmp")));
+    QVERIFY(confirmerAdif(p.log, lireAdif(confirmation("F5ABC", "20140305", "0900", "20m", "SSB")), 30));
+    QCOMPARE(p.dossier.read(QStringLiteral("F4QSL_DID.log")),
+             TextFile::joinLines(Confirmations::marquer(encore, { 3 })));
+    QCOMPARE(p.log.lignes(), Confirmations::marquer(encore, { 3 }));
+}
+
+void TestConfirmations::uneLigneEnDeuxExemplaires()
+{
+    // A line the log holds twice, chosen once, is marked once: the first that is not yet.
+    const QStringList lignes = journal();
+    QStringList double_ = lignes;
+    double_.insert(3, lignes.at(1));
+    Poste p(TextFile::joinLines(double_));
+    QVERIFY(confirmerLignes(p.log, { lignes.at(1) }));
+    QCOMPARE(p.dossier.read(QStringLiteral("F4QSL_DID.log")),
+             TextFile::joinLines(Confirmations::marquer(double_, { 2 })));
+    QVERIFY(confirmerLignes(p.log, { lignes.at(1), lignes.at(6) }));
+    QCOMPARE(p.dossier.read(QStringLiteral("F4QSL_DID.log")),
+             TextFile::joinLines(Confirmations::marquer(double_, { 2, 4, 8 })));
 }
 
 void TestConfirmations::rienAConfirmer()

@@ -6,10 +6,15 @@
 #include "logstore/Cp1252.h"
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
+#include "logstore/Prenoms.h"
 #include "logstore/TextFile.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vyr;
 using namespace vyr::test;
@@ -67,6 +72,10 @@ private slots:
     void unreadableLogGivesErrorNumber();
     void largeLogLoads();
     void creerLogMakesEmptyFile();
+    void savesInARowGiveWholeFiles();
+    void logChangedByAnotherProgramBetweenTwoSaves_data();
+    void logChangedByAnotherProgramBetweenTwoSaves();
+    void knownFirstNameLeavesTheListUnwritten();
 };
 
 void TestLogStore::rewritesGiveWholeFiles_data()
@@ -241,3 +250,123 @@ void TestLogStore::creerLogMakesEmptyFile()
 
 QTEST_GUILESS_MAIN(TestLogStore)
 #include "tst_logstore.moc"
+
+void TestLogStore::savesInARowGiveWholeFiles()
+{
+    // From a damaged log, every kind of save in turn: each file is the one before with that
+    // change, every untouched line byte for byte.
+    Banc t;
+    const QByteArray original = logAbime();
+    t.dir.write("F1ABC_DID.log", original);
+    QCOMPARE(t.log.Charger_Log(), LogStore::Chargement::Ok);
+    QList<QByteArray> lignes = original.split('\n');
+    for (QByteArray& l : lignes) {
+        if (l.endsWith('\r'))
+            l.chop(1);
+        l += "\r\n";
+    }
+    const QString n1 = qso("F9NEW", "04/01/14", "12:00");
+    const QString n2 = qso("F8NEW", "02/01/14", "12:00");
+    const QString n3 = qso("F7NEW", "05/01/14", "12:00", true);
+    const QByteArray b1 = Cp1252::encode(n1) + "\r\n", b2 = Cp1252::encode(n2) + "\r\n",
+                     b3 = Cp1252::encode(n3) + "\r\n";
+    QVERIFY(t.log.Ajouter_QSO(n1));
+    QCOMPARE(t.dir.read("F1ABC_DID.log"), lignes.join() + b1);
+    QVERIFY(t.log.Inserer_QSO_Date(n2));
+    QCOMPARE(t.dir.read("F1ABC_DID.log"),
+             lignes[0] + lignes[1] + lignes[2] + lignes[3] + lignes[4] + b2 + lignes[5] + b1);
+    QCOMPARE(t.log.derniereLigneEcrite(), 5);
+    QVERIFY(t.log.Modifier_QSO(n3, t.log.lignes().at(3)));
+    QCOMPARE(t.dir.read("F1ABC_DID.log"), lignes[0] + lignes[1] + lignes[2] + b3 + lignes[4] + b2 + lignes[5] + b1);
+    QCOMPARE(t.log.derniereLigneEcrite(), 3);
+    QVERIFY(t.log.Supprimer_QSO(t.log.lignes().at(0)));
+    const QByteArray attendu = lignes[1] + lignes[2] + b3 + lignes[4] + b2 + lignes[5] + b1;
+    QCOMPARE(t.dir.read("F1ABC_DID.log"), attendu);
+    QCOMPARE(t.log.lignes(), TextFile::splitLines(attendu));
+    QVERIFY(t.messages.shown.isEmpty());
+}
+
+void TestLogStore::logChangedByAnotherProgramBetweenTwoSaves_data()
+{
+    QTest::addColumn<QString>("changement");
+    QTest::addColumn<QStringList>("attendu"); // the log after the second save
+    const QString a = qso("F1AAA", "01/01/14", "10:00");
+    const QString b = qso("F2BBB", "02/01/14", "10:00");
+    const QString c = qso("F3CCC", "03/01/14", "10:00");
+    const QString d = qso("F4DDD", "04/01/14", "10:00");
+    const QString n = qso("F9NEW", "05/01/14", "10:00");
+    QTest::newRow("a QSL mark set in place, same size, same instant")
+        << "marque" << QStringList { qso("F1AAA", "01/01/14", "10:00", true), b, c, n };
+    QTest::newRow("a line appended") << "ajout" << QStringList { a, b, c, d, n };
+    QTest::newRow("written anew under another inode") << "nouveau" << QStringList { d, a, n };
+    QTest::newRow("emptied") << "vide" << QStringList { n };
+}
+
+void TestLogStore::logChangedByAnotherProgramBetweenTwoSaves()
+{
+    // The log store keeps the bytes of its last save; a log another program changed since is
+    // read anew, and the next save is made on what that program wrote: nothing of it is lost.
+    QFETCH(QString, changement);
+    QFETCH(QStringList, attendu);
+    Banc t;
+    const QString a = qso("F1AAA", "01/01/14", "10:00");
+    const QString b = qso("F2BBB", "02/01/14", "10:00");
+    const QString c = qso("F3CCC", "03/01/14", "10:00");
+    const QString d = qso("F4DDD", "04/01/14", "10:00");
+    const QString chemin = t.dir.file("F1ABC_DID.log");
+    t.dir.write("F1ABC_DID.log", crlf({ a, b }));
+    QCOMPARE(t.log.Charger_Log(), LogStore::Chargement::Ok);
+    QVERIFY(t.log.Ajouter_QSO(c));
+    QCOMPARE(t.dir.read("F1ABC_DID.log"), crlf({ a, b, c }));
+    if (changement == "marque") {
+        // One byte changed where it stood, and the moment of the last write put back: the
+        // file's size, inode and time are those the save left.
+        struct stat avant;
+        QCOMPARE(::stat(QFile::encodeName(chemin).constData(), &avant), 0);
+        const int fd = ::open(QFile::encodeName(chemin).constData(), O_WRONLY);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::pwrite(fd, "*", 1, Ligne_QSO::QSL.debut - 1), ssize_t(1));
+        ::close(fd);
+        const struct timespec temps[2] = { avant.st_atim, avant.st_mtim };
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(chemin).constData(), temps, 0), 0);
+        struct stat apres;
+        QCOMPARE(::stat(QFile::encodeName(chemin).constData(), &apres), 0);
+        QCOMPARE(apres.st_size, avant.st_size);
+        QCOMPARE(apres.st_ino, avant.st_ino);
+        QCOMPARE(apres.st_mtim.tv_nsec, avant.st_mtim.tv_nsec);
+    } else if (changement == "ajout") {
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write(crlf({ d }));
+    } else if (changement == "nouveau") {
+        QVERIFY(TextFile::remplacer(chemin, crlf({ d, a }), "Autre.tmp"));
+    } else {
+        QVERIFY(TextFile::remplacer(chemin, QByteArray(), "Autre.tmp"));
+    }
+    QVERIFY(t.log.Ajouter_QSO(qso("F9NEW", "05/01/14", "10:00")));
+    QCOMPARE(t.dir.read("F1ABC_DID.log"), crlf(attendu));
+    QCOMPARE(t.log.lignes(), attendu);
+    QCOMPARE(t.log.derniereLigneEcrite(), attendu.size() - 1);
+    QVERIFY(t.messages.shown.isEmpty());
+}
+
+void TestLogStore::knownFirstNameLeavesTheListUnwritten()
+{
+    // A QSO with a station the first-name list already holds under that name leaves the list as
+    // it is (no rewrite: the same file); another name is written before the log.
+    Banc t;
+    t.dir.write("F1ABC_DID.log", QByteArray());
+    const QByteArray liste = crlf({ "F1AAA        75 ANNE", "Q9ABC        93 JEAN" });
+    t.dir.write(Prenoms::kNomFichier, liste);
+    const auto version = versionFichier(t.dir.file(Prenoms::kNomFichier));
+    QCOMPARE(t.log.Charger_Log(), LogStore::Chargement::Ok);
+    const QString q = qso("Q9ABC", "01/01/14", "10:00");
+    QVERIFY(t.log.Ajouter_QSO(q, Prenoms::enregistrement("Q9ABC", "93", "JEAN")));
+    QCOMPARE(t.dir.read("F1ABC_DID.log"), crlf({ q }));
+    QCOMPARE(t.dir.read(Prenoms::kNomFichier), liste);
+    QCOMPARE(versionFichier(t.dir.file(Prenoms::kNomFichier)), version);
+    QVERIFY(t.log.Ajouter_QSO(q, Prenoms::enregistrement("Q9ABC", "93", "JEANNE")));
+    QCOMPARE(t.dir.read(Prenoms::kNomFichier), crlf({ "F1AAA        75 ANNE", "Q9ABC        93 JEANNE" }));
+    QVERIFY(versionFichier(t.dir.file(Prenoms::kNomFichier)) != version);
+    QVERIFY(t.messages.shown.isEmpty());
+}

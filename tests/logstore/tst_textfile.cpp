@@ -31,6 +31,9 @@ private slots:
     void splitLines();
     void listFromBytes_data();
     void listFromBytes();
+    void joinLinesFromEarlierLines_data();
+    void joinLinesFromEarlierLines();
+    void joinLinesCopiesTheKeptLines();
     void replaceWritesWholeFileAndLeavesNoScratch();
     void replaceFailureKeepsOldFile_data();
     void replaceFailureKeepsOldFile();
@@ -110,6 +113,10 @@ void TestTextFile::splitLines_data()
     QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList { "a", "b" } << QByteArray("a\r\nb\r\n");
     QTest::newRow("bare lf and last line without end")
         << QByteArray("a\nb\r\nc") << QStringList { "a", "b", "c" } << QByteArray("a\r\nb\r\nc\r\n");
+    QTest::newRow("last line without end")
+        << QByteArray("a\r\nb") << QStringList { "a", "b" } << QByteArray("a\r\nb\r\n");
+    QTest::newRow("empty line with a bare lf")
+        << QByteArray("a\r\n\nb\r\n") << QStringList { "a", "", "b" } << QByteArray("a\r\n\r\nb\r\n");
     QTest::newRow("empty lines") << QByteArray("\r\n\r\nx\r\n") << QStringList { "", "", "x" }
                                  << QByteArray("\r\n\r\nx\r\n");
     QTest::newRow("a CR inside a line stays")
@@ -117,6 +124,8 @@ void TestTextFile::splitLines_data()
     QTest::newRow("a CR ending the last line without its LF stays")
         << QByteArray("a\r\nb\r") << QStringList { "a", "b\r" } << QByteArray("a\r\nb\r\r\n");
     QTest::newRow("a lone LF") << QByteArray("\n") << QStringList { "" } << QByteArray("\r\n");
+    QTest::newRow("a CR at the end of a line stays")
+        << QByteArray("a\r\r\n") << QStringList { "a\r" } << QByteArray("a\r\r\n");
     QTest::newRow("high bytes") << QByteArray("\xE9t\xE9 \x80\x81\x9D\r\n")
                                 << QStringList { QString::fromUtf8("été €") + QChar(0x81) + QChar(0x9D) }
                                 << QByteArray("\xE9t\xE9 \x80\x81\x9D\r\n");
@@ -129,6 +138,60 @@ void TestTextFile::splitLines()
     QFETCH(QByteArray, rewritten);
     QCOMPARE(TextFile::splitLines(bytes), lines);
     QCOMPARE(TextFile::joinLines(lines), rewritten);
+    // Whether the lines give these very bytes back is told with them.
+    bool crlf = !(bytes == rewritten);
+    QCOMPARE(TextFile::splitLines(bytes, &crlf), lines);
+    QCOMPARE(crlf, bytes == rewritten);
+}
+
+void TestTextFile::joinLinesFromEarlierLines_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("lines");
+    const QString a = "F1AAA  JEAN", b = QString::fromUtf8("F2BBB  FRANÇOIS €"), c = "F3CCC  PAUL", d = "F4DDD  ANNE",
+                  x = QString::fromUtf8("F9NEW  ANDRÉ");
+    QTest::newRow("one line added at the end") << QStringList { a, b, c } << QStringList { a, b, c, x };
+    QTest::newRow("one line inserted") << QStringList { a, b, c } << QStringList { a, x, b, c };
+    QTest::newRow("one line added at the start") << QStringList { a, b, c } << QStringList { x, a, b, c };
+    QTest::newRow("one line changed") << QStringList { a, b, c, d } << QStringList { a, b, x, d };
+    QTest::newRow("marks here and there") << QStringList { a, b, c, d, a } << QStringList { x, b, x, d, x };
+    QTest::newRow("one line deleted") << QStringList { a, b, c, d } << QStringList { a, c, d };
+    QTest::newRow("the same lines") << QStringList { a, b, c } << QStringList { a, b, c };
+    QTest::newRow("every line new") << QStringList { a, b } << QStringList { c, d, x };
+    QTest::newRow("from an empty log") << QStringList {} << QStringList { x };
+    QTest::newRow("to an empty log") << QStringList { a, b } << QStringList {};
+    QTest::newRow("a line the same as its neighbours") << QStringList { a, a, a } << QStringList { a, a, a, a };
+    QTest::newRow("characters without a byte")
+        << QStringList { a, b } << QStringList { a, QString::fromUtf8("F5Ω 😀 X"), b };
+}
+
+void TestTextFile::joinLinesFromEarlierLines()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, lines);
+    QCOMPARE(TextFile::joinLines(lines, before, TextFile::joinLines(before)), TextFile::joinLines(lines));
+    // Lines equal to earlier ones but made anew give the same bytes.
+    QStringList copies;
+    for (const QString& l : lines)
+        copies.append(QString(l.constData(), l.size()));
+    QCOMPARE(TextFile::joinLines(copies, before, TextFile::joinLines(before)), TextFile::joinLines(lines));
+}
+
+void TestTextFile::joinLinesCopiesTheKeptLines()
+{
+    // The kept lines are the earlier bytes, not encoded again: bytes that are not the earlier
+    // lines' (of the same size) show through; bytes of another size are not taken at all.
+    const QStringList before { "aaa", "bbb", "ccc", "ddd" };
+    const QStringList lines { "aaa", "XX", "bbb", "ccc", "ddd" };
+    QCOMPARE(TextFile::joinLines(lines, before, "111\r\n222\r\n333\r\n444\r\n"),
+             QByteArray("111\r\nXX\r\n222\r\n333\r\n444\r\n"));
+    const QStringList fin { "aaa", "bbb", "XX" };
+    QCOMPARE(TextFile::joinLines(fin, before, "111\r\n222\r\n333\r\n444\r\n"), QByteArray("111\r\n222\r\nXX\r\n"));
+    const QStringList marques { "aaa", "bbX", "ccc", "ddX" };
+    QCOMPARE(TextFile::joinLines(marques, before, "111\r\n222\r\n333\r\n444\r\n"),
+             QByteArray("111\r\nbbX\r\n333\r\nddX\r\n"));
+    QCOMPARE(TextFile::joinLines(lines, before, "111\r\n222\r\n333\r\n444\n"),
+             QByteArray("aaa\r\nXX\r\nbbb\r\nccc\r\nddd\r\n"));
 }
 
 void TestTextFile::listFromBytes_data()

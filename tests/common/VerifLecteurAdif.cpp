@@ -117,9 +117,11 @@ QString verifierLecteurAdif(const QByteArray& octets)
 
     const QStringList log = petitLog();
     const ImportAdif::Apercu a = ImportAdif::preparer(lecture, log, nullptr);
-    if (a.importes + a.ignores != lecture.records.size() || a.nombre() != lecture.records.size())
-        return QStringLiteral("%1 imported + %2 skipped for %3 records")
+    // A record of the log's own QSO with its QSL received confirms it.
+    if (a.importes + a.confirmes + a.ignores != lecture.records.size() || a.nombre() != lecture.records.size())
+        return QStringLiteral("%1 imported + %2 confirmed + %3 skipped for %4 records")
             .arg(a.importes)
+            .arg(a.confirmes)
             .arg(a.ignores)
             .arg(lecture.records.size());
     for (const ImportAdif::Entree& e : a.entrees()) {

@@ -247,7 +247,8 @@ Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* 
         v.dpt = v.ref.left(2).toLower();
     // The first word, in capitals, cut to its column.
     const QString nom = texteDuJournal(f[NAME].toUpper()).simplified();
-    v.prenom = nom.section(QLatin1Char(' '), 0, 0).left(Ligne_QSO::Prenom.largeur);
+    const qsizetype blanc = nom.indexOf(QLatin1Char(' '));
+    v.prenom = nom.left(qMin<qsizetype>(blanc < 0 ? nom.size() : blanc, Ligne_QSO::Prenom.largeur));
     v.qsl = f[QSL_RCVD].trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
 
     if (const Champ* trop = Ligne_QSO::premierChampTropLong(v)) {
@@ -603,6 +604,13 @@ Controle::Controle(const QStringList& lignesLog, const ListeOuvrages* liste)
 
 Controle::Controle(Controle&&) noexcept = default;
 Controle::~Controle() = default;
+
+void Controle::prevoir(qsizetype records)
+{
+    // The file's QSOs and abbeys join the tables: room for them at once.
+    m->qsosFichier.reserve(records);
+    m->abbayes.reserve(m->abbayes.size() + records);
+}
 
 void Controle::entete(const QList<ChampAdif>& champs)
 {

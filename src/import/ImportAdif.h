@@ -114,6 +114,8 @@ public:
     // The header of the file, before its records: this program's own standard export puts the
     // abbey name in COMMENT.
     void entete(const QList<ChampAdif>& champs);
+    // About how many records are coming (room made for them; more or fewer may come).
+    void prevoir(qsizetype records);
     void ajouter(const RecordAdif& r);
     // The outcome; the records are read again through relire when their texts are asked for.
     Apercu resultat(Apercu::Relecture relire, Apercu::Reprise reprise) &&;

@@ -103,6 +103,9 @@ Preparation preparerFichierAdif(const QString& chemin, const QStringList& lignes
     if (!ouvrirFichierAdif(chemin, &fichier, message))
         return Preparation::Refusee;
     ImportAdif::Controle controle(lignesLog, liste);
+    // A record of a logger's export takes a hundred bytes or more; past a few hundred thousand the
+    // tables grow as the QSOs come (a general log's file holds few DID QSOs).
+    controle.prevoir(qMin<qint64>(fichier.size() / 100, 300000));
     // The operator's "Annuler" and the bound on the records both stop the reading.
     std::atomic<bool> tropGros { false };
     SuiviLecture s = suivi;

@@ -505,8 +505,11 @@ FinLecture Lecteur::lire(const std::function<void(RecordAdif&&)>& recevoir, Lect
     bool assez = false; // the one record read again is read
     auto fermer = [&] {
         assez = m_relecture;
+        const qsizetype champs = courant.champs.size();
         recevoir(std::move(courant));
         courant = RecordAdif();
+        // The next record has about as many fields: one block for them.
+        courant.champs.reserve(champs);
         ouvert = false;
         sauter = false;
         ++numeroRecord;

@@ -22,6 +22,17 @@
 
 namespace vyr::bench {
 
+void MessagesInterdits::inform(const QString& texte)
+{
+    qFatal("unexpected message: %s", qPrintable(texte));
+}
+
+bool MessagesInterdits::ask(const QString& texte)
+{
+    qFatal("unexpected question: %s", qPrintable(texte));
+    return false;
+}
+
 namespace {
 
 struct Groupe

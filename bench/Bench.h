@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Messages.h"
+
 #include <QString>
 
 class QWidget;
@@ -50,6 +52,24 @@ double mediane(const QString& nomComplet);
 // Writes a generated log of n QSOs (call signs, the 96 departments, dates over 20 years) to the
 // file and returns its lines.
 QStringList genererLog(int n, const QString& chemin, unsigned graine = 42);
+
+// The messages of a run that must show none: any message or question stops the benchmark (a
+// figure measured past an error box would time the wrong thing).
+class MessagesInterdits : public IMessages
+{
+public:
+    void inform(const QString& texte) override;
+    bool ask(const QString& texte) override;
+};
+
+// The messages of a run that shows some on its way and does not look at them: each is taken as
+// read, each question answered yes.
+class MessagesMuets : public IMessages
+{
+public:
+    void inform(const QString&) override { }
+    bool ask(const QString&) override { return true; }
+};
 
 // The floor for a file of these bytes: read them, write them to a scratch file, flush to disk.
 void plancherFichier(const QString& dossier, const QByteArray& octets);

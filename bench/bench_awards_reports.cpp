@@ -27,18 +27,6 @@
 
 namespace {
 
-// No window of this group asks or tells anything on a readable log: any message is a failure.
-class MessagesInterdits : public vyr::IMessages
-{
-public:
-    void inform(const QString& t) override { qFatal("unexpected message: %s", qPrintable(t)); }
-    bool ask(const QString& t) override
-    {
-        qFatal("unexpected question: %s", qPrintable(t));
-        return false;
-    }
-};
-
 struct Contexte
 {
     explicit Contexte(const QString& dossier)
@@ -48,7 +36,8 @@ struct Contexte
         session.setIndicatif(QStringLiteral("F6ABC"));
     }
     vyr::SettingsStore reglages;
-    MessagesInterdits messages;
+    // No window of this group asks or tells anything on a readable log.
+    vyr::bench::MessagesInterdits messages;
     vyr::SystemClock horloge;
     vyr::Session session;
     QStringList lignes;

@@ -15,24 +15,12 @@ using namespace vyr::bench;
 
 namespace {
 
-// A save of the log store tells the operator only when it fails: any message stops the benchmark,
-// so that a refused save is never timed as a quick one.
-class MessagesInterdits : public IMessages
-{
-public:
-    void inform(const QString& t) override { qFatal("message: %s", qPrintable(t)); }
-    bool ask(const QString& t) override
-    {
-        qFatal("question: %s", qPrintable(t));
-        return false;
-    }
-};
-
 struct Contexte
 {
     QString dossier;
     std::unique_ptr<SettingsStore> reglages;
-    MessagesInterdits messages;
+    // A save tells the operator only when it fails: a refused save is never timed as a quick one.
+    vyr::bench::MessagesInterdits messages;
     SystemClock horloge;
     std::unique_ptr<Session> session;
     std::unique_ptr<LogStore> log;

@@ -21,17 +21,6 @@ using namespace vyr::bench;
 
 namespace {
 
-class MessagesInterdits : public IMessages
-{
-public:
-    void inform(const QString& t) override { qFatal("message: %s", qPrintable(t)); }
-    bool ask(const QString& t) override
-    {
-        qFatal("question: %s", qPrintable(t));
-        return false;
-    }
-};
-
 void verifier(bool reussi, const char* quoi)
 {
     if (!reussi)
@@ -42,7 +31,7 @@ struct Contexte
 {
     QString dossier;
     std::unique_ptr<SettingsStore> reglages;
-    MessagesInterdits messages;
+    vyr::bench::MessagesInterdits messages;
     SystemClock horloge;
     std::unique_ptr<Session> session;
     std::unique_ptr<LogStore> log;

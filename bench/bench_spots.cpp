@@ -22,18 +22,11 @@ using namespace vyr::bench;
 
 namespace {
 
-class MessagesMuets : public IMessages
-{
-public:
-    void inform(const QString&) override { }
-    bool ask(const QString&) override { return true; }
-};
-
 struct Contexte
 {
     QString dossier;
     std::unique_ptr<SettingsStore> reglages;
-    MessagesMuets messages;
+    vyr::bench::MessagesMuets messages;
     SystemClock horloge;
     std::unique_ptr<Session> session;
     std::unique_ptr<LogStore> log;

@@ -21,17 +21,6 @@
 
 namespace {
 
-class MessagesInterdits : public vyr::IMessages
-{
-public:
-    void inform(const QString& t) override { qFatal("unexpected message: %s", qPrintable(t)); }
-    bool ask(const QString& t) override
-    {
-        qFatal("unexpected question: %s", qPrintable(t));
-        return false;
-    }
-};
-
 struct Contexte
 {
     explicit Contexte(const QString& dossier)
@@ -41,7 +30,7 @@ struct Contexte
         session.setIndicatif(QStringLiteral("F6ABC"));
     }
     vyr::SettingsStore reglages;
-    MessagesInterdits messages;
+    vyr::bench::MessagesInterdits messages;
     vyr::SystemClock horloge;
     vyr::Session session;
     vyr::ListeDidModel liste;

@@ -25,17 +25,6 @@
 
 namespace {
 
-class Messages : public vyr::IMessages
-{
-public:
-    void inform(const QString& t) override { qFatal("message: %s", qPrintable(t)); }
-    bool ask(const QString& t) override
-    {
-        qFatal("question: %s", qPrintable(t));
-        return false;
-    }
-};
-
 // What the log says of the reference on the band, read line by line.
 QString statutAttendu(const QStringList& lignes, const QString& ref, const QString& bande)
 {
@@ -78,7 +67,7 @@ struct Poste
         log = std::make_unique<vyr::LogStore>(*session);
     }
     vyr::SettingsStore reglages;
-    Messages messages;
+    vyr::bench::MessagesInterdits messages;
     vyr::SystemClock horloge;
     std::unique_ptr<vyr::Session> session;
     std::unique_ptr<vyr::LogStore> log;

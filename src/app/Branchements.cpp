@@ -8,6 +8,7 @@
 #include "platform/qt/ReseauModule.h"
 #include "radio/RadioBandeMode.h"
 #include "reflist/MajOuvrages.h"
+#include "spots/SpotSignale.h"
 #include "ui/AdressesServeurs.h"
 #include "ui/Aff_Contacte.h"
 #include "ui/Carte_Acti_DID.h"
@@ -31,6 +32,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStatusBar>
+
+#include <utility>
 
 namespace vyr {
 
@@ -80,6 +84,7 @@ Branchements::Branchements(Main& main, Session& session, LogStore& log, IDownloa
         dialogue.exec();
     });
     brancher(Main::Entree::Spots, [this] { ouvrirSpots(); });
+    brancher(Main::Entree::Signaler, [this] { signalerQso(); });
     const QString programmeWeb = ProcessusWeb::trouverProgramme(QCoreApplication::applicationDirPath());
     cluster = new ProcessusWeb(m_session, ProtocoleWeb::Fenetre::Cluster, programmeWeb, this);
     reglement = new ProcessusWeb(m_session, ProtocoleWeb::Fenetre::Reglement, programmeWeb, this);
@@ -214,8 +219,46 @@ void Branchements::ouvrirSpots()
                     if (m_main.qsoDepuisSpot(indicatif, bande, reference, mode) && accorderRadio && hz > 0)
                         accorderRadio(hz, modeRadio(mode, hz));
                 });
+        connect(w, &Spots_DID::reponseNoeud, this, &Branchements::montrerReponse);
         return w;
     });
+}
+
+void Branchements::signalerQso()
+{
+    if (!spots || !spots->noeudPret()) {
+        m_session.messages().inform(
+            QStringLiteral("Aucun nœud DX-cluster n'est connecté : le QSO n'est pas signalé.\n"
+                           "Ouvrez « Spots DID » (Ctrl+D) et attendez « Connecté à … » avant de signaler un QSO."));
+        return;
+    }
+    SpotSignale::Qso qso;
+    QString pourquoi;
+    if (!m_main.qsoASignaler(&qso, &pourquoi)) {
+        m_session.messages().inform(pourquoi);
+        return;
+    }
+    const QString commande
+        = SpotSignale::commande(qso, SpotSignale::frequence(qso, frequenceRadio ? frequenceRadio() : 0));
+    if (!spots->envoyerAuNoeud(commande))
+        return; // ready a moment ago: not reached
+    m_spotEnvoye = commande;
+    m_indicatifSignale = qso.indicatif;
+    m_main.statusBar()->showMessage(QStringLiteral("Spot envoyé au nœud : %1").arg(commande));
+}
+
+void Branchements::montrerReponse(const QStringList& lignes)
+{
+    if (m_spotEnvoye.isEmpty())
+        return;
+    const QString commande = std::exchange(m_spotEnvoye, QString());
+    const QStringList reponse = SpotSignale::reponse(lignes, m_indicatifSignale);
+    m_main.statusBar()->clearMessage();
+    if (reponse.isEmpty())
+        m_session.messages().inform(QStringLiteral("Le nœud n'a rien répondu au spot « %1 ».").arg(commande));
+    else
+        m_session.messages().inform(
+            QStringLiteral("Réponse du nœud au spot « %1 » :\n%2").arg(commande, reponse.join(QLatin1Char('\n'))));
 }
 
 } // namespace vyr

@@ -62,6 +62,9 @@ public:
     // Tunes the radio to a chosen spot (frequency in hertz, Hamlib mode or empty); nothing when
     // the program has no radio.
     std::function<void(qint64 hz, const QString& modeRadio)> accorderRadio;
+    // The radio's frequency in hertz while it is on and answering, else 0: the frequency of a QSO
+    // signalled to the node. None when the program has no radio.
+    std::function<qint64()> frequenceRadio;
 
     // The objectNames of the main window's entries that nothing is plugged into: none, once
     // the constructor has run (a test holds it to that).
@@ -73,6 +76,9 @@ private:
     void ouvrirDiplomes();
     void ouvrirListe(const QString& titre);
     void ouvrirSpots();
+    // "Signaler ce QSO": the spot of the QSO to the node of "Spots DID", and its answer shown.
+    void signalerQso();
+    void montrerReponse(const QStringList& lignes);
     void importerFichierAdif();
     void importerConfirmations();
     // Brings forward the preview already open; else asks for the ADIF file and reads it. False
@@ -86,6 +92,8 @@ private:
     IDownloader& m_telechargeur;
     bool m_branchees[Main::kNombreEntrees] = {};
     INotificationsBureau* m_notifications = nullptr; // made when the spots are first asked for
+    QString m_spotEnvoye; // the command of the QSO last signalled, until the node's answer
+    QString m_indicatifSignale;
 };
 
 } // namespace vyr

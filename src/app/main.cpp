@@ -55,6 +55,8 @@ int main(int argc, char* argv[])
     auto* branchements = new vyr::Branchements(fenetre, session, log, telechargeur); // owned by the main window
     // A spot chosen in "Spots DID" also tunes the radio, when it is on.
     branchements->accorderRadio = [&radio](qint64 hz, const QString& mode) { radio.accorderMode(hz, mode); };
+    // A QSO signalled to the node takes the radio's frequency when the radio answers.
+    branchements->frequenceRadio = [&radio] { return radio.frequence(); };
     new vyr::LiaisonRadio(fenetre, session, radios, radio); // owned by the main window
     // A log that cannot be read ends the program once its message ("Erreur N° ...") is shown.
     QObject::connect(&log, &vyr::LogStore::chargementImpossible, &app, [](int numero) {

@@ -3,6 +3,7 @@
 #include "Adif.h"
 #include "logstore/Cp1252.h"
 #include "logstore/LigneQso.h"
+#include "logstore/ReferenceDid.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
 #include "logstore/TextFile.h"
@@ -159,6 +160,14 @@ QString ascii(const QString& texte)
     return out;
 }
 
+QString etatAdif(const QString& departement)
+{
+    const QString d = departement.trimmed().toUpper();
+    if (!ReferenceDid::estDepartement(d) || d == QLatin1String("20"))
+        return QString();
+    return d;
+}
+
 QByteArray record(const QString& l, const Options& o)
 {
     const QString ind = lireChampNet(l, Ligne_QSO::Ind);
@@ -177,7 +186,7 @@ QByteArray record(const QString& l, const Options& o)
     champ(r, "RST_RCVD", octets(lireChampNet(l, Ligne_QSO::RST)));
     champ(r, "RST_SENT", octets(lireChampNet(l, Ligne_QSO::RSTE)));
     champ(r, "NAME", octets(lireChampNet(l, Ligne_QSO::Prenom)));
-    champ(r, "STATE", octets(lireChampNet(l, Ligne_QSO::Dpt).toUpper()));
+    champ(r, "STATE", octets(etatAdif(lireChampNet(l, Ligne_QSO::Dpt))));
     if (!ref.isEmpty()) {
         champ(r, "SIG", "DID");
         champ(r, "SIG_INFO", octets(ref));

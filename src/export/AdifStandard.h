@@ -35,6 +35,13 @@ Mode modeAdif(const QString& modeLog, const QString& modeNum);
 // The digital modes offered for "NUM", the first one being the default.
 const QStringList& modesNumeriques();
 
+// STATE for a department of the log, as ADIF's Primary Administrative Subdivision enumeration
+// writes it: France (DXCC entity 227) has "01" to "95" without "20", Corsica (entity 214) "2A" and
+// "2B". The overseas departments are DXCC entities of their own for which ADIF lists no
+// subdivision, and STATE is an enumeration: a value it does not list would be refused by a strict
+// reader, so any other department gives nothing (empty), as does a damaged one.
+QString etatAdif(const QString& departement);
+
 // The text in ADIF's ASCII: accents taken off, anything else outside 32 to 126 as "?".
 QString ascii(const QString& texte);
 

@@ -51,4 +51,16 @@ int deFrequenceMhz(double mhz)
     return -1;
 }
 
+qint64 frequenceSpot(int position, QStringView mode)
+{
+    if (position < 0 || position >= kNombre)
+        return 0;
+    const FrequencesSpot& f = kBandes[position].spot;
+    if (mode == QLatin1String("CW"))
+        return f.cwHz;
+    if (mode == QLatin1String("NUM"))
+        return f.numHz;
+    return f.phonieHz;
+}
+
 } // namespace vyr::PlanBandes

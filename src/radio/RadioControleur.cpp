@@ -226,6 +226,7 @@ QString RadioControleur::statutSilence()
 void RadioControleur::demarrer(const ConfigRadio& config)
 {
     m_actif = true;
+    m_frequence = 0; // a reading of the radio configured before is no longer the radio's
     m_sondeur->configurer(++m_generation, true, config, m_delais.sondage);
     m_derniereReponse.start();
     m_garde->start();
@@ -235,6 +236,7 @@ void RadioControleur::demarrer(const ConfigRadio& config)
 void RadioControleur::arreter()
 {
     m_actif = false;
+    m_frequence = 0;
     m_garde->stop();
     m_sondeur->configurer(++m_generation, false, ConfigRadio(), m_delais.sondage);
     changerStatut(statutArrete());
@@ -265,6 +267,7 @@ void RadioControleur::recevoir(int generation, bool ok, const LectureRadio& lect
     }
     m_derniereReponse.start();
     m_raison.clear();
+    m_frequence = lecture.hz;
     changerStatut(QStringLiteral("Radio : ") + texteFrequence(lecture.hz) + QLatin1Char(' ') + lecture.mode);
     emit lu(lecture.hz, lecture.mode);
 }

@@ -43,6 +43,8 @@ public:
     void arreter();
 
     bool actif() const { return m_actif; }
+    // The frequency of the last answer, in hertz; 0 while stopped or silent.
+    qint64 frequence() const { return m_statut == statutSilence() ? 0 : m_frequence; }
     QString statut() const { return m_statut; }
     // Why the last try failed (empty once the radio answers), for a tooltip of the status.
     QString raison() const { return m_raison; }
@@ -76,6 +78,7 @@ private:
     int m_generation = 0;
     QString m_statut;
     QString m_raison;
+    qint64 m_frequence = 0;
 };
 
 } // namespace vyr

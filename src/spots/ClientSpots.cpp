@@ -4,6 +4,7 @@
 #include "platform/NoeudCluster.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vyr {
 
@@ -18,8 +19,9 @@ ClientSpots::ClientSpots(INoeudCluster& noeud, const DelaisSpots& delais, QObjec
     , m_noeud(noeud)
     , m_delais(delais)
 {
-    for (QTimer* t : { &m_essai, &m_delaiConnexion, &m_liste, &m_lot })
+    for (QTimer* t : { &m_essai, &m_delaiConnexion, &m_liste, &m_lot, &m_reponse })
         t->setSingleShot(true);
+    connect(&m_reponse, &QTimer::timeout, this, &ClientSpots::finirReponse);
     m_essai.setTimerType(Qt::PreciseTimer); // the countdown shown never starts above the wait
     connect(&m_essai, &QTimer::timeout, this, &ClientSpots::connexion);
     connect(&m_delaiConnexion, &QTimer::timeout, this,
@@ -70,7 +72,29 @@ void ClientSpots::arreter()
     m_noeud.fermer();
     m_attente.clear();
     m_lignes.vider();
+    finirReponse();
     emit etatChange();
+}
+
+bool ClientSpots::envoyerCommande(const QString& ligne)
+{
+    if (!pret())
+        return false;
+    // A command before the last one was answered: its answer is what came so far.
+    finirReponse();
+    m_reponseAttendue = true;
+    m_reponse.start(m_delais.reponseMs);
+    m_noeud.envoyer(ligne.toLatin1() + "\r\n");
+    return true;
+}
+
+void ClientSpots::finirReponse()
+{
+    if (!m_reponseAttendue)
+        return;
+    m_reponseAttendue = false;
+    m_reponse.stop();
+    emit reponse(std::exchange(m_lignesReponse, {}));
 }
 
 int ClientSpots::secondesAvantEssai() const
@@ -115,6 +139,7 @@ void ClientSpots::perdu(const QString& raison)
     m_raison = raison;
     m_essai.start(m_delaiEssai);
     m_delaiEssai = std::min(m_delaiEssai * 2, m_delais.dernierEssaiMs);
+    finirReponse();
     changerEtat(Etat::Perdu);
 }
 
@@ -137,6 +162,10 @@ void ClientSpots::lireNoeud()
         regarderInvite(l);
     }
     regarderInvite(m_lignes.enCours());
+    if (m_reponseAttendue && !lignes.isEmpty()) {
+        m_lignesReponse += lignes;
+        m_reponse.start(m_delais.reponseCalmeMs);
+    }
     m_attente += lignes;
     if (!m_attente.isEmpty() && !m_lot.isActive())
         m_lot.start(0);

@@ -22,6 +22,8 @@ struct DelaisSpots
     int lignesParTour = 250; // lines read between two turns of the event loop
     int ticMs = 1000; // the window's countdown and the dropping of old spots
     int rafraichissementMs = 250; // the longest a new spot waits before the window shows it
+    int reponseMs = 5000; // the longest wait for the node's first line after a command of ours
+    int reponseCalmeMs = 500; // the node has said all it had to say once silent this long
 };
 
 // Follows a node: logs in with the station's call sign as it is spelt on the air, asks for the
@@ -50,12 +52,22 @@ public:
     // The whole wait before the next attempt, while lost.
     int attenteMs() const { return m_essai.isActive() ? m_essai.interval() : 0; }
 
+    // Sends one command line (without its line end) while logged in, and gathers the node's
+    // lines that follow until it falls silent: reponse() then gives them. False, and nothing
+    // sent, while not connected or before the login.
+    bool envoyerCommande(const QString& ligne);
+    // Connected and logged in: a command can be sent.
+    bool pret() const { return m_etat == Etat::Connecte && m_loginEnvoye; }
+
     static QString indicatifAntenne(const QString& indicatifStocke);
     static bool estInviteLogin(const QString& texte);
 
 signals:
     void etatChange();
     void spotsRecus(const QList<Spot>& spots);
+    // The lines the node sent after a command of envoyerCommande (none when it kept silent, or
+    // when the connection was lost first).
+    void reponse(const QStringList& lignes);
 
 private:
     void connexion();
@@ -67,6 +79,7 @@ private:
     void regarderInvite(const QString& texte);
     void envoyerListe();
     void changerEtat(Etat e);
+    void finirReponse();
 
     INoeudCluster& m_noeud;
     DelaisSpots m_delais;
@@ -85,6 +98,9 @@ private:
     QTimer m_delaiConnexion;
     QTimer m_liste;
     QTimer m_lot;
+    QTimer m_reponse; // runs while the answer to a command is gathered
+    bool m_reponseAttendue = false;
+    QStringList m_lignesReponse;
 };
 
 } // namespace vyr

@@ -212,7 +212,9 @@ QString modeDuCommentaire(const QString& commentaire)
             return QStringLiteral("SSB");
         if (est("CW"))
             return QStringLiteral("CW");
-        if (est("FT8") || est("FT4") || est("RTTY") || m.startsWith(QLatin1String("PSK"), Qt::CaseInsensitive))
+        // NUM is the log's own word, which this program's spots write.
+        if (est("NUM") || est("FT8") || est("FT4") || est("RTTY")
+            || m.startsWith(QLatin1String("PSK"), Qt::CaseInsensitive))
             return QStringLiteral("NUM");
         return QString();
     };

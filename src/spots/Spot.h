@@ -34,8 +34,8 @@ struct Spot
 // one the list holds.
 std::optional<Spot> lireSpot(const QString& ligne, const ReferenceDid::ReferencesConnues& connue = {});
 
-// The mode a comment names: SSB, USB or LSB give "SSB", CW gives "CW", FT8, FT4, RTTY and PSK
-// give "NUM"; empty when it names none (the first named wins).
+// The mode a comment names: SSB, USB or LSB give "SSB", CW gives "CW", NUM, FT8, FT4, RTTY and
+// PSK give "NUM"; empty when it names none (the first named wins).
 QString modeDuCommentaire(const QString& commentaire);
 
 // The moment of a spot seen at `maintenant`: its own date when it has one, else today at its

@@ -2,9 +2,10 @@
 
 #include "EnteteListe.h"
 #include "FenetreUnique.h"
-#include "FiltreCp1252.h"
 #include "MarqueLigne.h"
+#include "PanneauSaisie.h"
 #include "Station.h"
+#include "entry/ReglesSaisie.h"
 #include "logstore/Indicatif.h"
 #include "logstore/LigneQso.h"
 #include "logstore/ListeDidModel.h"
@@ -166,97 +167,29 @@ void Main::construirePanneau()
     haut->addWidget(image);
     vertical->addLayout(haut);
 
-    // The entry panel: each caption above its field, in the order of the line.
-    auto* panneau = new QGroupBox(QStringLiteral("Saisie ou modification d'un QSO"), centre);
-    panneau->setObjectName(QStringLiteral("Cadre_Saisie"));
-    auto* grille = new QGridLayout(panneau);
-    int colonne = 0;
-    auto poser = [&](QWidget* champ, const char* nom, const QString& legende, int etirement) {
-        champ->setObjectName(QLatin1String(nom));
-        auto* l = new QLabel(legende, panneau);
-        l->setBuddy(champ);
-        champ->setAccessibleName(legende.trimmed());
-        grille->addWidget(l, 0, colonne);
-        grille->addWidget(champ, 1, colonne);
-        grille->setColumnStretch(colonne, etirement);
-        ++colonne;
-        champ->installEventFilter(this);
-    };
-    auto texte = [&](QLineEdit*& champ, const char* nom, const QString& legende, int etirement) {
-        champ = new QLineEdit(panneau);
-        champ->setValidator(new FiltreCp1252(champ));
-        poser(champ, nom, legende, etirement);
-        QWidget* w = champ;
-        connect(champ, &QLineEdit::textEdited, this, [this, w] { saisieTapee(w); });
-    };
-    auto liste = [&](QComboBox*& champ, const char* nom, const QString& legende, const QStringList& entrees) {
-        champ = new QComboBox(panneau);
-        champ->setEditable(true);
-        champ->setInsertPolicy(QComboBox::NoInsert);
-        champ->setCompleter(nullptr); // what is typed stays as typed: "14" is not made "14 Mhz"
-        champ->addItems(entrees);
-        champ->setValidator(new FiltreCp1252(champ));
-        champ->lineEdit()->installEventFilter(this);
-        poser(champ, nom, legende, 2);
-        QWidget* w = champ;
-        connect(champ->lineEdit(), &QLineEdit::textEdited, this, [this, w] { saisieTapee(w); });
-    };
-    texte(m_ind, "Ind_A", QStringLiteral("Indicatif"), 3);
-    texte(m_dpt, "Dpt_A", QStringLiteral("Dpt"), 1);
-    texte(m_prenom, "Prenom_A", QStringLiteral("Prénom (optionnel)"), 3);
-    texte(m_ref, "Ref_A", QStringLiteral("Reference "), 2);
-    texte(m_date, "Date_A", QStringLiteral("Date"), 2);
-    texte(m_heure, "Heure_A", QStringLiteral("Heure UTC"), 2);
-    liste(m_modeA, "Mode_A", QStringLiteral("Mode"), QStringList());
-    liste(m_bande, "Bande_A", QStringLiteral("Bande"), QStringList());
-    texte(m_rst, "RST_A", QStringLiteral("RST R"), 1);
-    texte(m_rste, "RSTE_A", QStringLiteral("RST E"), 1);
-    texte(m_rem, "Rem_A", QStringLiteral("Nom de l'Abbaye (optionnel)"), 6);
-    m_qsl = new QCheckBox(panneau);
-    m_qsl->setAutoFillBackground(true);
-    poser(m_qsl, "QSL_A", QStringLiteral("QSL"), 0);
-
-    auto* boutons = new QHBoxLayout;
-    // The "&" marks the letter that Alt takes with (see the letters taken in MainMenus.cpp).
-    auto bouton = [&](QPushButton*& b, const char* nom, const QString& texte) {
-        b = new QPushButton(texte, panneau);
-        b->setObjectName(QLatin1String(nom));
-        b->setAccessibleName(QString(texte).remove(QLatin1Char('&')));
-        boutons->addWidget(b);
-    };
-    auto* legendeMode = new QLabel(QStringLiteral("Mode de saisie"), panneau);
-    m_modeAff = new QLabel(QStringLiteral("Saisie QSO"), panneau);
-    m_modeAff->setObjectName(QStringLiteral("Mode_Aff"));
-    m_modeAff->setAccessibleDescription(legendeMode->text());
-    m_modeAff->setFont(gras);
-    legendeMode->setBuddy(m_modeAff);
-    boutons->addWidget(legendeMode);
-    boutons->addWidget(m_modeAff);
-    boutons->addSpacing(12);
-    // What the QSO typed would bring, in the spots list's words and colours. A value label:
-    // a screen reader reads the status itself, the caption comes as its description.
-    m_statutRef = new QLabel(panneau);
-    m_statutRef->setObjectName(QStringLiteral("Statut_Ref"));
-    m_statutRef->setAccessibleDescription(QStringLiteral("Ce que ce QSO apporterait"));
-    m_statutRef->setAutoFillBackground(true);
-    m_statutRef->setMargin(2);
-    QFont grasNormal = m_statutRef->font();
-    grasNormal.setBold(true);
-    m_statutRef->setFont(grasNormal);
-    // A long list of bands is cut at the buttons rather than widening the window.
-    m_statutRef->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    boutons->addWidget(m_statutRef, 1);
-    bouton(m_valide, "Valide_A", QStringLiteral("&Valider le QSO"));
-    bouton(m_efface, "Efface_A", QStringLiteral("A&nnuler saisie en cours"));
-    bouton(m_annuleSaisie, "Annule_Saisie", QStringLiteral("Su&pprimer un QSO"));
-    bouton(m_ajoutQso, "Ajout_QSO", QStringLiteral("&Inserer un QSO"));
-    bouton(m_rechercher, "Rechercher", QStringLiteral("&Rechercher un QSO"));
-    m_annuleSaisie->setToolTip(QStringLiteral("Permet d'annuler la saisie d'un Code Postal contacté"));
-    // Enter on the focused button saves, as a click does.
-    m_valide->setAutoDefault(true);
-    m_valide->setAutoFillBackground(true);
-    grille->addLayout(boutons, 2, 0, 1, colonne);
-    vertical->addWidget(panneau);
+    // The entry panel, built from the table of its fields; its keys come to this window.
+    m_panneau = new PanneauSaisie(this, centre);
+    m_ind = m_panneau->ligne(ChampSaisie::Ind);
+    m_dpt = m_panneau->ligne(ChampSaisie::Dpt);
+    m_prenom = m_panneau->ligne(ChampSaisie::Prenom);
+    m_ref = m_panneau->ligne(ChampSaisie::Ref);
+    m_date = m_panneau->ligne(ChampSaisie::Date);
+    m_heure = m_panneau->ligne(ChampSaisie::Heure);
+    m_modeA = m_panneau->liste(ChampSaisie::Mode);
+    m_bande = m_panneau->liste(ChampSaisie::Bande);
+    m_rst = m_panneau->ligne(ChampSaisie::RST);
+    m_rste = m_panneau->ligne(ChampSaisie::RSTE);
+    m_rem = m_panneau->ligne(ChampSaisie::Rem);
+    m_qsl = m_panneau->qsl();
+    m_valide = m_panneau->bouton(PanneauSaisie::Bouton::Valide);
+    m_efface = m_panneau->bouton(PanneauSaisie::Bouton::Efface);
+    m_annuleSaisie = m_panneau->bouton(PanneauSaisie::Bouton::AnnuleSaisie);
+    m_ajoutQso = m_panneau->bouton(PanneauSaisie::Bouton::AjoutQso);
+    m_rechercher = m_panneau->bouton(PanneauSaisie::Bouton::Rechercher);
+    m_modeAff = m_panneau->modeAff();
+    m_statutRef = m_panneau->statutRef();
+    vertical->addWidget(m_panneau);
+    connect(m_panneau, &PanneauSaisie::texteTape, this, [this](ChampSaisie c) { saisieTapee(m_panneau->champ(c)); });
 
     connect(m_valide, &QPushButton::clicked, this, &Main::valider);
     connect(m_efface, &QPushButton::clicked, this, &Main::Init_Saisie);
@@ -331,11 +264,10 @@ void Main::centrer()
 
 void Main::Timer1_Timer()
 {
-    const QDateTime utc = m_session.horloge().nowUtc();
     const QDateTime local = m_session.horloge().nowLocal();
-    m_label37->setText(utc.time().toString(QStringLiteral("HH:mm")) + QStringLiteral(" Utc"));
+    m_label37->setText(heureUtc(m_session.horloge()) + QStringLiteral(" Utc"));
     m_label34->setText(local.time().toString(QStringLiteral("HH:mm")) + QStringLiteral(" Loc"));
-    m_label33->setText(utc.date().toString(QStringLiteral("dd/MM/yy")));
+    m_label33->setText(dateUtc(m_session.horloge()));
 }
 
 // The start-up, in its fixed order; the numbers are those of its steps.
@@ -360,7 +292,7 @@ void Main::demarrer()
         m_dateMan->setChecked(dateAuto == QLatin1String("Non"));
     }
     m_session.reglages().ecrire(Reglage::CheminRepertoire, QDir::toNativeSeparators(m_session.dossier())); // 7
-    m_modif = false; // 8
+    m_modeSaisie = ModeSaisie(); // 8
     show(); // 9
     m_ind->setEnabled(true); // 10
     m_ind->setFocus();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "entry/ModeSaisie.h"
 #include "reflist/ListeEnMemoire.h"
 #include "spots/IndexDid.h"
+#include "spots/SpotSignale.h"
 
 #include <QColor>
 #include <QHash>
@@ -26,9 +28,12 @@ namespace vyr {
 
 class LogStore;
 class MarqueLigne;
+class PanneauSaisie;
 class Session;
 class Station;
 enum class Reglage;
+struct ContexteSaisie;
+struct IssueEntree;
 
 // The main window: the entry panel, the QSO list of the current station's log, the clock and
 // the menus from which every other window is reached.
@@ -64,6 +69,7 @@ public:
         Serveurs, // Mnu_Serveurs
         Cluster, // Mnu_Cluster
         Spots, // Mnu_Spots
+        Signaler, // Mnu_Signaler
         Reglement, // Mnu_Reglement
     };
     static constexpr int kNombreEntrees = int(Entree::Reglement) + 1;
@@ -76,9 +82,9 @@ public:
     QString classeDiplome() const { return m_classeDiplome; }
 
     // The entry state, for the windows that read it.
-    bool modifQso() const { return m_modif; }
-    bool insertQso() const { return m_insert; }
-    bool editionQso() const { return m_edition; }
+    bool modifQso() const { return m_modeSaisie.modifQso(); }
+    bool insertQso() const { return m_modeSaisie.insertQso(); }
+    bool editionQso() const { return m_modeSaisie.editionQso(); }
     QString ligneChoisie() const { return m_ligneChoisie; }
 
     // The reset of the entry panel.
@@ -89,6 +95,11 @@ public:
     // Ref_A when the chain reaches it. Every entry rule still applies. Refused, with a message,
     // while a QSO is being modified.
     bool qsoDepuisSpot(const QString& indicatif, const QString& bande, const QString& reference, const QString& mode);
+
+    // "Signaler ce QSO": the QSO being typed in the panel when one is under way (its call sign,
+    // reference and band at least), else the QSO chosen in the list. False, with the reason for
+    // the operator, when there is none to signal (MainSpot.cpp).
+    bool qsoASignaler(SpotSignale::Qso* qso, QString* pourquoi) const;
 
     // The window takes the keyboard back (after a window that had it closes): the entry field
     // that had the focus in it, or Ind_A.
@@ -145,17 +156,18 @@ private:
     bool nouvelleSaisie(QWidget* champ, QKeyEvent* e);
     void saisieTapee(QWidget* champ);
     void allerABande();
+    // Enter in a field: its rule (src/entry) looked up and its outcome applied to the widgets.
     void entree(QWidget* champ);
-    bool inchangeEnModification(QWidget* champ) const;
-    QWidget* suivantEnModification(QWidget* champ) const;
+    void appliquer(ChampSaisie champ, const IssueEntree& issue);
+    ContexteSaisie contexteSaisie();
+    QWidget* widgetDe(ChampSaisie champ) const;
+    void poserModeSaisie(const ModeSaisie& mode);
     void refuser(QWidget* champ, const QString& message);
-    static QString messageDejaContacte(const QString& reference, const QString& date, const QString& bande);
     void passerA(QWidget* depuis, QWidget* vers);
     void marquer(QWidget* champ, const QColor& couleur);
     // The list entry at that position, its text in the field; -1 leaves the field empty.
     static void choisir(QComboBox* c, int pos);
     void memoriserBandeMode(QComboBox* combo);
-    bool majuscules(QWidget* champ) const;
     bool tempsReel() const;
     // The reference list of the data folder, read again only when its file changed; null
     // when there is none.
@@ -187,9 +199,7 @@ private:
     QString m_classeDiplome;
     QString m_historique;
 
-    bool m_modif = false;
-    bool m_insert = false;
-    bool m_edition = false;
+    ModeSaisie m_modeSaisie; // Modif_QSO, Insert_QSO, Edition_QSO
     QString m_ligneChoisie; // the list line of the QSO last chosen; never cleared by a reset
     QString m_qsoChoisi; // the stored log line of that row, as it stands in the file
     bool m_selectionParProgramme = false;
@@ -221,6 +231,7 @@ private:
     QLabel* m_label37 = nullptr;
     QLabel* m_label34 = nullptr;
     QLabel* m_label33 = nullptr;
+    PanneauSaisie* m_panneau = nullptr;
     QLabel* m_modeAff = nullptr;
     QLabel* m_statutRef = nullptr;
     QTimer* m_timer1 = nullptr;

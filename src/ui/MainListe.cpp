@@ -3,12 +3,11 @@
 
 #include "MarqueLigne.h"
 
-#include "entry/Verifications.h"
+#include "entry/Enregistrement.h"
+#include "entry/ReglesSaisie.h"
 #include "logstore/Cp1252.h"
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
-#include "logstore/MessagesChamps.h"
-#include "logstore/Prenoms.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
 
@@ -43,7 +42,7 @@ void Main::ligneCourante(int row)
 // Show: the chosen line's values in the fields; nothing else changes.
 void Main::afficherLigne(int row)
 {
-    if (m_edition || row < 0 || row >= m_log.modele()->nombre())
+    if (editionQso() || row < 0 || row >= m_log.modele()->nombre())
         return;
     m_ligneChoisie = m_log.modele()->ligneListe(row);
     m_rangChoisi = row;
@@ -75,7 +74,7 @@ int Main::rangChoisi() const
 void Main::editerDepuisLaListe()
 {
     const QModelIndex courant = m_liste->currentIndex();
-    if (!m_edition && courant.isValid())
+    if (!editionQso() && courant.isValid())
         selectionnerQso(courant.row());
     editer();
 }
@@ -100,20 +99,18 @@ void Main::remplirDepuis(const QString& q)
 
 void Main::editer()
 {
-    if (m_edition)
+    if (editionQso())
         return;
     if (m_ligneChoisie.isEmpty()) {
         m_session.messages().inform(QStringLiteral("Cliquez sur une ligne pour l'editer"));
         return;
     }
-    m_edition = true;
-    m_modif = true;
+    poserModeSaisie(ModeSaisie::modification());
     m_qsoAffiche = false;
     m_saisieCommencee = false;
     for (QWidget* w : std::initializer_list<QWidget*> { m_ind, m_dpt, m_prenom, m_ref, m_date, m_heure, m_modeA,
                                                         m_bande, m_rst, m_rste, m_rem, m_qsl, m_valide })
         w->setEnabled(true);
-    m_modeAff->setText(QStringLiteral("Modification QSO"));
     remplirDepuis(m_qsoChoisi);
     marquer(m_ind, vertClair());
     m_ind->setFocus();
@@ -127,7 +124,7 @@ void Main::supprimer()
     }
     // Only the QSO the panel shows can be deleted: once a new entry has begun, the chosen line
     // is no longer in view, and the entry is kept.
-    if (m_saisieCommencee && !m_edition) {
+    if (m_saisieCommencee && !editionQso()) {
         m_session.messages().inform(QStringLiteral(
             "Une saisie est en cours : aucun QSO n'a été supprimé.\n"
             "Pour supprimer un QSO, terminez ou annulez la saisie, puis affichez ce QSO dans la liste."));
@@ -153,8 +150,7 @@ void Main::supprimer()
 
 void Main::inserer()
 {
-    m_insert = true;
-    m_modeAff->setText(QStringLiteral("Insertion QSO"));
+    poserModeSaisie(m_modeSaisie.avecInsertion());
     m_ind->setFocus();
 }
 
@@ -174,58 +170,14 @@ void Main::valider()
     v.rem = m_rem->text().trimmed().left(30); // the abbey name alone is cut, not refused
     v.qsl = m_qsl->isChecked();
 
-    // A value that would not keep its columns (changed without its Enter check) refuses the
-    // save before the question, with the field's own message; the field keeps its text.
-    const struct
-    {
-        const Champ* champ;
-        QWidget* widget;
-        QString message;
-    } refus[] = {
-        { &Ligne_QSO::Ind, m_ind, MessagesChamps::kIndicatifTropLong },
-        { &Ligne_QSO::Dpt, m_dpt, MessagesChamps::kDepartementTropLong },
-        { &Ligne_QSO::Prenom, m_prenom, MessagesChamps::kPrenomTropLong },
-        { &Ligne_QSO::Ref, m_ref, MessagesChamps::kReferenceLongueur },
-        { &Ligne_QSO::Date, m_date, MessagesChamps::kFormatDate },
-        { &Ligne_QSO::Heure, m_heure, MessagesChamps::kFormatHeure },
-        { &Ligne_QSO::Mode, m_modeA, MessagesChamps::kModeTropLong },
-        { &Ligne_QSO::Bande, m_bande, MessagesChamps::kQrgTropLong },
-        { &Ligne_QSO::RST, m_rst, MessagesChamps::kReportTropLong },
-        { &Ligne_QSO::RSTE, m_rste, MessagesChamps::kReportTropLong },
-    };
-    const Champ* trop = Ligne_QSO::premierChampTropLong(v);
-    // The first-name list keeps the department in three columns: a fourth would shift the name.
-    if (!trop && v.dpt.size() > 3)
-        trop = &Ligne_QSO::Dpt;
-    auto refuserChamp = [this](QWidget* widget, const QString& message) {
-        widget->setEnabled(true);
-        marquer(widget, vertClair());
-        refuser(widget, message);
-    };
-    if (trop) {
-        for (const auto& r : refus) {
-            if (r.champ == trop) {
-                refuserChamp(r.widget, r.message);
-                return;
-            }
-        }
-        return;
-    }
-    // A reference or a date changed without its Enter check; what a modified QSO already holds
-    // stays as it is.
-    if (!inchangeEnModification(m_ref) && Verif_Reference(v.ref) == 1)
-        return refuserChamp(m_ref, refus[3].message);
-    if (!inchangeEnModification(m_date) && Verif_Date(v.date) == 1)
-        return refuserChamp(m_date, refus[4].message);
-    // The band may have changed since the reference was checked (the radio moved, or the band
-    // was chosen again): the abbey is checked again on the band being saved, and the entry is
-    // kept for the operator to put the band right.
-    if (!m_modif) {
-        const DejaContacte d = Verif_Deja_Contacte_Fichier(m_session.cheminLog(), v.ref, v.bande);
-        if (d.trouve) {
-            marquer(m_bande, vertClair());
-            return refuser(m_bande, messageDejaContacte(v.ref, d.date, v.bande));
-        }
+    // Refused before the question, the field to put right waits for it in light green with
+    // its text as it is.
+    const IssueEntree verification = verifierEnregistrement(v, contexteSaisie());
+    if (!verification.accepte) {
+        QWidget* champ = widgetDe(verification.focus);
+        champ->setEnabled(true);
+        marquer(champ, vertClair());
+        return refuser(champ, verification.message);
     }
 
     if (!m_session.messages().ask(QStringLiteral("Voulez vous enregistrer ces données ?"))) {
@@ -235,19 +187,10 @@ void Main::valider()
     m_prenom->setText(v.prenom);
     if (m_rem->text().trimmed().size() > 30)
         m_rem->setText(v.rem);
-    const QString ligne = Ligne_QSO::formater(v);
     // The first name goes to its list with the QSO, just before the log is replaced (so that a log
     // never holds a QSO whose name is missing). The QSO matters more: when the list cannot be
     // written the operator is told, and the QSO is saved.
-    const QString prenom = Prenoms::enregistrement(v.ind, v.dpt, v.prenom);
-    bool ecrit = false;
-    if (m_modif)
-        ecrit = m_log.Modifier_QSO(ligne, m_qsoChoisi, prenom);
-    else if (tempsReel() && !m_insert)
-        ecrit = m_log.Ajouter_QSO(ligne, prenom);
-    else
-        ecrit = m_log.Inserer_QSO_Date(ligne, prenom);
-    if (!ecrit)
+    if (!enregistrerQso(m_log, v, m_modeSaisie.ecriture(tempsReel()), m_qsoChoisi))
         return; // the log store told why; nothing changed, the panel stays so the operator can try again
     remiseApresEnregistrement();
     montrerLigneEcrite();
@@ -268,10 +211,7 @@ void Main::montrerLigneEcrite()
 void Main::remiseApresEnregistrement()
 {
     selectionnerQso(m_log.modele()->nombre() - 1);
-    m_modif = false;
-    m_insert = false;
-    m_edition = false;
-    m_modeAff->setText(QStringLiteral("Saisie QSO"));
+    poserModeSaisie(ModeSaisie());
     m_valide->setEnabled(false);
     marquer(m_valide, jauneClair());
     for (QLineEdit* l : { m_ind, m_dpt, m_prenom, m_ref }) {
@@ -293,7 +233,7 @@ void Main::remiseApresEnregistrement()
         l->setEnabled(false);
         marquer(l, jauneClair());
     }
-    const QString report = m_modeA->currentText() == QLatin1String("CW") ? QStringLiteral("599") : QStringLiteral("59");
+    const QString report = reportParDefaut(m_modeA->currentText());
     m_rst->setText(report);
     m_rste->setText(report);
     m_rem->setText(QStringLiteral(" "));

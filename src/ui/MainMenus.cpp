@@ -14,7 +14,7 @@
 //     Saisie des QSO: R En temps réel, D En differé
 //     M à J ...:      N Non, O Oui
 //   Station:         N Nouvel Indicatif
-//   Liste:           A Alphanumerique, Q QSL à recevoir
+//   Liste:           A Alphanumerique, Q QSL à recevoir, S Signaler ce QSO
 //   Carte:           D des départements
 //   Outils:          M Mise à jour de la liste, N Mise à jour des noms
 //   Diplomes:        M mixte, P phone, C CW, S Statistiques
@@ -22,7 +22,8 @@
 // Shortcuts of the frequent actions (Ctrl with a letter that the entry fields do not use
 // themselves): Ctrl+F search, Ctrl+Maj+S ADIF export, Ctrl+L contacted list, Ctrl+M map,
 // Ctrl+1, 2, 3 the award classes, Ctrl+4 the statistics, Ctrl+N new station call sign, Ctrl+D the DID
-// spots, Ctrl+B the band field, Ctrl+Z the undo of the log's last change; F10 opens the menu bar.
+// spots, Ctrl+Maj+D the spot of a QSO to the node, Ctrl+B the band field, Ctrl+Z the undo of the log's
+// last change; F10 opens the menu bar.
 #include "Main.h"
 
 #include "logstore/Session.h"
@@ -111,6 +112,8 @@ void Main::construireMenus()
     poserEntree(Entree::Contactes,
                 action(liste, "Mnu_O_Contacte", QStringLiteral("&Alphanumerique des Abbayes contactés")));
     poserEntree(Entree::QslARecevoir, action(liste, "Mnu_QSL_A_Recevoir", QStringLiteral("&QSL à recevoir")));
+    liste->addSeparator();
+    poserEntree(Entree::Signaler, action(liste, "Mnu_Signaler", QStringLiteral("&Signaler ce QSO")));
 
     QMenu* carte = menu("Mnu_Carte", QStringLiteral("&Carte"), nullptr);
     poserEntree(Entree::Carte, action(carte, "Mnu_Carte_HB", QStringLiteral("des &départements contactés")));
@@ -180,6 +183,7 @@ void Main::construireRaccourcis()
         { "Mnu_Statistiques", QKeySequence(Qt::CTRL | Qt::Key_4) },
         { "Mnu_New_Indicatif", QKeySequence(Qt::CTRL | Qt::Key_N) },
         { "Mnu_Spots", QKeySequence(Qt::CTRL | Qt::Key_D) },
+        { "Mnu_Signaler", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D) },
     };
     for (const auto& r : raccourcis) {
         if (auto* a = menuBar()->findChild<QAction*>(QLatin1String(r.nom)))
@@ -204,7 +208,7 @@ void Main::construireRaccourcis()
 
 void Main::closeEvent(QCloseEvent* e)
 {
-    if ((m_edition || m_saisieCommencee)
+    if ((editionQso() || m_saisieCommencee)
         && !m_session.messages().askDefaultNo(QStringLiteral("Une saisie est en cours. Quitter quand même ?"))) {
         e->ignore();
         return;

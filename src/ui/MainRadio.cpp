@@ -14,7 +14,7 @@ void Main::suivreRadio(int bande, const QString& mode)
 {
     // A QSO being modified or inserted is a past one: the radio says nothing about it. Its
     // reading is taken once the panel is back to plain entry.
-    if (m_modif || m_insert)
+    if (modifQso() || insertQso())
         return;
     // Another station keeps its own band and mode: to it, the radio's are new.
     if (m_session.indicatif() != m_stationRadio) {
@@ -28,8 +28,7 @@ void Main::suivreRadio(int bande, const QString& mode)
     const int position = mode.isEmpty() ? -1 : m_modeA->findText(mode, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (suivreChamp(m_modeA, position, m_modeRadio, Reglage::ModeUtilise) && !m_rst->isEnabled()) {
         // The reports not reached yet hold the default of the mode, as after a reset.
-        const QString report
-            = m_modeA->currentText() == QLatin1String("CW") ? QStringLiteral("599") : QStringLiteral("59");
+        const QString report = reportParDefaut(m_modeA->currentText());
         m_rst->setText(report);
         m_rste->setText(report);
     }

@@ -2,13 +2,10 @@
 #include "Main.h"
 
 #include "ModeleSpots.h"
-#include "entry/Bandes.h"
-#include "entry/Verifications.h"
-#include "logstore/Cp1252.h"
-#include "logstore/LigneQso.h"
+#include "PanneauSaisie.h"
+#include "entry/ReglesSaisie.h"
 #include "logstore/ListeDidModel.h"
 #include "logstore/LogStore.h"
-#include "logstore/MessagesChamps.h"
 #include "logstore/Prenoms.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
@@ -33,15 +30,6 @@ namespace {
 const QString kPremiereInstallation
     = QStringLiteral("\n         Premiere installation, vous devez entrer votre Indicatif\n\n"
                      "Pour cela dans la barre des menus allez dans Station puis Nouvel Indicatif.");
-
-QString texteDe(QWidget* champ)
-{
-    if (auto* l = qobject_cast<QLineEdit*>(champ))
-        return l->text();
-    if (auto* c = qobject_cast<QComboBox*>(champ))
-        return c->currentText();
-    return QString();
-}
 
 QLineEdit* saisieDe(QWidget* champ)
 {
@@ -74,11 +62,6 @@ bool changeLeTexte(const QKeyEvent* e)
 }
 
 } // namespace
-
-QString Main::messageDejaContacte(const QString& reference, const QString& date, const QString& bande)
-{
-    return reference + QStringLiteral(" Abbaye deja contactée le ") + date + QStringLiteral(" sur ") + bande;
-}
 
 void Main::choisir(QComboBox* c, int pos)
 {
@@ -119,14 +102,9 @@ void Main::refuser(QWidget* champ, const QString& message)
     champ->setFocus();
 }
 
-bool Main::majuscules(QWidget* champ) const
-{
-    return champ != m_dpt && champ != m_qsl;
-}
-
 void Main::memoriserBandeMode(QComboBox* combo)
 {
-    if (m_modif)
+    if (modifQso())
         return;
     m_session.ecrireStation(combo == m_bande ? Reglage::BandeUtilisee : Reglage::ModeUtilise,
                             QString::number(positionListe(combo)));
@@ -135,14 +113,8 @@ void Main::memoriserBandeMode(QComboBox* combo)
 // The entry field an event of that object is for (a list field for its line edit), or null.
 QWidget* Main::champDuPanneau(QObject* objet) const
 {
-    QWidget* champ = qobject_cast<QWidget*>(objet);
-    if (objet == m_modeA->lineEdit())
-        champ = m_modeA;
-    else if (objet == m_bande->lineEdit())
-        champ = m_bande;
-    const QList<QWidget*> champs
-        = { m_ind, m_dpt, m_prenom, m_ref, m_date, m_heure, m_modeA, m_bande, m_rst, m_rste, m_rem, m_qsl };
-    return champ && champs.contains(champ) ? champ : nullptr;
+    ChampSaisie c;
+    return m_panneau->trouver(objet, &c) ? m_panneau->champ(c) : nullptr;
 }
 
 bool Main::eventFilter(QObject* objet, QEvent* evenement)
@@ -151,7 +123,7 @@ bool Main::eventFilter(QObject* objet, QEvent* evenement)
         // Also on the empty list, where the view itself reports no double click. The line under
         // the pointer is the one edited, as its first click chose it.
         const QModelIndex ligne = m_liste->indexAt(static_cast<QMouseEvent*>(evenement)->position().toPoint());
-        if (!m_edition && ligne.isValid())
+        if (!editionQso() && ligne.isValid())
             selectionnerQso(ligne.row());
         editer();
         return true;
@@ -163,7 +135,7 @@ bool Main::eventFilter(QObject* objet, QEvent* evenement)
         return true;
     }
     if (evenement->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent*>(evenement)->button() == Qt::MiddleButton && m_qsoAffiche && !m_edition
+        && static_cast<QMouseEvent*>(evenement)->button() == Qt::MiddleButton && m_qsoAffiche && !editionQso()
         && m_session.stationChoisie() && champDuPanneau(objet) && champDuPanneau(objet) != m_bande) {
         // A paste by the middle button into a shown QSO starts a new one, as a typed key does.
         Init_Saisie();
@@ -189,7 +161,7 @@ bool Main::eventFilter(QObject* objet, QEvent* evenement)
     // systems give as Ctrl+Alt, still types its characters.
     if ((e->modifiers() & Qt::AltModifier) && !(e->modifiers() & Qt::ControlModifier) && !e->text().isEmpty())
         return true;
-    if (!m_edition && m_session.stationChoisie() && (changeLeTexte(e) || estEntree(e))) {
+    if (!editionQso() && m_session.stationChoisie() && (changeLeTexte(e) || estEntree(e))) {
         if (m_qsoAffiche && nouvelleSaisie(champ, e))
             return true;
         // Changing the band is no QSO entry.
@@ -212,7 +184,7 @@ bool Main::eventFilter(QObject* objet, QEvent* evenement)
 // drop) starts the entry, as a typed key does. Changing the band is no QSO entry.
 void Main::saisieTapee(QWidget* champ)
 {
-    if (!m_edition && m_session.stationChoisie() && champ != m_bande)
+    if (!editionQso() && m_session.stationChoisie() && champ != m_bande)
         m_saisieCommencee = true;
 }
 
@@ -221,12 +193,10 @@ void Main::saisieTapee(QWidget* champ)
 // reset disabled the field. True when the key was dealt with here.
 bool Main::nouvelleSaisie(QWidget* champ, QKeyEvent* e)
 {
-    const bool insertion = m_insert;
+    const bool insertion = insertQso();
     Init_Saisie();
-    if (insertion) {
-        m_insert = true;
-        m_modeAff->setText(QStringLiteral("Insertion QSO"));
-    }
+    if (insertion)
+        poserModeSaisie(ModeSaisie().avecInsertion());
     if (estEntree(e))
         return true; // there is nothing yet to accept in the fresh panel
     if (!champ->isEnabled()) {
@@ -275,9 +245,10 @@ bool Main::touche(QWidget* champ, QKeyEvent* e)
         entree(champ);
         return true;
     }
+    ChampSaisie id;
+    const bool majuscules = m_panneau->trouver(champ, &id) && definition(id).majuscules;
     const bool raccourci = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!raccourci && t.size() == 1 && t.at(0) >= QLatin1Char('a') && t.at(0) <= QLatin1Char('z')
-        && majuscules(champ)) {
+    if (!raccourci && t.size() == 1 && t.at(0) >= QLatin1Char('a') && t.at(0) <= QLatin1Char('z') && majuscules) {
         if (QLineEdit* saisie = saisieDe(champ)) {
             saisie->insert(t.toUpper());
             if (auto* combo = qobject_cast<QComboBox*>(champ))
@@ -288,172 +259,66 @@ bool Main::touche(QWidget* champ, QKeyEvent* e)
     return false;
 }
 
-// In a modification, true when the field still holds the value of the QSO being modified: its
-// Enter then hands over to the next field and rewrites nothing (ticking QSL when a card comes
-// must leave the rest of the line as it was, an imported "-08" report or "2A" included).
-bool Main::inchangeEnModification(QWidget* champ) const
+QWidget* Main::widgetDe(ChampSaisie c) const
 {
-    if (!m_modif)
-        return false;
-    const struct
-    {
-        QWidget* widget;
-        Champ champ;
-    } champs[] = {
-        { m_ind, Ligne_QSO::Ind },    { m_dpt, Ligne_QSO::Dpt },     { m_prenom, Ligne_QSO::Prenom },
-        { m_ref, Ligne_QSO::Ref },    { m_date, Ligne_QSO::Date },   { m_heure, Ligne_QSO::Heure },
-        { m_modeA, Ligne_QSO::Mode }, { m_bande, Ligne_QSO::Bande }, { m_rst, Ligne_QSO::RST },
-        { m_rste, Ligne_QSO::RSTE },  { m_rem, Ligne_QSO::Rem },
+    return c == ChampSaisie::Valide ? m_valide : m_panneau->champ(c);
+}
+
+// What the entry rules read of the window: the mode, the option, the band and mode fields, the
+// chosen QSO, the clock, the first-name list, the log and the reference list.
+ContexteSaisie Main::contexteSaisie()
+{
+    ContexteSaisie c;
+    c.mode = m_modeSaisie;
+    c.tempsReel = tempsReel();
+    c.modeTrafic = m_modeA->currentText();
+    c.bande = m_bande->currentText();
+    c.qsoChoisi = m_qsoChoisi;
+    c.horloge = &m_session.horloge();
+    c.lirePrenom
+        = [this](const QString& indicatif) { return Prenoms::Lire_Prenom_Fichier(m_session.dossier(), indicatif); };
+    c.dejaContacte = [this](const QString& reference, const QString& bande) {
+        return Verif_Deja_Contacte_Fichier(m_session.cheminLog(), reference, bande);
     };
-    for (const auto& c : champs) {
-        if (c.widget == champ)
-            return texteDe(champ) == lireChampNet(m_qsoChoisi, c.champ);
-    }
-    return false;
-}
-
-// The field that follows in a modification (date and time are typed there, whatever the mode).
-QWidget* Main::suivantEnModification(QWidget* champ) const
-{
-    const QList<QWidget*> ordre
-        = { m_ind, m_prenom, m_ref, m_dpt, m_date, m_heure, m_modeA, m_rst, m_rste, m_rem, m_qsl, m_valide };
-    if (champ == m_bande)
-        return m_ind;
-    const int i = ordre.indexOf(champ);
-    return i >= 0 && i + 1 < ordre.size() ? ordre.at(i + 1) : nullptr;
-}
-
-// The Enter rule of each field.
-void Main::entree(QWidget* champ)
-{
-    const QString t = texteDe(champ);
-    if (inchangeEnModification(champ)) {
-        passerA(champ, suivantEnModification(champ));
-        if (champ == m_rste)
-            m_rem->end(false);
-        return;
-    }
-    if (champ == m_ind) {
-        if (t.isEmpty())
-            return refuser(champ, MessagesChamps::kEntrezIndicatif);
-        if (t.size() > 12)
-            return refuser(champ, MessagesChamps::kIndicatifTropLong);
-        if (!m_modif) {
-            const Prenoms::Resultat r = Prenoms::Lire_Prenom_Fichier(m_session.dossier(), t);
-            if (r.trouve) {
-                m_prenom->setEnabled(true);
-                m_prenom->setText(r.prenom);
-                if (r.viderDpt)
-                    m_dpt->clear();
-            }
-        }
-        return passerA(m_ind, m_prenom);
-    }
-    if (champ == m_prenom) {
-        if (t.size() > 15)
-            return refuser(champ, MessagesChamps::kPrenomTropLong);
-        return passerA(m_prenom, m_ref);
-    }
-    if (champ == m_ref) {
-        if (Verif_Reference(t) == 1)
-            return refuser(champ, MessagesChamps::kReferenceLongueur);
-        if (!m_modif) {
-            const QString bande = m_bande->currentText();
-            const DejaContacte d = Verif_Deja_Contacte_Fichier(m_session.cheminLog(), t, bande);
-            if (d.trouve) {
-                m_session.messages().inform(messageDejaContacte(t, d.date, bande));
-                m_ref->clear();
-                Init_Saisie();
-                return;
-            }
-            m_bandeDeLaReference = bande;
-        }
-        m_dpt->setText(t.left(2));
-        // The abbey's name as the refresh of the names writes it into the log, when the
-        // reference list knows the reference; else its letter.
+    c.nomOuvrage = [this](const QString& t) {
         const ListeOuvrages* liste = listeOuvrages();
         if (liste && liste->chercher(t.left(5)).trouve())
-            m_rem->setText(MajNoms::nom(t.left(2), t.left(5), *liste).trimmed());
-        else
-            m_rem->setText(t.right(1) + QLatin1Char('.'));
+            return MajNoms::nom(t.left(2), t.left(5), *liste).trimmed();
+        return QString();
+    };
+    return c;
+}
+
+void Main::entree(QWidget* champ)
+{
+    ChampSaisie c;
+    if (m_panneau->trouver(champ, &c))
+        appliquer(c, regleEntree(c, m_panneau->texte(c), contexteSaisie()));
+}
+
+// The outcome of an Enter rule on the widgets: texts first, then the message, then the focus.
+void Main::appliquer(ChampSaisie c, const IssueEntree& issue)
+{
+    QWidget* champ = m_panneau->champ(c);
+    if (issue.positionListe >= 0)
+        choisir(m_panneau->liste(c), issue.positionListe);
+    for (const Remplissage& r : issue.remplissages)
+        m_panneau->ligne(r.champ)->setText(r.texte);
+    if (issue.abandon) {
+        m_session.messages().inform(issue.message);
+        m_ref->clear();
+        Init_Saisie();
+        return;
+    }
+    if (!issue.accepte)
+        return refuser(champ, issue.message);
+    if (issue.referenceVerifiee)
+        m_bandeDeLaReference = m_bande->currentText();
+    passerA(champ, widgetDe(issue.focus));
+    if (issue.caretAuBoutDeRem)
         m_rem->end(false);
-        return passerA(m_ref, m_dpt);
-    }
-    if (champ == m_dpt) {
-        if (t.isEmpty())
-            return refuser(champ, MessagesChamps::kEntrezDepartement);
-        m_dpt->setText(Cp1252::minuscules(t));
-        if (m_dpt->text().size() > 3)
-            return refuser(champ, MessagesChamps::kDepartementTropLong);
-        if (tempsReel() && !m_modif && !m_insert) {
-            m_date->setText(m_label33->text());
-            m_heure->setText(m_label37->text().left(5));
-            return passerA(m_dpt, m_modeA);
-        }
-        return passerA(m_dpt, m_date);
-    }
-    if (champ == m_date) {
-        if (t.isEmpty())
-            return refuser(champ, MessagesChamps::kEntrezDate);
-        if (Verif_Date(t) == 1)
-            return refuser(champ, MessagesChamps::kFormatDate);
-        return passerA(m_date, m_heure);
-    }
-    if (champ == m_heure) {
-        if (t.isEmpty())
-            return refuser(champ, MessagesChamps::kEntrezHeure);
-        if (Verif_Heure(t) == 1)
-            return refuser(champ, MessagesChamps::kFormatHeure);
-        return passerA(m_heure, m_modeA);
-    }
-    if (champ == m_modeA) {
-        if (t.isEmpty())
-            return refuser(champ, MessagesChamps::kEntrezMode);
-        if (t.size() > 3)
-            return refuser(champ, MessagesChamps::kModeTropLong);
-        passerA(m_modeA, m_rst);
-        const QString report = t == QLatin1String("CW") ? QStringLiteral("599") : QStringLiteral("59");
-        m_rst->setText(report);
-        m_rste->setText(report);
-        m_rst->selectAll(); // the default report is replaced by what is typed
-        memoriserBandeMode(m_modeA);
-        return;
-    }
-    if (champ == m_rst || champ == m_rste) {
-        if (t.isEmpty())
-            return refuser(champ, MessagesChamps::kEntrezReport);
-        if (t.size() > 3)
-            return refuser(champ, MessagesChamps::kReportTropLong);
-        // FT8 and FT4 give their reports in dB ("-12"), which NUM takes as typed.
-        const bool numerique = m_modeA->currentText() == QLatin1String("NUM") && estReportNumerique(t);
-        if (!numerique && (t.at(0) < QLatin1Char('0') || t.at(0) > QLatin1Char('5')))
-            return refuser(champ, MessagesChamps::kReportR);
-        if (champ == m_rst)
-            return passerA(m_rst, m_rste);
-        passerA(m_rste, m_rem);
-        m_rem->end(false);
-        return;
-    }
-    if (champ == m_rem) {
-        if (t.size() > 30)
-            return refuser(champ, MessagesChamps::kOuvrageTropLong);
-        return passerA(m_rem, m_qsl);
-    }
-    if (champ == m_qsl)
-        return passerA(m_qsl, m_valide);
-    if (champ == m_bande) {
-        // A band typed as its bare number is the list entry of that band.
-        const int position = positionBandeDuNombre(t);
-        if (position >= 0)
-            choisir(m_bande, position);
-        if (t.isEmpty())
-            return refuser(champ, MessagesChamps::kEntrezQrg);
-        if (t.size() > 7)
-            return refuser(champ, MessagesChamps::kQrgTropLong);
-        passerA(m_bande, m_ind);
-        memoriserBandeMode(m_bande);
-        return;
-    }
+    if (issue.memoriser)
+        memoriserBandeMode(m_panneau->liste(c));
 }
 
 const ListeOuvrages* Main::listeOuvrages()
@@ -480,6 +345,12 @@ void Main::montrerStatut()
     m_statutRef->setPalette(p);
 }
 
+void Main::poserModeSaisie(const ModeSaisie& mode)
+{
+    m_modeSaisie = mode;
+    m_modeAff->setText(mode.libelle());
+}
+
 void Main::Init_Saisie()
 {
     for (QLineEdit* l : { m_dpt, m_prenom, m_ref, m_date, m_heure }) {
@@ -491,7 +362,7 @@ void Main::Init_Saisie()
     m_modeA->setEnabled(false);
     marquer(m_modeA, jauneClair());
     choisir(m_bande, m_session.lirePositionStation(Reglage::BandeUtilisee, m_bande->count()));
-    const QString report = m_modeA->currentText() == QLatin1String("CW") ? QStringLiteral("599") : QStringLiteral("59");
+    const QString report = reportParDefaut(m_modeA->currentText());
     for (QLineEdit* l : { m_rst, m_rste }) {
         l->setEnabled(false);
         marquer(l, jauneClair());
@@ -505,14 +376,11 @@ void Main::Init_Saisie()
     marquer(m_ind, vertClair());
     m_ind->setEnabled(true);
     m_ind->setFocus();
-    m_modif = false;
-    m_edition = false;
-    m_insert = false;
     m_referenceProposee.clear();
     m_annuleSaisie->setEnabled(false);
     m_valide->setEnabled(false);
     marquer(m_valide, jauneClair());
-    m_modeAff->setText(QStringLiteral("Saisie QSO"));
+    poserModeSaisie(ModeSaisie());
     m_qsoAffiche = false;
     m_saisieCommencee = false;
     m_bandeDeLaReference.clear();

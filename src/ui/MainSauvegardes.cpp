@@ -13,7 +13,7 @@ namespace vyr {
 
 bool Main::saisieEnCours() const
 {
-    if (m_edition)
+    if (editionQso())
         return true;
     // After the reset only the call sign waits; once it is accepted the next fields open.
     for (const QWidget* w : std::initializer_list<const QWidget*> { m_dpt, m_prenom, m_ref, m_date, m_heure, m_modeA,

@@ -182,6 +182,7 @@ Spots_DID::Spots_DID(Session& session, LogStore& log, std::unique_ptr<INoeudClus
     connect(m_table, &QAbstractItemView::activated, this, &Spots_DID::choisir);
     connect(m_client.get(), &ClientSpots::etatChange, this, &Spots_DID::montrerEtat);
     connect(m_client.get(), &ClientSpots::spotsRecus, this, &Spots_DID::recevoir);
+    connect(m_client.get(), &ClientSpots::reponse, this, &Spots_DID::reponseNoeud);
     connect(m_suivi.get(), &SuiviIndex::indexChange, this, &Spots_DID::reclasser);
     connect(&m_session, &Session::indicatifChange, this, &Spots_DID::demarrer);
     m_tic.setInterval(m_delais.ticMs);

@@ -44,11 +44,19 @@ public:
     // Where the alerts also go, beside the bell: the desktop's notifications (none by default).
     void setNotifications(INotificationsBureau* notifications);
 
+    // "Signaler ce QSO": whether the node is connected and logged in, so a spot can go to it.
+    bool noeudPret() const { return m_client->pret(); }
+    // Sends that command line to the node; false, and nothing sent, when it is not ready. The
+    // node's answer comes with reponseNoeud.
+    bool envoyerAuNoeud(const QString& commande) { return m_client->envoyerCommande(commande); }
+
 signals:
     // The spot the operator chose: the call, the band text of the band list (empty outside the
     // bands), the frequency, the reference ("" when none) and the mode ("" when unknown).
     void spotChoisi(const QString& indicatif, const QString& bande, qint64 frequenceHz, const QString& reference,
                     const QString& mode);
+    // What the node sent back after envoyerAuNoeud (none when it kept silent).
+    void reponseNoeud(const QStringList& lignes);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

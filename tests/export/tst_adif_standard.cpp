@@ -5,6 +5,7 @@
 #include "logstore/TextFile.h"
 
 #include "FixedClock.h"
+#include "QsoTest.h"
 #include "ScriptedMessages.h"
 #include "TestFolder.h"
 
@@ -116,6 +117,8 @@ private slots:
     void modes();
     void ascii_data();
     void ascii();
+    void etat_data();
+    void etat();
     void exportDeLaStation();
     void echecSansRienEcrire();
 };
@@ -253,6 +256,59 @@ void TestAdifStandard::ascii()
     QFETCH(QString, texte);
     QFETCH(QString, attendu);
     QCOMPARE(AdifStandard::ascii(texte), attendu);
+}
+
+// STATE holds only the codes ADIF lists for France and Corsica.
+void TestAdifStandard::etat_data()
+{
+    QTest::addColumn<QString>("departement");
+    QTest::addColumn<QString>("etat");
+    QTest::newRow("Ain") << "01"
+                         << "01";
+    QTest::newRow("Paris") << "75"
+                           << "75";
+    QTest::newRow("Val-d'Oise, the last") << "95"
+                                          << "95";
+    QTest::newRow("Corse-du-Sud as the log writes it") << "2a"
+                                                       << "2A";
+    QTest::newRow("Haute-Corse") << "2B"
+                                 << "2B";
+    QTest::newRow("blanks around") << " 93 "
+                                   << "93";
+    QTest::newRow("20, Corsica before its split: not listed") << "20"
+                                                              << "";
+    QTest::newRow("Reunion, an entity of its own") << "974"
+                                                   << "";
+    QTest::newRow("Guadeloupe") << "971"
+                                << "";
+    QTest::newRow("00") << "00"
+                        << "";
+    QTest::newRow("96") << "96"
+                        << "";
+    QTest::newRow("one digit") << "9"
+                               << "";
+    QTest::newRow("2C") << "2C"
+                        << "";
+    QTest::newRow("letters") << "AB"
+                             << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestAdifStandard::etat()
+{
+    QFETCH(QString, departement);
+    QFETCH(QString, etat);
+    QCOMPARE(AdifStandard::etatAdif(departement), etat);
+    // In a record: the field with that value, or no field at all.
+    const QByteArray r = AdifStandard::record(test::QsoTest().ind("F5ABC").dpt(departement).ligne(), options());
+    const qsizetype debut = r.indexOf("<STATE:");
+    if (etat.isEmpty()) {
+        QCOMPARE(debut, qsizetype(-1));
+    } else {
+        const QByteArray champ = "<STATE:" + QByteArray::number(etat.size()) + ">" + etat.toLatin1() + "<";
+        QCOMPARE(r.mid(debut, champ.size()), champ);
+    }
 }
 
 void TestAdifStandard::exportDeLaStation()

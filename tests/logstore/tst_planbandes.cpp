@@ -19,6 +19,8 @@ private slots:
     void textesInconnus();
     void megahertz_data();
     void megahertz();
+    void frequenceSpot_data();
+    void frequenceSpot();
 };
 
 void TestPlanBandes::bande_data()
@@ -125,6 +127,37 @@ void TestPlanBandes::megahertz()
     QFETCH(double, mhz);
     QFETCH(int, position);
     QCOMPARE(PlanBandes::deFrequenceMhz(mhz), position);
+}
+
+// The frequency of a spot sent without the radio: the mode's usual frequency, inside its band,
+// so the node's listeners (and this program's own spot reader) put it on the QSO's band.
+void TestPlanBandes::frequenceSpot_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<qint64>("hz");
+    QTest::newRow("20 m CW") << 4 << "CW" << qint64(14'030'000);
+    QTest::newRow("20 m SSB") << 4 << "SSB" << qint64(14'250'000);
+    QTest::newRow("20 m NUM") << 4 << "NUM" << qint64(14'074'000);
+    QTest::newRow("40 m, no mode: phone") << 2 << "" << qint64(7'150'000);
+    QTest::newRow("30 m SSB is its CW") << 3 << "SSB" << qint64(10'120'000);
+    QTest::newRow("70 cm CW") << 11 << "CW" << qint64(432'050'000);
+    QTest::newRow("cw in small letters is no log mode") << 4 << "cw" << qint64(14'250'000);
+    QTest::newRow("no band") << -1 << "CW" << qint64(0);
+    QTest::newRow("past the last band") << 12 << "CW" << qint64(0);
+}
+
+void TestPlanBandes::frequenceSpot()
+{
+    QFETCH(int, position);
+    QFETCH(QString, mode);
+    QFETCH(qint64, hz);
+    QCOMPARE(PlanBandes::frequenceSpot(position, mode), hz);
+    // Every mode of every band lies inside that band.
+    for (int b = 0; b < PlanBandes::kNombre; ++b) {
+        for (const char* m : { "CW", "SSB", "NUM" })
+            QCOMPARE(PlanBandes::deFrequence(PlanBandes::frequenceSpot(b, QString::fromLatin1(m))), b);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlanBandes)

@@ -169,6 +169,7 @@ private slots:
     void silentRadioIsReportedThenFoundAgain();
     void blockedRadioIsReportedAndNothingPilesUp();
     void stopClosesTheRadio();
+    void frequencyOnlyWhileAnswering();
     void silenceIsToldWithinThreeSeconds_data();
     void silenceIsToldWithinThreeSeconds();
     void silenceIsToldWithinItsDelayByTheClock_data();
@@ -269,6 +270,26 @@ void TestRadioControleur::stopClosesTheRadio()
     QCOMPARE(p.lire(&Poste::ouvertures), 1);
     QCOMPARE(c.statut(), QStringLiteral("Radio : arrêtée"));
     QCOMPARE(statuts.last().at(0).toString(), QStringLiteral("Radio : arrêtée"));
+}
+
+// The frequency a QSO signalled to the node takes: the last answer's, never a stale one.
+void TestRadioControleur::frequencyOnlyWhileAnswering()
+{
+    Montage m;
+    Poste& p = m.p;
+    RadioControleur& c = m.c;
+    QCOMPARE(c.frequence(), qint64(0));
+    c.demarrer(ConfigRadio());
+    QTRY_COMPARE(c.frequence(), qint64(14'250'000));
+    p.changer([](Poste& p) { p.hz = 7'012'300; });
+    QTRY_COMPARE(c.frequence(), qint64(7'012'300));
+    p.changer([](Poste& p) { p.eteinte = true; });
+    QTRY_COMPARE(c.statut(), RadioControleur::statutSilence());
+    QCOMPARE(c.frequence(), qint64(0));
+    p.changer([](Poste& p) { p.eteinte = false; });
+    QTRY_COMPARE(c.frequence(), qint64(7'012'300));
+    c.arreter();
+    QCOMPARE(c.frequence(), qint64(0));
 }
 
 void TestRadioControleur::silenceIsToldWithinThreeSeconds_data()

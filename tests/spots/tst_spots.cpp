@@ -69,6 +69,8 @@ void TestSpots::lireSpot_data()
         << "DL1ABC-2|18120000|Q4EF/P|LSB DID 2a-001 b||12:00||2A001B|5|SSB";
     QTest::newRow("no reference") << "DX de W1AW:     28400.0  K1ABC        CQ CQ rtty                     1830Z FN31"
                                   << "W1AW|28400000|K1ABC|CQ CQ rtty||18:30|FN31||8|NUM";
+    QTest::newRow("the log's own NUM") << "DX de Q1HUN:     14074.0  Q1XYZ        DID 93001A NUM                 1423Z"
+                                       << "Q1HUN|14074000|Q1XYZ|DID 93001A NUM||14:23||93001A|4|NUM";
     QTest::newRow("reference of an unknown form")
         << "DX de F5ABC:     14250.0  Q1XYZ        DID 9301A abbaye               1423Z"
         << "F5ABC|14250000|Q1XYZ|DID 9301A abbaye||14:23|||4|";

@@ -353,6 +353,7 @@ private slots:
             "Mnu_Liste|&Liste",
             QString::fromUtf8("  Mnu_O_Contacte|&Alphanumerique des Abbayes contactés|Ctrl+L"),
             QString::fromUtf8("  Mnu_QSL_A_Recevoir|&QSL à recevoir"),
+            "  Mnu_Signaler|&Signaler ce QSO|Ctrl+Shift+D",
             "Mnu_Carte|&Carte",
             QString::fromUtf8("  Mnu_Carte_HB|des &départements contactés|Ctrl+M"),
             "Mnu_Outils|O&utils|grise",

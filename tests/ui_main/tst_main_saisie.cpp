@@ -26,6 +26,27 @@ private slots:
     void init() { QStandardPaths::setTestModeEnabled(true); }
 
     // The whole road of one QSO in real-time entry, from the call sign to the line in the file.
+    // A QSO entered in real time takes the clock at the moment of Enter, even when the clock's
+    // labels, refreshed once a second, still show the minute (and the day) before.
+    void tempsReelPrendLHorlogeEtNonSesEtiquettes()
+    {
+        Banc b;
+        b.station("F1ABC", {});
+        b.horloge.set(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 30), Qt::UTC));
+        b.demarrer();
+        b.main->Timer1_Timer();
+        b.horloge.advance(45); // no tick since
+        QCOMPARE(b.w<QLabel>("Label37")->text(), QString("23:59 Utc"));
+        QCOMPARE(b.w<QLabel>("Label33")->text(), QString("31/12/24"));
+        b.saisir("Ind_A", "Q9ABC");
+        b.entree("Prenom_A");
+        b.saisir("Ref_A", "93001A");
+        b.entree("Dpt_A");
+        QCOMPARE(b.l("Date_A")->text(), QString("01/01/25"));
+        QCOMPARE(b.l("Heure_A")->text(), QString("00:00"));
+        QCOMPARE(b.focus(), b.c("Mode_A"));
+    }
+
     void qsoEnTempsReel()
     {
         Banc b;

@@ -33,13 +33,14 @@ struct BancSpots : Banc
     QPointer<Spots_DID> fenetre;
     int sonneries = 0;
 
-    // The station's log is the fixture; the node's address is set.
-    void lancer(const QString& indicatif = QStringLiteral("Q1HUN"))
+    // The station's log is the fixture (or the one given); the node's address is set.
+    void lancer(const QString& indicatif = QStringLiteral("Q1HUN"),
+                const QByteArray& contenuLog = dataFile(QStringLiteral("spots/Q1HUN_DID.log")))
     {
         horloge.set(kMaintenant);
         reglages.ecrire(Reglage::IndicatifStation, indicatif);
         reglages.ecrire(Reglage::ServeurSpots, noeud.adresse());
-        dossier.write(indicatif + QStringLiteral("_DID.log"), dataFile(QStringLiteral("spots/Q1HUN_DID.log")));
+        dossier.write(indicatif + QStringLiteral("_DID.log"), contenuLog);
         session = std::make_unique<Session>(dossier.path(), reglages, messages, horloge);
         log = std::make_unique<LogStore>(*session);
         main = std::make_unique<Main>(*session, *log);

@@ -78,7 +78,7 @@ bool Main::qsoASignaler(SpotSignale::Qso* qso, QString* pourquoi) const
 {
     // A QSO under way in the panel: typed, taken from a spot, or being modified. A QSO only shown
     // for looking is the list's chosen one.
-    const bool enCours = m_edition || m_saisieCommencee || (!m_qsoAffiche && !m_ind->text().trimmed().isEmpty());
+    const bool enCours = editionQso() || m_saisieCommencee || (!m_qsoAffiche && !m_ind->text().trimmed().isEmpty());
     if (enCours) {
         qso->indicatif = Indicatif::affiche(m_ind->text().trimmed().toUpper());
         qso->reference = ReferenceDid::entiere(m_ref->text());

@@ -2,8 +2,11 @@
 // the launch until its main window has painted and the event loop is idle (its start option
 // "--bench-demarrage" prints that instant and leaves). Beside it, the same measure of a plain
 // Qt Widgets program (bench/fenetre_qt) on the same log: the floor of any Qt window. Peak memory
-// is the resident peak (VmHWM) each process reports at that instant.
+// is the resident peak (VmHWM) each process reports at that instant. The same start-ups are also
+// timed from outside, by the X server's account of the last pixel drawn (TemoinX). The program and
+// the plain window are started in turn, so that both meet the same load of the machine.
 #include "Bench.h"
+#include "TemoinX.h"
 
 #include "logstore/SettingsStore.h"
 #include "mesure/MesureDemarrage.h"
@@ -14,6 +17,7 @@
 #include <cerrno>
 #include <chrono>
 #include <memory>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -28,7 +32,15 @@ struct Lancement
     double ms = 0;
     double pointeMio = 0;
     double cpuMs = 0; // processor time of the started process, all its threads, to its end
+    double msDehors = -1; // launch -> last pixel of its first paint, as the X server drew it
 };
+
+// The outside timer, one connection to the X server for the whole benchmark; null without one.
+vyr::bench::TemoinX* temoin()
+{
+    static vyr::bench::TemoinX t;
+    return t.disponible() ? &t : nullptr;
+}
 
 // Starts the program with the data and settings folders of the benchmark, reads the instant it
 // prints and its peak memory. A run that does not reach its painted, idle window stops the
@@ -67,6 +79,9 @@ Lancement lancer(const QString& programme, const QStringList& arguments, const Q
     posix_spawn_file_actions_addclose(&actions, tube[0]);
     posix_spawn_file_actions_addclose(&actions, tube[1]);
 
+    vyr::bench::TemoinX* dehors = temoin();
+    if (dehors)
+        dehors->recommencer();
     pid_t pid = 0;
     const auto debut = std::chrono::steady_clock::now();
     const int erreur = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
@@ -76,8 +91,19 @@ Lancement lancer(const QString& programme, const QStringList& arguments, const Q
         qFatal("cannot start %s: %s", argv[0], strerror(erreur));
     QByteArray sortie;
     char tampon[512];
+    // The program's output and the X server's events are read as they come: each change of
+    // pixels is noted when it arrives.
     for (;;) {
+        pollfd attente[2] = { { tube[0], POLLIN, 0 }, { dehors ? dehors->descripteur() : -1, POLLIN, 0 } };
+        if (::poll(attente, dehors ? 2 : 1, -1) < 0 && errno != EINTR)
+            qFatal("poll: %s", strerror(errno));
+        if (dehors)
+            dehors->lire();
+        if (!(attente[0].revents & (POLLIN | POLLHUP)))
+            continue;
         const ssize_t n = ::read(tube[0], tampon, sizeof tampon);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0)
             break;
         sortie.append(tampon, n);
@@ -103,7 +129,13 @@ Lancement lancer(const QString& programme, const QStringList& arguments, const Q
     const qint64 pointe = sortie.mid(posPointe + clePointe.size()).trimmed().split('\n').first().toLongLong();
     const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    return { (fin - depart) / 1e6, pointe / 1024.0, cpu };
+    double msDehors = -1;
+    if (dehors) {
+        // The server takes the window down once the program has left; its last pixel came before.
+        if (dehors->attendreDepart(2000) && dehors->dernierDessinNs() >= 0)
+            msDehors = (dehors->dernierDessinNs() - depart) / 1e6;
+    }
+    return { (fin - depart) / 1e6, pointe / 1024.0, cpu, msDehors };
 }
 
 // The program built with the benchmark, or another build of it named by VYR_BENCH_PROGRAMME (to
@@ -170,39 +202,83 @@ std::shared_ptr<Poste> preparerPoste(const QString& dossierTravail, int n)
     return p;
 }
 
+QString nomDehors()
+{
+    return QStringLiteral(
+        "démarrage, lancement -> dernier pixel dessiné, vu du serveur X (ms; plancher: Qt nu; objectif <= 1,1)");
+}
+
 QString nomTemps()
 {
-    return QStringLiteral("démarrage, lancement -> fenêtre peinte et inactive (ms; plancher: Qt nu)");
+    return QStringLiteral("démarrage, lancement -> fenêtre peinte et inactive (ms; plancher: Qt nu; objectif <= 1,1)");
+}
+
+// Every launch of one log size, the program and the plain window in turn, made once and read by
+// the figures of that size.
+struct Series
+{
+    std::vector<Lancement> programme;
+    std::vector<Lancement> plancher;
+};
+
+// One figure of the launches, run after run: the program's, or the plain window's.
+std::function<double()> suite(const std::shared_ptr<Poste>& p, const std::shared_ptr<Series>& s, int tours,
+                              bool plancher, double Lancement::*champ)
+{
+    auto rang = std::make_shared<size_t>(0);
+    return [p, s, tours, plancher, champ, rang] {
+        if (s->programme.empty()) {
+            // A start whose pixels the X server never drew (a program that leaves without sending
+            // them) is started again; three in a row stop the benchmark.
+            auto lancerVu = [&p](const QString& programme, const QStringList& arguments) {
+                for (int essai = 0;; ++essai) {
+                    p->restaurer();
+                    const Lancement l = lancer(programme, arguments, p->racine);
+                    if (!temoin() || l.msDehors >= 0)
+                        return l;
+                    if (essai == 2)
+                        qFatal("%s: the X server saw no window painted then taken down", qPrintable(programme));
+                }
+            };
+            for (int i = 0; i < tours; ++i) {
+                s->programme.push_back(lancerVu(programmeMesure(), {}));
+                s->plancher.push_back(lancerVu(QStringLiteral(VYR_FENETRE_QT), { p->cheminLog }));
+            }
+        }
+        const std::vector<Lancement>& l = plancher ? s->plancher : s->programme;
+        return l.at((*rang)++ % l.size()).*champ;
+    };
 }
 
 std::vector<vyr::bench::Mesure> mesures(const QString& dossierTravail, int n)
 {
     const std::shared_ptr<Poste> p = preparerPoste(dossierTravail, n);
+    const auto s = std::make_shared<Series>();
     const QString taille = QStringLiteral(", %1 QSO").arg(n);
-    const int repetitions = n > 50000 ? 7 : 11;
-    auto programme = [p] { return lancer(programmeMesure(), {}, p->racine); };
-    auto plancher = [p] { return lancer(QStringLiteral(VYR_FENETRE_QT), { p->cheminLog }, p->racine); };
+    const int tours = n > 50000 ? 7 : 11;
 
-    vyr::bench::Mesure temps;
-    temps.nom = nomTemps() + taille;
-    temps.repetitions = repetitions;
-    temps.preparer = [p] { p->restaurer(); };
-    temps.valeur = [programme] { return programme().ms; };
-    temps.valeurPlancher = [plancher] { return plancher().ms; };
-
-    vyr::bench::Mesure memoire;
-    memoire.nom = QStringLiteral("démarrage, mémoire résidente de pointe (Mio; plancher: Qt nu)") + taille;
-    memoire.repetitions = 5;
-    memoire.preparer = temps.preparer;
-    memoire.valeur = [programme] { return programme().pointeMio; };
-    memoire.valeurPlancher = [plancher] { return plancher().pointeMio; };
-    vyr::bench::Mesure processeur;
-    processeur.nom = QStringLiteral("démarrage, temps processeur du processus (ms; plancher: Qt nu)") + taille;
-    processeur.repetitions = 5;
-    processeur.preparer = temps.preparer;
-    processeur.valeur = [programme] { return programme().cpuMs; };
-    processeur.valeurPlancher = [plancher] { return plancher().cpuMs; };
-    return { temps, memoire, processeur };
+    auto mesure = [&](const QString& nom, double Lancement::*champ) {
+        vyr::bench::Mesure m;
+        m.nom = nom + taille;
+        m.repetitions = tours;
+        m.valeur = suite(p, s, tours, false, champ);
+        m.valeurPlancher = suite(p, s, tours, true, champ);
+        return m;
+    };
+    std::vector<vyr::bench::Mesure> toutes {
+        mesure(nomTemps(), &Lancement::ms),
+        mesure(QStringLiteral("démarrage, mémoire résidente de pointe (Mio; plancher: Qt nu; objectif <= 1,1)"),
+               &Lancement::pointeMio),
+        mesure(QStringLiteral("démarrage, temps processeur du processus (ms; plancher: Qt nu)"), &Lancement::cpuMs),
+    };
+    QString raison;
+    if (temoin()) {
+        toutes.push_back(mesure(nomDehors(), &Lancement::msDehors));
+    } else if (n == 0) {
+        vyr::bench::TemoinX().disponible(&raison);
+        std::printf("démarrage vu du serveur X : non mesuré (%s)\n", qPrintable(raison));
+    }
+    return toutes;
 }
 
 const vyr::bench::Inscription inscription("demarrage", [](const QString& dossierTravail) {
@@ -211,14 +287,19 @@ const vyr::bench::Inscription inscription("demarrage", [](const QString& dossier
         for (auto& m : mesures(dossierTravail, n))
             toutes.push_back(std::move(m));
     }
-    // The growth of the start-up with the log, from the medians above.
-    vyr::bench::Mesure croissance;
-    croissance.nom = QStringLiteral("démarrage à 99999 QSO (ms; plancher: le même à 9999 QSO)");
-    croissance.repetitions = 1;
-    const QString prefixe = QStringLiteral("demarrage: ") + nomTemps();
-    croissance.valeur = [prefixe] { return vyr::bench::mediane(prefixe + QStringLiteral(", 99999 QSO")); };
-    croissance.valeurPlancher = [prefixe] { return vyr::bench::mediane(prefixe + QStringLiteral(", 9999 QSO")); };
-    toutes.push_back(croissance);
+    // The growth of the start-up with the log, from the medians above, by both timers.
+    for (const QString& nom : { nomTemps(), nomDehors() }) {
+        if (nom == nomDehors() && !temoin())
+            continue;
+        vyr::bench::Mesure croissance;
+        croissance.nom = QStringLiteral("croissance: ") + nom.left(nom.indexOf(QLatin1String(" (")))
+            + QStringLiteral(" à 99999 QSO (ms; plancher: le même à 9999 QSO; objectif <= 1,5)");
+        croissance.repetitions = 1;
+        const QString prefixe = QStringLiteral("demarrage: ") + nom;
+        croissance.valeur = [prefixe] { return vyr::bench::mediane(prefixe + QStringLiteral(", 99999 QSO")); };
+        croissance.valeurPlancher = [prefixe] { return vyr::bench::mediane(prefixe + QStringLiteral(", 9999 QSO")); };
+        toutes.push_back(croissance);
+    }
     return toutes;
 });
 

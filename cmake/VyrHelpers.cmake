@@ -54,16 +54,17 @@ function(vyr_add_test name)
     endif()
 endfunction()
 
-# vyr_module(NAME SOURCES files... LIBS targets...)
+# vyr_module(NAME SOURCES files... LIBS targets... [PREFIX prefix])
 # A part of the program loaded on first use (platform/Module.h): a Qt plugin whose root object
 # implements a platform interface. It is built beside the program (the build tree runs as it is)
-# and installed in the modules folder; the program depends on it without linking it.
+# and installed in the modules folder; the program depends on it without linking it. Its file is
+# NAME.so, or PREFIX NAME.so for a module whose file name the package already installs.
 function(vyr_module name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LIBS" ${ARGN})
     add_library(${name} MODULE ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PRIVATE Qt6::Core ${ARG_LIBS})
-    set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${VYR_DOSSIER_PROGRAMME})
+    set_target_properties(${name} PROPERTIES PREFIX "${ARG_PREFIX}" LIBRARY_OUTPUT_DIRECTORY ${VYR_DOSSIER_PROGRAMME})
     install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vyr-did)
     set_property(GLOBAL APPEND PROPERTY VYR_MODULES ${name})
 endfunction()

@@ -11,7 +11,7 @@ PACKAGES=(
     qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
     qt6-translations-l10n qt6-qpa-plugins libgl-dev
     fonts-liberation fonts-dejavu-core
-    xvfb xauth x11-apps imagemagick xdotool pngquant
+    xvfb xauth x11-apps imagemagick xdotool pngquant libxcb-damage0-dev
     dbus-daemon
     libbenchmark-dev
     libasan8 libubsan1

@@ -130,10 +130,14 @@ Preparation preparer(const QString& dossierDonnees, const QString& cheminReglage
     }
     // The backups and their record as a change cut short left them.
     p.nettoyes << Sauvegardes::remettreEnOrdre(dossierDonnees);
-    // The store's own lock, when the process that took it is gone (QLockFile checks that).
-    QLockFile verrouReglages(cheminReglages + QStringLiteral(".lock"));
-    if (verrouReglages.tryLock(0))
-        verrouReglages.unlock();
+    // The store's own lock, when the process that took it is gone (QLockFile checks that). None
+    // is there after a clean stop: taking it would write it and flush it to disk for nothing.
+    const QString cheminVerrou = cheminReglages + QStringLiteral(".lock");
+    if (QFileInfo::exists(cheminVerrou)) {
+        QLockFile verrouReglages(cheminVerrou);
+        if (verrouReglages.tryLock(0))
+            verrouReglages.unlock();
+    }
     return p;
 }
 

@@ -1,6 +1,7 @@
 #include "ListeDidModel.h"
 
 #include "LigneQso.h"
+#include "TextFile.h"
 
 namespace vyr {
 
@@ -22,7 +23,7 @@ QVariant ListeDidModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return ligneListe(index.row());
     case LigneQsoRole:
-        return m_lignes.at(index.row());
+        return ligneQso(index.row());
     default:
         return QVariant();
     }
@@ -32,19 +33,53 @@ void ListeDidModel::setLignes(const QStringList& lignesQso)
 {
     beginResetModel();
     m_lignes = lignesQso;
+    m_octets.clear();
+    m_debuts.clear();
     endResetModel();
+}
+
+void ListeDidModel::setOctets(const QByteArray& octets)
+{
+    beginResetModel();
+    m_lignes.clear();
+    m_debuts = TextFile::lineStarts(octets);
+    if (m_debuts.size() > 1) {
+        m_octets = octets;
+    } else {
+        m_debuts.clear(); // no line
+        m_octets.clear();
+    }
+    endResetModel();
+}
+
+const QStringList& ListeDidModel::lignesQso() const
+{
+    if (!m_debuts.isEmpty()) {
+        QStringList lignes;
+        lignes.reserve(nombre());
+        for (qsizetype i = 0; i + 1 < m_debuts.size(); ++i)
+            lignes.append(TextFile::line(m_octets, m_debuts.at(i), m_debuts.at(i + 1)));
+        m_lignes = lignes;
+        m_octets.clear();
+        m_debuts.clear();
+    }
+    return m_lignes;
 }
 
 QString ListeDidModel::ligneListe(int row) const
 {
     if (row < 0 || row >= nombre())
         return QString();
-    return Ligne_Liste::depuis(m_lignes.at(row), row + 1);
+    return Ligne_Liste::depuis(ligneQso(row), row + 1);
 }
 
 QString ListeDidModel::ligneQso(int row) const
 {
-    return (row < 0 || row >= nombre()) ? QString() : m_lignes.at(row);
+    if (row < 0 || row >= nombre())
+        return QString();
+    if (m_debuts.isEmpty())
+        return m_lignes.at(row);
+    return TextFile::line(m_octets, m_debuts.at(row), m_debuts.at(row + 1));
 }
 
 } // namespace vyr

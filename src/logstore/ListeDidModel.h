@@ -6,7 +6,10 @@
 namespace vyr {
 
 // The QSO list: one numbered list line per log line, made when it is shown, so that loading
-// a log of 100,000 QSOs costs no more than keeping its lines.
+// a log of 100,000 QSOs costs no more than keeping its lines. A log loaded from its bytes
+// (setOctets) is kept as those bytes and where its lines start: a line is decoded when the view
+// or a caller asks for it, and the whole list of lines (lignesQso) the first time it is asked
+// for. Only the window's thread uses the model.
 class ListeDidModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -19,15 +22,21 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     void setLignes(const QStringList& lignesQso);
-    const QStringList& lignesQso() const { return m_lignes; }
+    // The lines of a log file as read, cut as TextFile::splitLines cuts them.
+    void setOctets(const QByteArray& octets);
+    const QStringList& lignesQso() const;
 
     // The list line (Ligne_Liste) of a row, and the stored log line of that row.
     QString ligneListe(int row) const;
     QString ligneQso(int row) const;
-    int nombre() const { return static_cast<int>(m_lignes.size()); }
+    int nombre() const { return static_cast<int>(m_debuts.isEmpty() ? m_lignes.size() : m_debuts.size() - 1); }
 
 private:
-    QStringList m_lignes;
+    // Either the decoded lines, or (m_debuts not empty) the bytes and the start of each line
+    // followed by their size; lignesQso() turns the second into the first.
+    mutable QStringList m_lignes;
+    mutable QByteArray m_octets;
+    mutable QList<qsizetype> m_debuts;
 };
 
 } // namespace vyr

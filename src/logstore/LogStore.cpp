@@ -46,10 +46,13 @@ int LogStore::numeroErreur(int erreurSysteme)
 
 LogStore::Chargement LogStore::Charger_Log()
 {
-    const TextFile::Lecture lecture = TextFile::lire(m_session.cheminLog());
+    // The list keeps the bytes and decodes a line when it is shown: the first window of a long
+    // log costs the read and one scan for the line ends.
+    QByteArray octets;
+    const TextFile::Lecture lecture = TextFile::lire(m_session.cheminLog(), &octets);
     switch (lecture.etat) {
     case TextFile::Etat::Ok:
-        m_modele.setLignes(lecture.lignes);
+        m_modele.setOctets(octets);
         return Chargement::Ok;
     case TextFile::Etat::Absent:
         m_modele.setLignes({});

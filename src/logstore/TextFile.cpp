@@ -13,22 +13,42 @@
 
 namespace vyr::TextFile {
 
-QStringList splitLines(const QByteArray& bytes)
+QList<qsizetype> lineStarts(const QByteArray& bytes)
 {
-    QStringList lines;
+    QList<qsizetype> starts;
     const char* data = bytes.constData();
     const qsizetype size = bytes.size();
-    lines.reserve(size / 100 + 1);
+    starts.reserve(size / 64 + 2);
     qsizetype start = 0;
     while (start < size) {
+        starts.append(start);
         const void* hit = std::memchr(data + start, '\n', static_cast<size_t>(size - start));
-        qsizetype end = hit ? static_cast<const char*>(hit) - data : size;
-        qsizetype next = hit ? end + 1 : size;
-        if (hit && end > start && data[end - 1] == '\r')
-            --end;
-        lines.append(Cp1252::decode(data + start, end - start));
-        start = next;
+        start = hit ? static_cast<const char*>(hit) - data + 1 : size;
     }
+    starts.append(size);
+    return starts;
+}
+
+QString line(const QByteArray& bytes, qsizetype start, qsizetype next)
+{
+    const char* data = bytes.constData();
+    qsizetype end = next;
+    // CR LF or LF ends a line; a CR without its LF (the last line, unended) stays in it.
+    if (end > start && data[end - 1] == '\n') {
+        --end;
+        if (end > start && data[end - 1] == '\r')
+            --end;
+    }
+    return Cp1252::decode(data + start, end - start);
+}
+
+QStringList splitLines(const QByteArray& bytes)
+{
+    const QList<qsizetype> starts = lineStarts(bytes);
+    QStringList lines;
+    lines.reserve(starts.size() - 1);
+    for (qsizetype i = 0; i + 1 < starts.size(); ++i)
+        lines.append(line(bytes, starts.at(i), starts.at(i + 1)));
     return lines;
 }
 
@@ -103,11 +123,14 @@ bool lireOctets(const QString& chemin, QByteArray* octets, int* erreurSysteme)
         *erreurSysteme = EISDIR;
         return false;
     }
-    if (st.st_size > 0)
-        octets->reserve(static_cast<qsizetype>(st.st_size));
-    char buffer[1 << 16];
+    // Read straight into the array, one byte larger than the file so that its end is seen without
+    // growing it; a file that grows meanwhile is read whole all the same.
+    octets->resize(st.st_size > 0 ? static_cast<qsizetype>(st.st_size) + 1 : qsizetype(1) << 16);
+    qsizetype lus = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (lus == octets->size())
+            octets->resize(octets->size() * 2);
+        const ssize_t n = ::read(fd, octets->data() + lus, static_cast<size_t>(octets->size() - lus));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -118,24 +141,31 @@ bool lireOctets(const QString& chemin, QByteArray* octets, int* erreurSysteme)
         }
         if (n == 0)
             break;
-        octets->append(buffer, n);
+        lus += n;
     }
+    octets->truncate(lus);
     ::close(fd);
     return true;
 }
 
-Lecture lire(const QString& chemin)
+Lecture lire(const QString& chemin, QByteArray* octets)
 {
     Lecture r;
-    QByteArray octets;
     int err = 0;
-    if (!lireOctets(chemin, &octets, &err)) {
+    if (!lireOctets(chemin, octets, &err)) {
         r.etat = err == ENOENT ? Etat::Absent : Etat::Illisible;
         r.erreurSysteme = err;
         r.raison = raisonSysteme(err);
-        return r;
     }
-    r.lignes = splitLines(octets);
+    return r;
+}
+
+Lecture lire(const QString& chemin)
+{
+    QByteArray octets;
+    Lecture r = lire(chemin, &octets);
+    if (r.etat == Etat::Ok)
+        r.lignes = splitLines(octets);
     return r;
 }
 

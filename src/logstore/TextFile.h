@@ -9,6 +9,10 @@ namespace vyr::TextFile {
 // Lines of a Windows-1252 text file. A line ends at CR LF or at a bare LF; a last line
 // without an end is still a line. Nothing else is changed: a CR inside a line stays.
 QStringList splitLines(const QByteArray& bytes);
+// The same cut without decoding: where each line starts, then the size of the bytes (one more
+// entry than there are lines), found by one scan for LF. line() decodes one of them.
+QList<qsizetype> lineStarts(const QByteArray& bytes);
+QString line(const QByteArray& bytes, qsizetype start, qsizetype next);
 // Every line followed by CR LF.
 QByteArray joinLines(const QStringList& lines);
 
@@ -24,6 +28,8 @@ struct Lecture
 
 // Reads a whole file. A missing file is told apart from one that cannot be read.
 Lecture lire(const QString& chemin);
+// The same without cutting the lines: the file's bytes in *octets, lignes left empty.
+Lecture lire(const QString& chemin, QByteArray* octets);
 bool lireOctets(const QString& chemin, QByteArray* octets, int* erreurSysteme);
 
 // Replaces the file whole or not at all: the content goes to a scratch file of the given name

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QThread>
 
 #include <chrono>
@@ -36,6 +37,9 @@ bool MesureDemarrage::eventFilter(QObject* objet, QEvent* evenement)
 
 void MesureDemarrage::inactif()
 {
+    if (m_fini)
+        return;
+    m_fini = true;
     const auto ns
         = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
               .count();
@@ -49,6 +53,9 @@ void MesureDemarrage::inactif()
         }
     }
     std::fflush(stdout);
+    // What the window system was asked to draw may still wait in the program's queue to its
+    // server: sent and drawn before leaving, after the instant printed.
+    QGuiApplication::sync();
     // Leaves at once: the time of tearing the windows down is not part of the start-up.
     std::_Exit(0);
 }

@@ -39,6 +39,13 @@ ModuleDiffere::ModuleDiffere(const QString& nom, const QString& role, const QStr
 {
 }
 
+ModuleDiffere::ModuleDiffere(const QString& nom, const QStringList& dossiers, Message message)
+    : m_nom(nom)
+    , m_dossiers(dossiers)
+    , m_message(std::move(message))
+{
+}
+
 // The plugin is not unloaded: objects it made may still be alive.
 ModuleDiffere::~ModuleDiffere() = default;
 
@@ -66,9 +73,14 @@ bool ModuleDiffere::charge() const
 
 QString ModuleDiffere::refus(const QString& cause) const
 {
+    if (m_message)
+        return m_message(m_nom + suffixe(), m_dossiers, cause);
+    const QString pourquoi = !cause.isEmpty() ? cause
+                                              : QStringLiteral("le fichier %1 est introuvable (cherché dans %2)")
+                                                    .arg(m_nom + suffixe(), m_dossiers.join(QStringLiteral(", ")));
     return QStringLiteral("Le module %1 n'a pas pu être chargé : %2.\n"
                           "Cette fonction n'est pas disponible ; le reste du programme fonctionne.")
-        .arg(m_role, cause);
+        .arg(m_role, pourquoi);
 }
 
 QObject* ModuleDiffere::racine(QString* raison)
@@ -84,8 +96,7 @@ QObject* ModuleDiffere::racine(QString* raison)
             }
         }
         if (m_chemin.isEmpty()) {
-            m_raison = refus(QStringLiteral("le fichier %1 est introuvable (cherché dans %2)")
-                                 .arg(m_nom + suffixe(), m_dossiers.join(QStringLiteral(", "))));
+            m_raison = refus(QString());
         } else {
             m_chargeur = std::make_unique<QPluginLoader>(m_chemin);
             m_racine = m_chargeur->instance();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace vyr {
@@ -26,6 +27,11 @@ public:
     // the operator reads it after "Le module " ("de la radio (Hamlib)").
     ModuleDiffere(const QString& nom, const QString& role);
     ModuleDiffere(const QString& nom, const QString& role, const QStringList& dossiers);
+    // What the operator reads when the module cannot be loaded, for a module whose window says it
+    // its own way: from the module's file name, the folders looked in and the cause (empty when
+    // the file is in none of them).
+    using Message = std::function<QString(const QString& fichier, const QStringList& dossiers, const QString& cause)>;
+    ModuleDiffere(const QString& nom, const QStringList& dossiers, Message message);
     ~ModuleDiffere();
 
     // Its root object, loaded at the first call; null with a French *raison when it cannot be.
@@ -54,6 +60,7 @@ private:
     QString m_nom;
     QString m_role;
     QStringList m_dossiers;
+    Message m_message;
     QString m_chemin;
     mutable QMutex m_verrou;
     std::unique_ptr<QPluginLoader> m_chargeur;

@@ -1,9 +1,10 @@
 #include "Graphiques.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "platform/Module.h"
+
 #include <QFileInfo>
-#include <QPluginLoader>
+
+#include <memory>
 
 namespace vyr::Graphiques {
 
@@ -14,35 +15,25 @@ QString nomModule()
 
 QStringList dossiersParDefaut()
 {
-    const QDir programme(QCoreApplication::applicationDirPath());
-    return { programme.path(), QDir::cleanPath(programme.filePath(QStringLiteral(VYR_MODULES_RELATIF))) };
+    return ModuleDiffere::dossiersParDefaut();
 }
 
 IGraphiques* charger(const QStringList& dossiers, QString* erreur)
 {
-    // Once loaded the module stays: the charts it made live in the windows.
-    static IGraphiques* charge = nullptr;
-    if (charge)
-        return charge;
-    QString raison = QStringLiteral("il est introuvable");
-    for (const QString& dossier : dossiers) {
-        const QString chemin = QDir(dossier).filePath(nomModule());
-        if (!QFileInfo::exists(chemin))
-            continue;
-        QPluginLoader chargeur(chemin);
-        QObject* racine = chargeur.instance();
-        charge = qobject_cast<IGraphiques*>(racine);
-        if (charge)
-            return charge;
-        raison = chargeur.errorString();
-        if (racine)
-            chargeur.unload();
+    // Once loaded the module stays: the charts it made live in the windows. One that could not be
+    // loaded is looked for again at the next opening (it may have been put back meanwhile).
+    static std::unique_ptr<ModuleDiffere> module;
+    if (!module || !module->charge()) {
+        module = std::make_unique<ModuleDiffere>(
+            QFileInfo(nomModule()).completeBaseName(), dossiers,
+            [](const QString& fichier, const QStringList& ou, const QString& cause) {
+                return QStringLiteral("Les graphiques ne peuvent pas s'afficher : le module %1 (%2) n'a pas pu être "
+                                      "chargé : %3.\nLes chiffres restent lisibles dans les tableaux.")
+                    .arg(fichier, ou.join(QStringLiteral(", ")),
+                         cause.isEmpty() ? QStringLiteral("il est introuvable") : cause);
+            });
     }
-    if (erreur)
-        *erreur = QStringLiteral("Les graphiques ne peuvent pas s'afficher : le module %1 (%2) n'a pas pu être "
-                                 "chargé : %3.\nLes chiffres restent lisibles dans les tableaux.")
-                      .arg(nomModule(), dossiers.join(QStringLiteral(", ")), raison);
-    return nullptr;
+    return module->interface<IGraphiques>(erreur);
 }
 
 } // namespace vyr::Graphiques

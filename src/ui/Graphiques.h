@@ -19,8 +19,8 @@ namespace vyr {
 using Dessin = std::function<void(QPainter* p, const QRectF& cible)>;
 
 // The charts of the statistics window. They are drawn with Qt Charts in a module of their own
-// (vyr_graphiques), which the program loads the first time the window opens: start-up never
-// maps Qt Charts, whatever the log.
+// (vyr_graphiques), which the program loads the first time the window opens, as it loads its
+// other modules (platform/Module.h): start-up never maps Qt Charts, whatever the log.
 class IGraphiques
 {
 public:
@@ -42,7 +42,7 @@ namespace Graphiques {
 
 // The file of the module ("libvyr_graphiques.so").
 QString nomModule();
-// Where the program looks for it: its own folder, then the folder the package installs it in.
+// Where the program looks for it: where it looks for every module (ModuleDiffere).
 QStringList dossiersParDefaut();
 // The module, loaded on the first call and kept; nullptr, with the reason in French, when it
 // cannot be found or loaded.

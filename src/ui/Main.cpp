@@ -299,6 +299,7 @@ void Main::demarrer()
     m_modeAff->setText(QStringLiteral("Saisie QSO"));
     m_historique = kHistorique; // 11
     setWindowTitle(QStringLiteral("  VYR_DID Diplôme des Abbayes Françaises   Revision ") + kVersion);
+    m_statutSuspendu = true;
     if (m_session.stationChoisie()) // 12
         m_log.Charger_Log();
     if (m_log.modele()->nombre() > 0) // 13
@@ -309,9 +310,14 @@ void Main::demarrer()
         m_autoOui->setChecked(majAuto == QLatin1String("Oui"));
         m_autoNon->setChecked(majAuto == QLatin1String("Non"));
     }
-    if (majAuto == QLatin1String("Oui")) // 16
+    if (majAuto == QLatin1String("Oui")) { // 16: the last line stays shown during the download
+        m_statutSuspendu = false;
+        montrerStatut();
         entree(Entree::MajOuvrages)->trigger();
+    }
+    m_statutSuspendu = false;
     Init_Saisie(); // 17
+    montrerStatut();
 }
 
 void Main::ouvrirStation(bool bloquant)

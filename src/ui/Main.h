@@ -226,6 +226,9 @@ private:
     // rewrite of the log (nothing is spent on it at start-up or at a save).
     IndexDid m_index;
     bool m_indexPerime = true;
+    // While the start shows the last line for a moment (demarrer), its status is not worked out:
+    // it needs the index of the whole log, and the entry is reset right after.
+    bool m_statutSuspendu = false;
 
     QLabel* m_iStation = nullptr;
     QLabel* m_label37 = nullptr;

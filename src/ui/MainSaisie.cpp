@@ -328,6 +328,8 @@ const ListeOuvrages* Main::listeOuvrages()
 
 void Main::montrerStatut()
 {
+    if (m_statutSuspendu)
+        return;
     StatutSaisie statut;
     if (m_ref->text().size() == 6) {
         if (m_indexPerime) {

@@ -6,6 +6,7 @@
 #include "logstore/TextFile.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QtTest>
 
 #include <csignal>
@@ -36,6 +37,8 @@ private slots:
     void copieTueeLaisseLeDossier();
     void restesDUnCrashNettoyes();
     void rienNettoyeSousUneCopieOuverte();
+    void verrouDesReglages_data();
+    void verrouDesReglages();
     void limiteDeTailleDonneUnMessage();
 };
 
@@ -144,6 +147,47 @@ void TestDossier::rienNettoyeSousUneCopieOuverte()
 
 // Past the file-size limit a write fails and is told ("taille permise"); the program is not
 // ended by the system's signal. Run in a child, which the signal would kill.
+void TestDossier::verrouDesReglages_data()
+{
+    QTest::addColumn<bool>("present"); // a lock of the settings store is there
+    QTest::addColumn<bool>("processusVivant"); // and the process that took it still runs
+    QTest::addColumn<bool>("garde");
+    QTest::newRow("none: none is made") << false << false << false;
+    QTest::newRow("left by a process that is gone: removed") << true << false << false;
+    QTest::newRow("held by a running process: kept") << true << true << true;
+}
+
+// The settings store's lock that a stopped copy left is removed before anything is read; one that
+// a running process holds stays; none is made when none is there.
+void TestDossier::verrouDesReglages()
+{
+    QFETCH(bool, present);
+    QFETCH(bool, processusVivant);
+    QFETCH(bool, garde);
+    TestFolder donnees, config;
+    const QString chemin = config.file("DID.ini.lock");
+    QLockFile tenu(chemin);
+    if (present) {
+        QVERIFY(tenu.tryLock(0));
+        if (!processusVivant) {
+            // The same lock, taken by a process that has ended since.
+            QByteArray contenu = config.read("DID.ini.lock");
+            tenu.unlock();
+            const pid_t fils = ::fork();
+            if (fils == 0)
+                ::_exit(0);
+            QVERIFY(fils > 0);
+            ::waitpid(fils, nullptr, 0);
+            contenu = QByteArray::number(qint64(fils)) + contenu.mid(contenu.indexOf('\n'));
+            config.write("DID.ini.lock", contenu);
+        }
+    }
+    const Demarrage::Preparation p = Demarrage::preparer(donnees.path(), config.file("DID.ini"));
+    QCOMPARE(p.refus, QString());
+    QCOMPARE(QFileInfo::exists(chemin), garde);
+    QCOMPARE(config.entries(), garde ? QStringList { "DID.ini.lock" } : QStringList());
+}
+
 void TestDossier::limiteDeTailleDonneUnMessage()
 {
     TestFolder donnees, config;

@@ -1,6 +1,8 @@
 #include "TestFolder.h"
 
 #include "logstore/Cp1252.h"
+#include "logstore/LigneQso.h"
+#include "logstore/ListeDidModel.h"
 #include "logstore/TextFile.h"
 
 #include <QElapsedTimer>
@@ -27,6 +29,8 @@ private slots:
     void caseStaysInCodePage();
     void splitLines_data();
     void splitLines();
+    void listFromBytes_data();
+    void listFromBytes();
     void replaceWritesWholeFileAndLeavesNoScratch();
     void replaceFailureKeepsOldFile_data();
     void replaceFailureKeepsOldFile();
@@ -110,6 +114,9 @@ void TestTextFile::splitLines_data()
                                  << QByteArray("\r\n\r\nx\r\n");
     QTest::newRow("a CR inside a line stays")
         << QByteArray("a\rb\r\n") << QStringList { "a\rb" } << QByteArray("a\rb\r\n");
+    QTest::newRow("a CR ending the last line without its LF stays")
+        << QByteArray("a\r\nb\r") << QStringList { "a", "b\r" } << QByteArray("a\r\nb\r\r\n");
+    QTest::newRow("a lone LF") << QByteArray("\n") << QStringList { "" } << QByteArray("\r\n");
     QTest::newRow("high bytes") << QByteArray("\xE9t\xE9 \x80\x81\x9D\r\n")
                                 << QStringList { QString::fromUtf8("été €") + QChar(0x81) + QChar(0x9D) }
                                 << QByteArray("\xE9t\xE9 \x80\x81\x9D\r\n");
@@ -122,6 +129,42 @@ void TestTextFile::splitLines()
     QFETCH(QByteArray, rewritten);
     QCOMPARE(TextFile::splitLines(bytes), lines);
     QCOMPARE(TextFile::joinLines(lines), rewritten);
+}
+
+void TestTextFile::listFromBytes_data()
+{
+    splitLines_data();
+}
+
+// The QSO list kept as the log's bytes shows, row by row, the lines splitLines cuts, before and
+// after the whole list of lines is asked for.
+void TestTextFile::listFromBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    ListeDidModel liste;
+    liste.setLignes({ "ancienne" });
+    QSignalSpy remis(&liste, &QAbstractItemModel::modelReset);
+    liste.setOctets(bytes);
+    QCOMPARE(remis.size(), 1);
+    for (int tour = 0; tour < 2; ++tour) {
+        QCOMPARE(liste.nombre(), lines.size());
+        QCOMPARE(liste.rowCount(), lines.size());
+        for (int row = 0; row < lines.size(); ++row) {
+            QCOMPARE(liste.ligneQso(row), lines.at(row));
+            QCOMPARE(liste.data(liste.index(row), ListeDidModel::LigneQsoRole).toString(), lines.at(row));
+            QCOMPARE(liste.ligneListe(row), Ligne_Liste::depuis(lines.at(row), row + 1));
+            QCOMPARE(liste.data(liste.index(row)).toString(), Ligne_Liste::depuis(lines.at(row), row + 1));
+        }
+        QCOMPARE(liste.ligneQso(int(lines.size())), QString());
+        QCOMPARE(liste.lignesQso(), lines);
+    }
+    // Lines set afterwards replace those of the bytes.
+    liste.setOctets(bytes);
+    liste.setLignes({ "x", "y", "z" });
+    QCOMPARE(liste.nombre(), 3);
+    QCOMPARE(liste.ligneQso(2), QString("z"));
+    QCOMPARE(liste.lignesQso(), QStringList({ "x", "y", "z" }));
 }
 
 void TestTextFile::replaceWritesWholeFileAndLeavesNoScratch()

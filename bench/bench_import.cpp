@@ -122,6 +122,7 @@ struct Contexte
         verifier(importerAdif(*session, *log, a, &fait), "the import");
         verifier(messages.montres == avant + 1 && fait.importes == a.importes, "the import's message");
         verifier(log->lignes().size() == 9999 + a.importes, "the list after the import");
+        verifier(logApres.isEmpty() || lire(session->cheminLog()) == logApres, "the new log's bytes");
     }
     void plancher()
     {
@@ -187,15 +188,35 @@ std::vector<Mesure> mesures(const QString& racine)
         const int repetitions = n > 10000 ? 5 : 11;
         // Everything the operator waits for: the file read and checked, then "Importer" (the log
         // rewritten whole with its backup and flush, the list reloaded, the first-name list).
-        out.push_back({ QStringLiteral("read + check + import ") + taille, [c] { c->remettre(); },
-                        [c] { c->importer(c->preparer()); }, [c] { c->plancher(); }, repetitions });
+        const QString entier = QStringLiteral("read + check + import ") + taille;
+        out.push_back({ entier + (n == 10000 ? QStringLiteral(" (goal: <= 5x the floor)") : QString()),
+                        [c] { c->remettre(); }, [c] { c->importer(c->preparer()); }, [c] { c->plancher(); },
+                        repetitions });
+        if (n == 100000) {
+            // The growth from 10,000 to 100,000 records (the ratio column).
+            Mesure croissance { QStringLiteral("read + check + import: 100000 records against 10000 (ratio column; "
+                                               "goal: <= 10)"),
+                                {},
+                                {},
+                                {},
+                                1 };
+            croissance.valeur
+                = [] { return mediane(QStringLiteral("import: read + check + import 100000 records into 9 999 QSO")); };
+            croissance.valeurPlancher = [] {
+                return mediane(QStringLiteral(
+                    "import: read + check + import 10000 records into 9 999 QSO (goal: <= 5x the floor)"));
+            };
+            out.push_back(croissance);
+        }
         // The parts, to see where the time goes.
         out.push_back({ QStringLiteral("  part: read + check (the preview's work), %1 records").arg(n),
                         {},
                         [c] { (void)c->preparer(); },
                         {},
                         repetitions });
-        out.push_back({ QStringLiteral("  part: \"Importer\" on an unchanged log, %1 records").arg(n),
+        out.push_back({ QStringLiteral("  part: \"Importer\" on an unchanged log, %1 records%2")
+                            .arg(n)
+                            .arg(n == 10000 ? QStringLiteral(" (goal: <= 25 ms)") : QString()),
                         [c] { c->remettre(); },
                         [c] { c->importer(c->apercu); },
                         {},
@@ -213,9 +234,9 @@ std::vector<Mesure> mesures(const QString& racine)
                         repetitions });
         if (n == 100000) {
             // The window's thread while the window reads and checks the file, then while "Importer"
-            // rewrites the log (that part runs on the window's thread).
+            // rewrites the log (off the window's thread; the window then takes the new log).
             Mesure lecture { QStringLiteral("longest stall of the window's thread (ms) while reading + checking ")
-                                 + taille,
+                                 + taille + QStringLiteral(" (goal: <= 50)"),
                              {},
                              {},
                              {},
@@ -236,7 +257,8 @@ std::vector<Mesure> mesures(const QString& racine)
                 return ms;
             };
             out.push_back(lecture);
-            Mesure ecriture { QStringLiteral("longest stall of the window's thread (ms) during \"Importer\" ") + taille,
+            Mesure ecriture { QStringLiteral("longest stall of the window's thread (ms) during \"Importer\" ") + taille
+                                  + QStringLiteral(" (goal: <= 50)"),
                               [c] { c->remettre(); },
                               {},
                               {},
@@ -254,6 +276,7 @@ std::vector<Mesure> mesures(const QString& racine)
                         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
                 });
                 verifier(c->log->lignes().size() == 9999 + c->importes, "the window's import");
+                verifier(lire(c->session->cheminLog()) == c->logApres, "the window's new log");
                 return ms;
             };
             out.push_back(ecriture);

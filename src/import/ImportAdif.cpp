@@ -175,12 +175,14 @@ QString dateDuJournal(const QString& adif, Issue* issue, QString* raison)
 QString heureDuJournal(const QString& adif, QString* raison)
 {
     const QString t = adif.trimmed();
-    if ((t.size() != 4 && t.size() != 6) || !chiffres(t) || t.left(2).toInt() > 23 || t.mid(2, 2).toInt() > 59
-        || (t.size() == 6 && t.mid(4, 2).toInt() > 59)) {
+    const QStringView v(t);
+    if ((t.size() != 4 && t.size() != 6) || !chiffres(t) || v.left(2).toInt() > 23 || v.mid(2, 2).toInt() > 59
+        || (t.size() == 6 && v.mid(4, 2).toInt() > 59)) {
         *raison = QStringLiteral("heure « %1 » illisible (TIME_ON)").arg(t);
         return {};
     }
-    return t.left(2) + QLatin1Char(':') + t.mid(2, 2);
+    const QChar hhmm[5] = { t.at(0), t.at(1), QLatin1Char(':'), t.at(2), t.at(3) };
+    return QString(hhmm, 5);
 }
 
 // The values are kept as far as they were read, so that the preview shows them.
@@ -245,7 +247,8 @@ Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* 
         v.dpt = v.ref.left(2).toLower();
     // The first word, in capitals, cut to its column.
     const QString nom = texteDuJournal(f[NAME].toUpper()).simplified();
-    v.prenom = nom.section(QLatin1Char(' '), 0, 0).left(Ligne_QSO::Prenom.largeur);
+    const qsizetype blanc = nom.indexOf(QLatin1Char(' '));
+    v.prenom = nom.left(qMin<qsizetype>(blanc < 0 ? nom.size() : blanc, Ligne_QSO::Prenom.largeur));
     v.qsl = f[QSL_RCVD].trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
 
     if (const Champ* trop = Ligne_QSO::premierChampTropLong(v)) {
@@ -278,13 +281,25 @@ Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* 
     return c;
 }
 
-// Keys of the log's QSOs and abbeys, made with one allocation each.
+// Keys of the log's QSOs and abbeys, made in place (a key made again and again reuses its memory).
+void cleQsoDans(QString* cle, QStringView ind, QStringView ref, QStringView bande, QStringView date, QStringView heure)
+{
+    cle->resize(0);
+    cle->append(ind).append(QLatin1Char('\t')).append(ref).append(QLatin1Char('\t')).append(bande);
+    cle->append(QLatin1Char('\t')).append(date).append(QLatin1Char('\t')).append(heure);
+}
+
+void cleAbbayeDans(QString* cle, QStringView ref, QStringView bande)
+{
+    cle->resize(0);
+    cle->append(ref).append(QLatin1Char('\t')).append(bande);
+}
+
 QString cleQso(const QString& ind, const QString& ref, const QString& bande, const QString& date, const QString& heure)
 {
     QString cle;
     cle.reserve(ind.size() + ref.size() + bande.size() + date.size() + heure.size() + 4);
-    cle.append(ind).append(QLatin1Char('\t')).append(ref).append(QLatin1Char('\t')).append(bande);
-    cle.append(QLatin1Char('\t')).append(date).append(QLatin1Char('\t')).append(heure);
+    cleQsoDans(&cle, ind, ref, bande, date, heure);
     return cle;
 }
 
@@ -292,8 +307,33 @@ QString cleAbbaye(const QString& ref, const QString& bande)
 {
     QString cle;
     cle.reserve(ref.size() + bande.size() + 1);
-    cle.append(ref).append(QLatin1Char('\t')).append(bande);
+    cleAbbayeDans(&cle, ref, bande);
     return cle;
+}
+
+// The first value of a hash stays (the first QSO from the top).
+void garderPremier(QHash<quint64, int>* table, quint64 hache, int valeur)
+{
+    if (!table->contains(hache))
+        table->insert(hache, valeur);
+}
+
+quint64 hacher(const QString& cle)
+{
+    return quint64(qHash(cle, size_t(0x9E3779B97F4A7C15ULL)));
+}
+
+// A field of a log line, as lireChamp and lireChampNet give it, without a copy.
+QStringView champ(const QString& ligne, Champ c)
+{
+    if (c.debut - 1 >= ligne.size())
+        return {};
+    return QStringView(ligne).mid(c.debut - 1, c.largeur);
+}
+
+QStringView champNet(const QString& ligne, Champ c)
+{
+    return champ(ligne, c).trimmed();
 }
 
 } // namespace
@@ -436,9 +476,28 @@ struct Controle::Etat
 {
     ListeOuvrages liste;
     bool avecListe = false;
-    QSet<QString> qsosLog; // every QSO of the log by its key
-    QHash<QString, Origine> qsosFichier; // every QSO to import by its key
-    QHash<QString, QString> abbayes; // for each abbey and band the date of its first QSO from the top
+    // The QSOs and abbeys are found by the 64-bit hash of their key, and the key itself (made
+    // again from its log line, or kept for the file's) confirms: a hash costs no string in the
+    // tables, and a table that grows moves integers. Two keys of one hash (never seen at 64 bits)
+    // fall back to a look through every key.
+    QHash<quint64, int> qsosLog; // every QSO of the log: its first line
+    struct QsoFichier
+    {
+        QString cle;
+        Origine origine;
+    };
+    QHash<quint64, int> qsosFichier; // every QSO to import: its place in fichier
+    QList<QsoFichier> fichier;
+    // For each abbey and band the date of its first QSO from the top: a line of the log (>= 0) or
+    // an abbey of the file (-1 - its place in abbayesFichier).
+    QHash<quint64, int> abbayes;
+    struct AbbayeFichier
+    {
+        QString cle;
+        QString date;
+    };
+    QList<AbbayeFichier> abbayesFichier;
+    QString tampon; // a key being made, without an allocation per record
     QMap<QString, int> nonGardes;
     std::vector<qint8> cles; // by name number, the key of the name among the fields read
     std::vector<qint8> gardes; // by name number: 1 the log has a column for it, 0 not, -1 unknown
@@ -450,6 +509,66 @@ struct Controle::Etat
     Apercu apercu;
 
     const ListeOuvrages* laListe() const { return avecListe ? &liste : nullptr; }
+
+    QStringList lignes; // the log's (the outcome takes its own copy)
+    const QStringList& lignesLog() const { return lignes; }
+    // The keys of a log line, in tampon.
+    static const QString& cleQsoLog(const QString& l, QString* tampon)
+    {
+        cleQsoDans(tampon, champNet(l, Ligne_QSO::Ind), champ(l, Ligne_QSO::Ref).trimmed(),
+                   champNet(l, Ligne_QSO::Bande), champ(l, Ligne_QSO::Date), champ(l, Ligne_QSO::Heure));
+        return *tampon;
+    }
+    static const QString& cleAbbayeLog(const QString& l, QString* tampon)
+    {
+        cleAbbayeDans(tampon, champ(l, Ligne_QSO::Ref), champNet(l, Ligne_QSO::Bande));
+        return *tampon;
+    }
+    // tampon: where the keys of the log are made again.
+    bool qsoDuLog(const QString& cle, QString* tampon) const
+    {
+        const auto it = qsosLog.constFind(hacher(cle));
+        if (it == qsosLog.constEnd())
+            return false;
+        if (cleQsoLog(lignesLog().at(*it), tampon) == cle)
+            return true;
+        for (const QString& l : lignesLog()) {
+            if (cleQsoLog(l, tampon) == cle)
+                return true;
+        }
+        return false;
+    }
+    const Origine* qsoDuFichier(const QString& cle) const
+    {
+        const auto it = qsosFichier.constFind(hacher(cle));
+        if (it == qsosFichier.constEnd())
+            return nullptr;
+        if (fichier.at(*it).cle == cle)
+            return &fichier.at(*it).origine;
+        for (const QsoFichier& q : fichier) {
+            if (q.cle == cle)
+                return &q.origine;
+        }
+        return nullptr;
+    }
+    // The date of the first QSO of the abbey on the band, null when there is none.
+    QString abbaye(const QString& cle, QString* tampon) const
+    {
+        const auto it = abbayes.constFind(hacher(cle));
+        if (it == abbayes.constEnd())
+            return {};
+        if (*it >= 0 ? cleAbbayeLog(lignesLog().at(*it), tampon) == cle : abbayesFichier.at(-1 - *it).cle == cle)
+            return *it >= 0 ? lireChamp(lignesLog().at(*it), Ligne_QSO::Date) : abbayesFichier.at(-1 - *it).date;
+        for (const QString& l : lignesLog()) {
+            if (cleAbbayeLog(l, tampon) == cle)
+                return lireChamp(l, Ligne_QSO::Date);
+        }
+        for (const AbbayeFichier& a : abbayesFichier) {
+            if (a.cle == cle)
+                return a.date;
+        }
+        return {};
+    }
     bool garde(const ChampAdif& champ)
     {
         if (champ.numero < 0)
@@ -471,24 +590,27 @@ Controle::Controle(const QStringList& lignesLog, const ListeOuvrages* liste)
         m->avecListe = true;
     }
     m->apercu.m_lignesLog = lignesLog;
+    m->lignes = lignesLog;
     // What the log holds: every QSO by its key, and for each abbey and band the date of its
     // first QSO from the top (the entry panel's own check).
     m->qsosLog.reserve(lignesLog.size());
     m->abbayes.reserve(lignesLog.size());
-    for (const QString& l : lignesLog) {
-        const QString ref = lireChamp(l, Ligne_QSO::Ref);
-        const QString bande = lireChampNet(l, Ligne_QSO::Bande);
-        const QString date = lireChamp(l, Ligne_QSO::Date);
-        m->qsosLog.insert(
-            cleQso(lireChampNet(l, Ligne_QSO::Ind), ref.trimmed(), bande, date, lireChamp(l, Ligne_QSO::Heure)));
-        const QString abbaye = cleAbbaye(ref, bande);
-        if (!m->abbayes.contains(abbaye))
-            m->abbayes.insert(abbaye, date);
+    for (int i = 0; i < int(lignesLog.size()); ++i) {
+        const QString& l = lignesLog.at(i);
+        garderPremier(&m->qsosLog, hacher(Etat::cleQsoLog(l, &m->tampon)), i);
+        garderPremier(&m->abbayes, hacher(Etat::cleAbbayeLog(l, &m->tampon)), i);
     }
 }
 
 Controle::Controle(Controle&&) noexcept = default;
 Controle::~Controle() = default;
+
+void Controle::prevoir(qsizetype records)
+{
+    // The file's QSOs and abbeys join the tables: room for them at once.
+    m->qsosFichier.reserve(records);
+    m->abbayes.reserve(m->abbayes.size() + records);
+}
 
 void Controle::entete(const QList<ChampAdif>& champs)
 {
@@ -509,18 +631,20 @@ void Controle::ajouter(const RecordAdif& r)
         const Ligne_QSO::Valeurs& v = c.v;
         const QString cle = cleQso(v.ind, v.ref, v.bande, v.date, v.heure);
         const QString abbaye = cleAbbaye(v.ref, v.bande);
-        if (m->qsosLog.contains(cle)) {
+        if (m->qsoDuLog(cle, &m->tampon)) {
             issue = Issue::Doublon;
-        } else if (m->qsosFichier.contains(cle)) {
+        } else if (m->qsoDuFichier(cle)) {
             issue = Issue::DoublonFichier;
-        } else if (m->abbayes.contains(abbaye)) {
+        } else if (!m->abbaye(abbaye, &m->tampon).isNull()) {
             issue = Issue::DejaContacte;
         } else {
             a.m_lignes.append(Ligne_QSO::formater(v));
             if (!v.prenom.isEmpty())
                 a.m_prenoms.append(Prenoms::enregistrement(v.ind, v.dpt, v.prenom));
-            m->qsosFichier.insert(cle, { a.m_resultats.size(), r.ligne });
-            m->abbayes.insert(abbaye, v.date);
+            garderPremier(&m->qsosFichier, hacher(cle), int(m->fichier.size()));
+            m->fichier.append({ cle, { a.m_resultats.size(), r.ligne } });
+            garderPremier(&m->abbayes, hacher(abbaye), -1 - int(m->abbayesFichier.size()));
+            m->abbayesFichier.append({ abbaye, v.date });
             // Each name once per record (the reader sees to it).
             for (const ChampAdif& champ : r.champs) {
                 if (!champ.valeur.isEmpty() && !m->garde(champ))
@@ -570,6 +694,7 @@ Apercu Controle::resultat(Apercu::Relecture relire, Apercu::Reprise reprise) &&
 // checked: a key or an abbey, once there, keeps its first origin.
 Entree Controle::entree(const RecordAdif& r, Issue issue, qsizetype rang) const
 {
+    QString tampon;
     Entree e;
     e.ligne = r.ligne;
     const Champs f(r);
@@ -594,7 +719,7 @@ Entree Controle::entree(const RecordAdif& r, Issue issue, qsizetype rang) const
         break;
     case Issue::DoublonFichier:
         e.raison = QStringLiteral("en double dans le fichier, ligne %1")
-                       .arg(m->qsosFichier.value(cleQso(v.ind, v.ref, v.bande, v.date, v.heure)).ligne);
+                       .arg(m->qsoDuFichier(cleQso(v.ind, v.ref, v.bande, v.date, v.heure))->ligne);
         break;
     case Issue::Confirme:
         e.qsoConfirme = m->confirmations.value(rang);
@@ -602,7 +727,7 @@ Entree Controle::entree(const RecordAdif& r, Issue issue, qsizetype rang) const
         break;
     case Issue::DejaContacte:
         // The entry panel's own message.
-        e.raison = v.ref + QStringLiteral(" Abbaye deja contactée le ") + m->abbayes.value(cleAbbaye(v.ref, v.bande))
+        e.raison = v.ref + QStringLiteral(" Abbaye deja contactée le ") + m->abbaye(cleAbbaye(v.ref, v.bande), &tampon)
             + QStringLiteral(" sur ") + v.bande;
         break;
     default:

@@ -114,6 +114,8 @@ public:
     // The header of the file, before its records: this program's own standard export puts the
     // abbey name in COMMENT.
     void entete(const QList<ChampAdif>& champs);
+    // About how many records are coming (room made for them; more or fewer may come).
+    void prevoir(qsizetype records);
     void ajouter(const RecordAdif& r);
     // The outcome; the records are read again through relire when their texts are asked for.
     Apercu resultat(Apercu::Relecture relire, Apercu::Reprise reprise) &&;
@@ -174,10 +176,15 @@ bool lireFichierAdif(Session& session, const QString& chemin, LectureAdif* lectu
 
 // Reads and checks an ADIF file a piece at a time against the log (the preview's work). It shows
 // nothing, so that it can run off the window's thread: *message receives why a file is refused.
-// The preview reads the file again for the texts of the records it shows.
+// The preview reads the file again for the texts of the records it shows. A file of more than
+// recordsMax records is refused (the preview keeps a few bytes per record: a file of more
+// records than this would cost more than a hundred megabytes before any QSO, and no station logs
+// that many; its size in bytes costs only time).
 enum class Preparation { Prete, Arretee, Refusee };
+constexpr qsizetype kRecordsMaxImport = 8 * 1000 * 1000;
 Preparation preparerFichierAdif(const QString& chemin, const QStringList& lignesLog, const ListeOuvrages* liste,
-                                ImportAdif::Apercu* apercu, QString* message, const SuiviLecture& suivi = {});
+                                ImportAdif::Apercu* apercu, QString* message, const SuiviLecture& suivi = {},
+                                qsizetype recordsMax = kRecordsMaxImport);
 
 // The import: the records are checked again against the log as it is read, the imported QSOs
 // are put in their place by date in one rewrite of the log (whole or nothing; the list is then

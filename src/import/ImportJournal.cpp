@@ -24,11 +24,6 @@ const QString kTemporaireDate = QStringLiteral("Temporaire6.txt");
 // What a file must show in its first bytes to be taken for ADIF (a header of free text is a few
 // lines; a logger's export shows its first field well before this).
 constexpr qint64 kDebutExamine = 64 * 1024;
-// The reading keeps a few bytes per record (its place and outcome: 16 bytes) besides the lines
-// it imports: a file of more records than this would cost more than a hundred megabytes before
-// any QSO, and no station logs that many. The file's size in bytes costs only time (it is read
-// a piece at a time, with a progress bar and "Annuler").
-constexpr qsizetype kRecordsMax = 8 * 1000 * 1000;
 
 QString refus(const QString& chemin, const QString& raison)
 {
@@ -101,12 +96,16 @@ bool lireFichierAdif(Session& session, const QString& chemin, LectureAdif* lectu
 }
 
 Preparation preparerFichierAdif(const QString& chemin, const QStringList& lignesLog, const ListeOuvrages* liste,
-                                ImportAdif::Apercu* apercu, QString* message, const SuiviLecture& suivi)
+                                ImportAdif::Apercu* apercu, QString* message, const SuiviLecture& suivi,
+                                qsizetype recordsMax)
 {
     QFile fichier;
     if (!ouvrirFichierAdif(chemin, &fichier, message))
         return Preparation::Refusee;
     ImportAdif::Controle controle(lignesLog, liste);
+    // A record of a logger's export takes a hundred bytes or more; past a few hundred thousand the
+    // tables grow as the QSOs come (a general log's file holds few DID QSOs).
+    controle.prevoir(qMin<qint64>(fichier.size() / 100, 300000));
     // The operator's "Annuler" and the bound on the records both stop the reading.
     std::atomic<bool> tropGros { false };
     SuiviLecture s = suivi;
@@ -117,14 +116,14 @@ Preparation preparerFichierAdif(const QString& chemin, const QStringList& lignes
         fichier,
         [&](RecordAdif&& r) {
             controle.ajouter(r);
-            if (++records > kRecordsMax)
+            if (++records > recordsMax)
                 tropGros = true;
         },
         &lecture, s);
     if (tropGros) {
         *message = refus(
             chemin,
-            QStringLiteral("a plus de %L1 enregistrements : il ne peut pas être importé").arg(qlonglong(kRecordsMax)));
+            QStringLiteral("a plus de %L1 enregistrements : il ne peut pas être importé").arg(qlonglong(recordsMax)));
         return Preparation::Refusee;
     }
     if (fin == FinLecture::Arretee || (suivi.arret && suivi.arret->load()))
@@ -148,10 +147,10 @@ Preparation preparerFichierAdif(const QString& chemin, const QStringList& lignes
             }
             return relireRecord(**relu, debut, utf8);
         },
-        [chemin, copie](const QStringList& lignes) -> std::optional<ImportAdif::Apercu> {
+        [chemin, copie, recordsMax](const QStringList& lignes) -> std::optional<ImportAdif::Apercu> {
             ImportAdif::Apercu a;
             QString raison;
-            if (preparerFichierAdif(chemin, lignes, copie.get(), &a, &raison) != Preparation::Prete)
+            if (preparerFichierAdif(chemin, lignes, copie.get(), &a, &raison, {}, recordsMax) != Preparation::Prete)
                 return std::nullopt;
             return a;
         });

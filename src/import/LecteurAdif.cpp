@@ -89,6 +89,9 @@ constexpr qsizetype kNomMax = 64;
 constexpr qsizetype kNombreMax = 16;
 // The piece of the file read at a time; a file up to twice that is read whole at once.
 constexpr qsizetype kMorceau = qsizetype(1) << 20;
+// The least piece: the byte order mark and the first "<" are seen in the first piece, and an
+// <eoh> across two pieces in the last bytes of one and the next.
+constexpr qsizetype kMorceauMin = 8;
 // Blanks looked through after a value to find the next tag: past this many, the value is taken
 // as it was counted (no file holds a megabyte of blanks between two fields).
 constexpr qsizetype kBlancsMax = qsizetype(1) << 20;
@@ -212,6 +215,7 @@ public:
     Lecteur(QIODevice* source, const QByteArray& entier, const SuiviLecture& suivi)
         : m_source(source)
         , m_suivi(suivi)
+        , m_morceau(suivi.morceau > 0 ? qMax<qsizetype>(suivi.morceau, kMorceauMin) : kMorceau)
     {
         if (!source) {
             m_tampon = entier;
@@ -348,6 +352,7 @@ private:
 
     QIODevice* m_source;
     SuiviLecture m_suivi;
+    qsizetype m_morceau;
     QByteArray m_tampon;
     const char* d = nullptr;
     qsizetype n = 0;
@@ -381,8 +386,8 @@ bool Lecteur::encore(qsizetype* pos)
         *pos = 0;
     }
     const qsizetype avant = m_tampon.size();
-    m_tampon.resize(avant + kMorceau);
-    const qint64 lus = m_source->read(m_tampon.data() + avant, kMorceau);
+    m_tampon.resize(avant + m_morceau);
+    const qint64 lus = m_source->read(m_tampon.data() + avant, m_morceau);
     if (lus < 0) {
         m_tampon.resize(avant);
         pointer();
@@ -400,12 +405,12 @@ bool Lecteur::examiner()
 {
     if (m_source) {
         m_taille = m_source->size();
-        if (m_taille <= 2 * kMorceau) {
+        if (m_taille <= 2 * m_morceau) {
             // Read whole, once.
             m_tampon = m_source->readAll();
             m_fin = m_source->atEnd();
             while (!m_fin) {
-                const QByteArray suite = m_source->read(kMorceau);
+                const QByteArray suite = m_source->read(m_morceau);
                 if (suite.isEmpty())
                     m_fin = true;
                 m_tampon += suite;
@@ -432,7 +437,7 @@ bool Lecteur::examiner()
     for (;;) {
         if (arrete())
             return true;
-        QByteArray morceau = m_source->read(kMorceau);
+        QByteArray morceau = m_source->read(m_morceau);
         if (morceau.isEmpty()) {
             if (m_source->atEnd() || !m_source->isReadable())
                 break;
@@ -450,7 +455,7 @@ bool Lecteur::examiner()
         if (!m_eoh && !m_commenceParTag) {
             const QByteArray vue = queue + morceau;
             m_eoh = chercherEoh(vue.constData(), vue.size()) >= 0;
-            queue = morceau.right(4);
+            queue = vue.right(4);
         }
         if (utf8) {
             const QByteArray vue = reste + morceau.mid(debut);
@@ -500,8 +505,11 @@ FinLecture Lecteur::lire(const std::function<void(RecordAdif&&)>& recevoir, Lect
     bool assez = false; // the one record read again is read
     auto fermer = [&] {
         assez = m_relecture;
+        const qsizetype champs = courant.champs.size();
         recevoir(std::move(courant));
         courant = RecordAdif();
+        // The next record has about as many fields: one block for them.
+        courant.champs.reserve(champs);
         ouvert = false;
         sauter = false;
         ++numeroRecord;
@@ -652,7 +660,10 @@ RecordAdif relireRecord(QIODevice& source, qint64 debut, bool utf8)
 {
     RecordAdif r;
     LectureAdif lecture;
-    Lecteur lecteur(&source, {}, {});
+    // A record is a few hundred bytes: read in small pieces, not the megabyte of a whole file.
+    SuiviLecture petit;
+    petit.morceau = 4096;
+    Lecteur lecteur(&source, {}, petit);
     lecteur.relire(debut, utf8);
     lecteur.lire([&r](RecordAdif&& record) { r = std::move(record); }, &lecture);
     return r;

@@ -61,6 +61,9 @@ struct SuiviLecture
     const std::atomic<bool>* arret = nullptr; // set by another thread: the reading stops soon after
     std::atomic<int>* pourMille = nullptr; // how far the reading is, 0 to 1000
     const std::atomic<bool>* assez = nullptr; // set by the receiver of the records: the reading stops
+    // The piece read at a time, 0 for the usual megabyte: tiny pieces put every tag, value and
+    // character of a small file across two pieces (the tests and the fuzz target).
+    qsizetype morceau = 0;
 };
 enum class FinLecture { Complete, Arretee, Illisible };
 FinLecture lireAdif(QIODevice& source, const std::function<void(RecordAdif&&)>& recevoir, LectureAdif* lecture,

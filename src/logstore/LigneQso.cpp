@@ -21,8 +21,9 @@ namespace {
 inline void poser(QString& out, const QString& v, int largeur)
 {
     out += v;
-    for (qsizetype i = v.size(); i < largeur; ++i)
-        out += QLatin1Char(' ');
+    // The blanks at once: an import formats hundreds of thousands of lines.
+    if (v.size() < largeur)
+        out.resize(out.size() + largeur - v.size(), QLatin1Char(' '));
 }
 
 } // namespace

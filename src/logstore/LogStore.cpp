@@ -288,4 +288,13 @@ bool LogStore::Supprimer_QSO(const QString& d)
                     descriptionQso(QStringLiteral("la suppression"), d));
 }
 
+void LogStore::adopter(const LogStore& ouvrier)
+{
+    m_connues = ouvrier.m_connues;
+    m_connuesDe = ouvrier.m_connuesDe;
+    m_ligneEcrite = -1;
+    m_modele.setLignes(ouvrier.lignes());
+    emit selectionnerLigne(m_modele.nombre() - 1);
+}
+
 } // namespace vyr

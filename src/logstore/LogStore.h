@@ -66,6 +66,11 @@ public:
     bool reecrire(const std::function<QStringList(const QStringList&)>& regle, const QString& nomTemporaire,
                   const QString& description = QString(), const PrenomsApportes& prenoms = {});
 
+    // A rewrite made off the window's thread by another store of the same session (the import
+    // writes the log so, the window following it): this store's list takes the log that store
+    // left, and the backups it knows. Run on the window's thread once the other is done.
+    void adopter(const LogStore& ouvrier);
+
     // False, with a message saying the log is read-only, when the operator took away its write
     // permission: no change of the log may then begin.
     bool journalModifiable();

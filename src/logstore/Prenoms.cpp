@@ -12,7 +12,17 @@ namespace vyr::Prenoms {
 
 QString enregistrement(const QString& indicatif, const QString& dpt, const QString& prenom)
 {
-    return indicatif.leftJustified(12) + QLatin1Char(' ') + dpt.leftJustified(3) + prenom;
+    // Made in one block: an import makes one per QSO.
+    QString r;
+    r.reserve(qMax<qsizetype>(12, indicatif.size()) + 1 + qMax<qsizetype>(3, dpt.size()) + prenom.size());
+    r += indicatif;
+    r.resize(qMax<qsizetype>(12, r.size()), QLatin1Char(' '));
+    r += QLatin1Char(' ');
+    const qsizetype debutDpt = r.size();
+    r += dpt;
+    r.resize(qMax<qsizetype>(r.size(), debutDpt + 3), QLatin1Char(' '));
+    r += prenom;
+    return r;
 }
 
 Resultat Lire_Prenom(const QStringList& lignes, const QString& indicatif)

@@ -334,14 +334,22 @@ bool Sauvegardes::ajouterAuRegistre(const QString& ligne, int* erreur, qint64* a
     const ssize_t n = ::write(fd, octets.constData(), static_cast<size_t>(octets.size()));
     *erreur = n < 0 ? errno : (n != octets.size() ? ENOSPC : 0);
     *apres = vu && n > 0 ? *avant + n : -1;
+    // On disk before the log is replaced, so that after a power cut as after a kill a new log
+    // always has its line. A line that may not be there is taken back: the change then goes on
+    // without it, as when it cannot be written.
+    if (*erreur == 0 && ::fdatasync(fd) != 0) {
+        *erreur = errno;
+        if (vu && ::ftruncate(fd, static_cast<off_t>(*avant)) == 0)
+            *apres = *avant;
+    }
     ::close(fd);
     return *erreur == 0;
 }
 
 bool Sauvegardes::inscrire(const Modification& nouvelle, qint64* avant, qint64* apres, QString* message)
 {
-    // The record grows by one line per change, with no flush of its own (a lost line only means
-    // that change cannot be undone by name).
+    // The record grows by one line per change, flushed before the log it names replaces the old
+    // one.
     int erreur = 0;
     if (!ajouterAuRegistre(ligneRegistre(nouvelle), &erreur, avant, apres)) {
         if (message)

@@ -3,6 +3,7 @@
 #include "FenetresListes.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
+#include "logstore/SettingsStore.h"
 #include "logstore/TextFile.h"
 #include "reflist/ListeOuvrages.h"
 
@@ -49,7 +50,41 @@ private:
     ImportAdif::Apercu m_apercu;
 };
 
+// The messages of the write, given off the window's thread, shown by the window once it is done.
+class MessagesGardes : public IMessages
+{
+public:
+    void inform(const QString& texte) override { textes.append(texte); }
+    // No question can be answered off the window's thread: the write asks none, and "Non"
+    // (nothing done) would be the safe answer.
+    bool ask(const QString& texte) override
+    {
+        textes.append(texte);
+        return false;
+    }
+    QStringList textes;
+};
+
 } // namespace
+
+// The write's own session: the same folder, station and clock, its messages kept. It reads no
+// setting (the log, its backups and the first-name list are all it touches), hence a store of
+// no file.
+struct Import_ADIF::Ecriture
+{
+    explicit Ecriture(Session& fenetre)
+        : session(fenetre.dossier(), reglages, messages, fenetre.horloge())
+        , ouvrier(session)
+    {
+        session.setIndicatif(fenetre.indicatif());
+    }
+    MessagesGardes messages;
+    SettingsStore reglages { QString() };
+    Session session;
+    LogStore ouvrier; // the log written by the worker, adopted by the window's store
+    bool ecrit = false; // the log was rewritten
+    bool importe = false; // importerAdif's outcome
+};
 
 Import_ADIF::Import_ADIF(Session& session, LogStore& log, const QString& chemin, QWidget* parent)
     : QDialog(parent)
@@ -89,6 +124,7 @@ Import_ADIF::Import_ADIF(Session& session, LogStore& log, const QString& chemin,
 
     m_importer = bouton(QStringLiteral("Importer"), QStringLiteral("Importer"), this);
     auto* annuler = bouton(QStringLiteral("Annuler"), QStringLiteral("Annuler"), this);
+    m_annuler = annuler;
     m_importer->setEnabled(false);
     connect(m_importer, &QPushButton::clicked, this, &Import_ADIF::importer);
     connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
@@ -137,6 +173,11 @@ Import_ADIF::~Import_ADIF()
         m_lecture->wait();
         delete m_lecture;
     }
+    if (m_ecrire) {
+        // The log is written whole before anything goes.
+        m_ecrire->wait();
+        delete m_ecrire;
+    }
     // The outcome of a large file is hundreds of thousands of small blocks: they are freed off the
     // window's thread too, once the list no longer shows them.
     delete m_liste->model();
@@ -181,13 +222,57 @@ void Import_ADIF::lectureTerminee()
     emit apercuPret();
 }
 
+void Import_ADIF::reject()
+{
+    if (m_ecrire)
+        return;
+    QDialog::reject();
+}
+
 void Import_ADIF::importer()
 {
-    // The records are checked again when the log is no longer the one the preview checked.
-    if (importerAdif(m_session, m_log, m_apercu)) {
+    if (m_ecrire)
+        return;
+    // The log of a large file takes a while to build and write: that runs off the window's thread,
+    // through a store of its own whose messages are kept; the window's store takes the new log
+    // once it is on disk. The preview is modal: nothing else changes the log meanwhile, and
+    // its buttons are off.
+    m_importer->setEnabled(false);
+    m_annuler->setEnabled(false);
+    m_progression->setRange(0, 0);
+    m_progression->setFormat(QStringLiteral("Écriture du journal…"));
+    m_progression->setAccessibleName(QStringLiteral("Écriture du journal"));
+    m_progression->show();
+    m_ecriture = std::make_unique<Ecriture>(m_session);
+    Ecriture* e = m_ecriture.get();
+    connect(
+        &e->ouvrier, &LogStore::selectionnerLigne, &e->ouvrier, [e] { e->ecrit = true; }, Qt::DirectConnection);
+    m_ecrire = QThread::create([this, e] {
+        // The records are checked again when the log is no longer the one the preview checked.
+        e->importe = importerAdif(e->session, e->ouvrier, m_apercu);
+    });
+    connect(m_ecrire, &QThread::finished, this, &Import_ADIF::ecritureTerminee);
+    m_ecrire->start();
+}
+
+void Import_ADIF::ecritureTerminee()
+{
+    m_ecrire->wait();
+    delete m_ecrire;
+    m_ecrire = nullptr;
+    const std::unique_ptr<Ecriture> e = std::move(m_ecriture);
+    if (e->ecrit)
+        m_log.adopter(e->ouvrier);
+    for (const QString& texte : e->messages.textes)
+        m_session.messages().inform(texte);
+    m_progression->hide();
+    m_progression->setRange(0, 1000);
+    if (e->importe) {
         accept();
         return;
     }
+    m_annuler->setEnabled(true);
+    m_importer->setEnabled(true);
     m_bilan->setText(QStringLiteral("Rien n'a été importé (") + ImportAdif::bilanApercu(m_apercu)
                      + QStringLiteral(")."));
 }

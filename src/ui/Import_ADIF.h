@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <atomic>
+#include <memory>
 
 class QLabel;
 class QListView;
@@ -22,7 +23,9 @@ class Session;
 // or skipped and why, with its line in the file), the counts, and the ADIF fields that the log
 // has no column for. The file is read and checked off the window's thread, a progress bar
 // showing how far ("Lecture… 42 %"); "Annuler" stops the reading at once and changes nothing.
-// "Importer" imports in one rewrite of the log.
+// "Importer" imports in one rewrite of the log, also off the window's thread: the window waits,
+// its buttons off, and the other windows with it (the preview is modal), until the log is written
+// whole; the list then takes the new log.
 class Import_ADIF : public QDialog
 {
     Q_OBJECT
@@ -37,6 +40,12 @@ public:
     // True once the file is read and checked (the preview is shown).
     bool pret() const { return m_pret; }
 
+    // True while "Importer" writes the log.
+    bool ecriture() const { return m_ecrire != nullptr; }
+
+    // Nothing closes the window while the log is written: the write ends whole first.
+    void reject() override;
+
 signals:
     // The file is read and checked; its preview is shown.
     void apercuPret();
@@ -44,6 +53,7 @@ signals:
 private:
     void lectureTerminee();
     void importer();
+    void ecritureTerminee();
     void arreter();
 
     Session& m_session;
@@ -55,6 +65,10 @@ private:
     std::atomic<bool> m_arret { false };
     std::atomic<int> m_pourMille { 0 };
     QThread* m_lecture = nullptr;
+    QThread* m_ecrire = nullptr;
+    // What the write off the window's thread leaves: its store, its outcome, the messages it gave.
+    struct Ecriture;
+    std::unique_ptr<Ecriture> m_ecriture;
     QTimer* m_suivi = nullptr;
     bool m_pret = false;
     QLabel* m_fichier = nullptr;
@@ -63,6 +77,7 @@ private:
     QProgressBar* m_progression = nullptr;
     QListView* m_liste = nullptr;
     QPushButton* m_importer = nullptr;
+    QPushButton* m_annuler = nullptr;
 };
 
 } // namespace vyr

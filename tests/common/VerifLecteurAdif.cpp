@@ -7,6 +7,8 @@
 #include "logstore/ReferenceDid.h"
 #include "logstore/Regles.h"
 
+#include <QBuffer>
+
 namespace vyr::test {
 
 namespace {
@@ -29,11 +31,76 @@ QStringList petitLog()
     return { Ligne_QSO::formater(v) };
 }
 
+// What differs between two records, empty when nothing does.
+QString ecart(const RecordAdif& a, const RecordAdif& b)
+{
+    if (a.ligne != b.ligne || a.debut != b.debut || a.erreur != b.erreur || a.champs.size() != b.champs.size())
+        return QStringLiteral("line %1/%2, byte %3/%4, error '%5'/'%6', %7/%8 fields")
+            .arg(a.ligne)
+            .arg(b.ligne)
+            .arg(a.debut)
+            .arg(b.debut)
+            .arg(a.erreur, b.erreur)
+            .arg(a.champs.size())
+            .arg(b.champs.size());
+    for (qsizetype i = 0; i < a.champs.size(); ++i) {
+        if (a.champs.at(i).nom != b.champs.at(i).nom || a.champs.at(i).valeur != b.champs.at(i).valeur)
+            return QStringLiteral("field %1: %2=%3 / %4=%5")
+                .arg(i)
+                .arg(a.champs.at(i).nom, a.champs.at(i).valeur, b.champs.at(i).nom, b.champs.at(i).valeur);
+    }
+    return {};
+}
+
+// The same bytes read from a device in pieces of a few bytes (so that tags, values, characters
+// and the header's answers fall across pieces) give what they give read at once; each record
+// read again at its first byte is the same record.
+QString enFlux(const QByteArray& octets, const LectureAdif& enMemoire)
+{
+    QByteArray copie = octets;
+    QBuffer tampon(&copie);
+    tampon.open(QIODevice::ReadOnly);
+    LectureAdif lue;
+    SuiviLecture suivi;
+    suivi.morceau = 8 + octets.size() % 23;
+    if (lireAdif(
+            tampon, [&lue](RecordAdif&& r) { lue.records.append(std::move(r)); }, &lue, suivi)
+        != FinLecture::Complete)
+        return QStringLiteral("the reading from a device did not end");
+    const QString enPieces = QStringLiteral(" (pieces of %1 bytes)").arg(suivi.morceau);
+    if (lue.utf8 != enMemoire.utf8)
+        return QStringLiteral("UTF-8 %1 from a device, %2 at once").arg(lue.utf8).arg(enMemoire.utf8) + enPieces;
+    if (lue.records.size() != enMemoire.records.size())
+        return QStringLiteral("%1 records from a device, %2 at once")
+                   .arg(lue.records.size())
+                   .arg(enMemoire.records.size())
+            + enPieces;
+    RecordAdif entete, enteteEnMemoire;
+    entete.champs = lue.entete;
+    enteteEnMemoire.champs = enMemoire.entete;
+    if (const QString e = ecart(entete, enteteEnMemoire); !e.isEmpty())
+        return QStringLiteral("header: ") + e + enPieces;
+    for (qsizetype i = 0; i < lue.records.size(); ++i) {
+        if (const QString e = ecart(lue.records.at(i), enMemoire.records.at(i)); !e.isEmpty())
+            return QStringLiteral("record %1: ").arg(i) + e + enPieces;
+        const RecordAdif& r = lue.records.at(i);
+        if (r.erreur.isEmpty()) {
+            RecordAdif relu = relireRecord(tampon, r.debut, lue.utf8);
+            relu.ligne = r.ligne;
+            if (const QString e = ecart(relu, r); !e.isEmpty())
+                return QStringLiteral("record %1 read again: ").arg(i) + e;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 QString verifierLecteurAdif(const QByteArray& octets)
 {
     const LectureAdif lecture = lireAdif(octets);
+    if (const QString e = enFlux(octets, lecture); !e.isEmpty())
+        return e;
     const int lignes = int(octets.count('\n')) + 1;
     int precedente = 0;
     for (const RecordAdif& r : lecture.records) {
@@ -50,9 +117,11 @@ QString verifierLecteurAdif(const QByteArray& octets)
 
     const QStringList log = petitLog();
     const ImportAdif::Apercu a = ImportAdif::preparer(lecture, log, nullptr);
-    if (a.importes + a.ignores != lecture.records.size() || a.nombre() != lecture.records.size())
-        return QStringLiteral("%1 imported + %2 skipped for %3 records")
+    // A record of the log's own QSO with its QSL received confirms it.
+    if (a.importes + a.confirmes + a.ignores != lecture.records.size() || a.nombre() != lecture.records.size())
+        return QStringLiteral("%1 imported + %2 confirmed + %3 skipped for %4 records")
             .arg(a.importes)
+            .arg(a.confirmes)
             .arg(a.ignores)
             .arg(lecture.records.size());
     for (const ImportAdif::Entree& e : a.entrees()) {

@@ -117,6 +117,8 @@ void TestConfirmationsFenetre::importQuiNeFaitQueConfirmer()
     auto* importer = d.findChild<QPushButton*>(QStringLiteral("Importer"));
     QVERIFY(importer->isEnabled());
     QTest::mouseClick(importer, Qt::LeftButton);
+    // The log is written off the window's thread.
+    QVERIFY(QTest::qWaitFor([&d] { return !d.ecriture(); }, 20000));
     QCOMPARE(messages.shown.last(), QStringLiteral("0 QSO importés, 1 QSO confirmés, 0 ignorés"));
     QCOMPARE(dossier.read(QStringLiteral("F4QSL_DID.log")),
              TextFile::joinLines({ ligne.left(106) + QLatin1Char('*') }));

@@ -77,6 +77,14 @@ struct Programme : Banc
         return l;
     }
     QByteArray fichier(const char* nom) const { return dossier.read(QLatin1String(nom)); }
+    // "Importer" clicked, then the window's thread free until the log is written (off it).
+    void importer(Import_ADIF* d)
+    {
+        QPointer<Import_ADIF> q(d);
+        QTest::mouseClick(dans<QPushButton>(d, "Importer"), Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return !q || !q->ecriture(); }, 20000))
+            qFatal("the import never ended");
+    }
 };
 
 // The expected preview: the record lines, a blank line, the counts, the fields the log does not keep.
@@ -99,6 +107,7 @@ private slots:
     void apercuPuisAnnuler();
     void apercuPuisImporter();
     void ecritureImpossibleSousLApercu();
+    void ecritureHorsDuFilDeLaFenetre();
     void choixAbandonne();
     void tubeRefuseParLeMenu();
     void annulerPendantLaLecture();
@@ -170,11 +179,11 @@ void TestImportFenetre::apercuPuisImporter()
 {
     Programme p;
     p.lancer(kFichierAdif);
-    Import_ADIF* d = p.apercu();
+    QPointer<Import_ADIF> d = p.apercu();
     QVERIFY(d);
-    QTest::mouseClick(p.dans<QPushButton>(d, "Importer"), Qt::LeftButton);
+    p.importer(d);
     QCOMPARE(p.messages.shown, QStringList { QStringLiteral("6 QSO importés, 8 ignorés") });
-    QVERIFY(!d->isVisible());
+    QVERIFY(!d || !d->isVisible());
     QCOMPARE(p.fichier("F4IMP_DID.log"), dataFile(QStringLiteral("import/F4IMP_DID_attendu.log")));
     QCOMPARE(p.fichier("Liste_Prenom.txt"), dataFile(QStringLiteral("import/Liste_Prenom_attendu.txt")));
     // The list shows the new log with its last QSO selected and shown in the entry fields.
@@ -192,7 +201,7 @@ void TestImportFenetre::ecritureImpossibleSousLApercu()
     QVERIFY(QDir(p.dossier.path()).mkdir(QStringLiteral("Temporaire6.txt")));
     Import_ADIF* d = p.apercu();
     QVERIFY(d);
-    QTest::mouseClick(p.dans<QPushButton>(d, "Importer"), Qt::LeftButton);
+    p.importer(d);
     QVERIFY(d->isVisible());
     QCOMPARE(p.messages.shown.size(), 1);
     QVERIFY2(p.messages.shown.first().contains(QString::fromUtf8("n'a pas pu être enregistré")),
@@ -205,6 +214,36 @@ void TestImportFenetre::ecritureImpossibleSousLApercu()
              QString::fromUtf8("Rien n'a été importé (6 QSO à importer, 8 ignorés)."));
     QTest::mouseClick(p.dans<QPushButton>(d, "Annuler"), Qt::LeftButton);
     QVERIFY(!d->isVisible());
+}
+
+// "Importer" writes the log off the window's thread: meanwhile the window's thread runs on, the
+// preview cannot be closed nor "Importer" clicked again, the other windows wait (the preview is
+// modal) and the list still shows the old log; then the list takes the new log whole.
+void TestImportFenetre::ecritureHorsDuFilDeLaFenetre()
+{
+    Programme p;
+    p.lancer(kFichierAdif);
+    QPointer<Import_ADIF> d = p.apercu();
+    QVERIFY(d);
+    QTest::mouseClick(p.dans<QPushButton>(d, "Importer"), Qt::LeftButton);
+    QVERIFY(d->ecriture());
+    QVERIFY(!p.dans<QPushButton>(d, "Importer")->isEnabled());
+    QVERIFY(!p.dans<QPushButton>(d, "Annuler")->isEnabled());
+    auto* progression = p.dans<QProgressBar>(d, "Progression");
+    QVERIFY(progression->isVisible());
+    QCOMPARE(progression->format(), QString::fromUtf8("Écriture du journal…"));
+    QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(d));
+    QTest::keyClick(d, Qt::Key_Escape);
+    d->close();
+    QVERIFY(d->isVisible());
+    QCOMPARE(p.liste()->model()->rowCount(), 4);
+    QCOMPARE(p.messages.shown, QStringList());
+    QVERIFY(QTest::qWaitFor([&] { return !d || !d->ecriture(); }, 20000));
+    QCOMPARE(p.messages.shown, QStringList { QStringLiteral("6 QSO importés, 8 ignorés") });
+    QVERIFY(!d || !d->isVisible());
+    QCOMPARE(p.fichier("F4IMP_DID.log"), dataFile(QStringLiteral("import/F4IMP_DID_attendu.log")));
+    QCOMPARE(p.liste()->model()->rowCount(), 10);
+    QCOMPARE(p.liste()->currentIndex().row(), 9);
 }
 
 void TestImportFenetre::choixAbandonne()
@@ -296,7 +335,7 @@ void TestImportFenetre::laMainRevientALaSaisie()
         p.saisir("Ind_A", "f5xyz");
     QWidget* champ = p.w(saisie ? "Prenom_A" : "Ind_A");
     QCOMPARE(QApplication::focusWidget(), champ);
-    Import_ADIF* d = p.apercu();
+    QPointer<Import_ADIF> d = p.apercu();
     if (!fin.isEmpty()) {
         QVERIFY(d);
         d->activateWindow();
@@ -305,7 +344,7 @@ void TestImportFenetre::laMainRevientALaSaisie()
             QTest::keyClick(d, Qt::Key_Escape);
         else
             QTest::mouseClick(p.dans<QPushButton>(d, fin.toLatin1().constData()), Qt::LeftButton);
-        QTRY_VERIFY(!d->isVisible());
+        QTRY_VERIFY(!d || !d->isVisible());
     }
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(p.main.get()));
     QTRY_COMPARE(QApplication::focusWidget(), champ);

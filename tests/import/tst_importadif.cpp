@@ -77,6 +77,8 @@ private slots:
     void journalChangeSousLApercu();
     void journalInchangeLApercuSuffit();
     void arretDeLaPreparation();
+    void limiteDesRecords_data();
+    void limiteDesRecords();
 };
 
 void TestImportAdif::ligneDuRecord_data()
@@ -462,6 +464,44 @@ void TestImportAdif::arretDeLaPreparation()
     QCOMPARE(int(fin), int(Preparation::Arretee));
     QCOMPARE(a.nombre(), 0);
     QCOMPARE(message, QString());
+}
+
+void TestImportAdif::limiteDesRecords_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<bool>("refuse");
+    QTest::newRow("at the limit") << 10 << false;
+    QTest::newRow("one past the limit") << 11 << true;
+    QTest::newRow("far past the limit") << 50000 << true;
+}
+
+// A file of more records than the bound (lowered here to 10) is refused with its reason, nothing
+// kept; one of exactly that many is read.
+void TestImportAdif::limiteDesRecords()
+{
+    QFETCH(int, records);
+    QFETCH(bool, refuse);
+    Poste p(QStringLiteral("F4IMP"), QByteArray());
+    QByteArray adif = "Export\r\n<eoh>\r\n";
+    for (int i = 0; i < records; ++i)
+        adif += "<CALL:5>F5ABC<QSO_DATE:8>20240305<TIME_ON:4>" + QByteArray::number(1000 + i % 1400).right(4)
+            + "<SIG:6>93001A<BAND:3>20m<MODE:2>CW<eor>\r\n";
+    p.dossier.write(QStringLiteral("grand.adi"), adif);
+    ImportAdif::Apercu a;
+    QString message;
+    const Preparation fin
+        = preparerFichierAdif(p.dossier.file(QStringLiteral("grand.adi")), {}, nullptr, &a, &message, {}, 10);
+    if (refuse) {
+        QCOMPARE(int(fin), int(Preparation::Refusee));
+        QCOMPARE(message,
+                 QString::fromUtf8("Le fichier « grand.adi » a plus de 10 enregistrements : il ne peut pas être "
+                                   "importé.\nRien n'a été importé."));
+        QCOMPARE(a.nombre(), 0);
+    } else {
+        QCOMPARE(int(fin), int(Preparation::Prete));
+        QCOMPARE(message, QString());
+        QCOMPARE(a.nombre(), qsizetype(records));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestImportAdif)

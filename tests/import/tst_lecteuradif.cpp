@@ -51,6 +51,7 @@ private slots:
     void enFluxCommeEnMemoire_data();
     void enFluxCommeEnMemoire();
     void arretPendantLaLecture();
+    void entreesDuFuzz();
     void corpusAbime();
 };
 
@@ -287,6 +288,18 @@ void TestLecteurAdif::arretPendantLaLecture()
 // The body of the fuzz target on mangled files: the fixture of a general logger's export and a
 // few short records, cut at every byte, with bytes replaced by the characters the reader reacts
 // to, and with bytes removed. Every rule of the body must hold for each.
+// The inputs on which the fuzz target once stopped: every rule of its body holds for each.
+void TestLecteurAdif::entreesDuFuzz()
+{
+    const QDir dossier(QStringLiteral(VYR_TESTDATA "/import/fuzz"));
+    const QStringList fichiers = dossier.entryList(QDir::Files, QDir::Name);
+    QVERIFY(!fichiers.isEmpty());
+    for (const QString& f : fichiers) {
+        const QString faute = vyr::test::verifierLecteurAdif(vyr::test::dataFile(QStringLiteral("import/fuzz/") + f));
+        QVERIFY2(faute.isEmpty(), qPrintable(f + QStringLiteral(": ") + faute));
+    }
+}
+
 void TestLecteurAdif::corpusAbime()
 {
     const QList<QByteArray> graines = {

@@ -194,6 +194,7 @@ private slots:
     void bounds_data();
     void bounds();
     void boundsOnDisk();
+    void changeByAnotherStoreAdopted();
     void backupImpossibleStopsTheChange_data();
     void backupImpossibleStopsTheChange();
     void recordLinesRoundTrip();
@@ -356,6 +357,38 @@ void TestSauvegardes::boundsOnDisk()
     QCOMPARE(m.size(), 51);
     QCOMPARE(m.at(1).sauvegarde, attendus.constFirst());
     QCOMPARE(m.at(1).description, QString("l'ajout du QSO F01X du 01/01/14"));
+}
+
+// A change made by another store of the same session (the import writes the log so, off the
+// window's thread): the window's store takes the new log into its list, selects its last line,
+// and counts that change's backup in the bounds of its next change.
+void TestSauvegardes::changeByAnotherStoreAdopted()
+{
+    Banc t(crlf({ qso("F1AAA", "01/01/14", "10:00") }));
+    for (int i = 0; i < 49; ++i) {
+        QVERIFY(t.log.Ajouter_QSO(qso(QString("F%1X").arg(i, 2, 10, QChar('0')), "01/01/14", "10:00")));
+        t.horloge.advance(1);
+    }
+    LogStore ouvrier(t.session);
+    QVERIFY(ouvrier.Ajouter_QSO(qso("F9OUV", "01/01/14", "10:00")));
+    t.horloge.advance(1);
+    QCOMPARE(t.log.lignes().size(), 50);
+    QSignalSpy selection(&t.log, &LogStore::selectionnerLigne);
+    t.log.adopter(ouvrier);
+    QCOMPARE(t.log.lignes(), TextFile::splitLines(t.journal()));
+    QCOMPARE(t.log.lignes().size(), 51);
+    QCOMPARE(selection.size(), 1);
+    QCOMPARE(selection.at(0).at(0).toInt(), 50);
+    // The 51st backup: the first goes, as after 51 changes of one store.
+    QVERIFY(t.log.Ajouter_QSO(qso("F9FIN", "01/01/14", "10:00")));
+    QStringList attendus;
+    for (int i = 2; i <= 51; ++i)
+        attendus.append(QString("Q1ABC_P_DID_2026-12-12_18-%1-%2.log")
+                            .arg(31 + (7 + i - 1) / 60)
+                            .arg((7 + i - 1) % 60, 2, 10, QChar('0')));
+    attendus.append(kRegistre);
+    QCOMPARE(t.fichiers(), attendus);
+    QCOMPARE(t.messages.shown, QStringList());
 }
 
 void TestSauvegardes::backupImpossibleStopsTheChange_data()

@@ -294,6 +294,11 @@ void LogStore::adopter(const LogStore& ouvrier)
     m_connuesDe = ouvrier.m_connuesDe;
     m_ligneEcrite = -1;
     m_modele.setLignes(ouvrier.lignes());
+    // The bytes the other store wrote are those its lines came from.
+    if (ouvrier.m_octetsConnus)
+        connaitre(ouvrier.m_taille, ouvrier.m_empreinte, ouvrier.m_crlf);
+    else
+        oublierOctets();
     emit selectionnerLigne(m_modele.nombre() - 1);
 }
 

@@ -1,9 +1,12 @@
 #include "Verifications.h"
 
+#include "logstore/Cp1252.h"
 #include "logstore/LigneQso.h"
 #include "logstore/TextFile.h"
 
 #include <QDate>
+
+#include <cstring>
 
 namespace vyr {
 
@@ -100,10 +103,29 @@ DejaContacte Verif_Deja_Contacte(const QStringList& lignesLog, const QString& re
 
 DejaContacte Verif_Deja_Contacte_Fichier(const QString& cheminLog, const QString& reference, const QString& bande)
 {
-    const TextFile::Lecture lecture = TextFile::lire(cheminLog);
-    if (lecture.etat != TextFile::Etat::Ok)
+    QByteArray octets;
+    int erreur = 0;
+    if (!TextFile::lireOctets(cheminLog, &octets, &erreur))
         return DejaContacte();
-    return Verif_Deja_Contacte(lecture.lignes, reference, bande);
+    if (reference.isEmpty() || !Cp1252::canEncode(reference))
+        return Verif_Deja_Contacte(TextFile::splitLines(octets), reference, bande);
+    // One byte is one character: a line whose reference columns do not hold the reference's bytes
+    // cannot match, and only the others are decoded (the log is read at every save).
+    const QByteArray ref = Cp1252::encode(reference);
+    const qsizetype debutRef = Ligne_QSO::Ref.debut - 1;
+    const QList<qsizetype> debuts = TextFile::lineStarts(octets);
+    const char* data = octets.constData();
+    for (qsizetype i = 0; i + 1 < debuts.size(); ++i) {
+        const qsizetype debut = debuts.at(i), suivant = debuts.at(i + 1);
+        const qsizetype champ = debut + debutRef;
+        if (champ + ref.size() > suivant || std::memcmp(data + champ, ref.constData(), size_t(ref.size())) != 0)
+            continue;
+        const QString ligne = TextFile::line(octets, debut, suivant);
+        const DejaContacte r = Verif_Deja_Contacte({ ligne }, reference, bande);
+        if (r.trouve)
+            return r;
+    }
+    return DejaContacte();
 }
 
 } // namespace vyr

@@ -198,9 +198,20 @@ void Main::construirePanneau()
     connect(m_rechercher, &QPushButton::clicked, entree(Entree::Rechercher), &QAction::trigger);
     connect(m_ref, &QLineEdit::textChanged, this, &Main::montrerStatut);
     connect(m_bande, &QComboBox::currentTextChanged, this, &Main::montrerStatut); // typed or chosen, by hand or radio
+    // A rewrite of the log resets the list; the status follows once the work that rewrote it is
+    // over (a save clears the panel right after, and then there is no index to rebuild).
     connect(m_log.modele(), &QAbstractItemModel::modelReset, this, [this] {
         m_indexPerime = true;
-        montrerStatut();
+        if (!m_statutAttendu) {
+            m_statutAttendu = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_statutAttendu = false;
+                    montrerStatut();
+                },
+                Qt::QueuedConnection);
+        }
     });
 
     // The QSO list under its column header, both in a fixed-pitch font so the columns line up.

@@ -210,6 +210,7 @@ private:
     // A key has been typed into the panel since the last show, reset or save: the panel no
     // longer shows the chosen QSO, which then cannot be deleted from here.
     bool m_saisieCommencee = false;
+    bool m_statutAttendu = false; // a status refresh queued after a reset of the list
     int m_rangChoisi = -1; // the row of m_ligneChoisie when it was chosen
     int m_dureeMarque = 2000;
     MarqueLigne* m_marque = nullptr;

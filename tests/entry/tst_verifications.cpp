@@ -2,6 +2,7 @@
 #include "TestFolder.h"
 #include "entry/Verifications.h"
 #include "logstore/LigneQso.h"
+#include "logstore/TextFile.h"
 
 #include <QtTest>
 
@@ -157,6 +158,42 @@ private slots:
         QCOMPARE(f.trouve, trouve);
         QCOMPARE(f.date, date);
         QCOMPARE(dossier.read("F1ABC_DID.log"), octets);
+    }
+
+    // The file's answer is the one of its lines, whatever the bytes around the reference's columns:
+    // a line cut before or right after them, LF alone, high bytes, a CR inside, the match below
+    // a line that has the reference on another band.
+    void dejaContacteFichierCommeSesLignes_data()
+    {
+        QTest::addColumn<QString>("ref");
+        QTest::addColumn<QString>("bande");
+        QTest::newRow("below the same abbey on another band") << "93001A"
+                                                              << "14 Mhz";
+        QTest::newRow("a line cut right after the reference") << "22012A"
+                                                              << "";
+        QTest::newRow("high bytes") << QString::fromUtf8("93É01A") << "14 Mhz";
+        QTest::newRow("a character without a byte") << QString::fromUtf8("93Ω01A") << "14 Mhz";
+        QTest::newRow("empty reference, short lines") << ""
+                                                      << "";
+        QTest::newRow("shorter reference at a line's end") << "2201"
+                                                           << "";
+        QTest::newRow("absent") << "99999Z"
+                                << "14 Mhz";
+    }
+    void dejaContacteFichierCommeSesLignes()
+    {
+        QFETCH(QString, ref);
+        QFETCH(QString, bande);
+        const QByteArray octets = test::crlf({ ligne("93001A", "12/05/14", "7.0 Mhz") }) + QByteArray("F1\n")
+            + QByteArray(34, 'x') + "22012A\r\n" + QByteArray(34, 'y') + "2201\n"
+            + test::crlf({ ligne(QString::fromUtf8("93É01A"), "04/04/04", "14 Mhz") })
+            + test::crlf({ ligne("93001A", "05/05/05", "14 Mhz") }) + QByteArray(30, 'z') + "\r\r\n";
+        test::TestFolder dossier;
+        dossier.write("F1ABC_DID.log", octets);
+        const DejaContacte attendu = Verif_Deja_Contacte(TextFile::splitLines(octets), ref, bande);
+        const DejaContacte f = Verif_Deja_Contacte_Fichier(dossier.file("F1ABC_DID.log"), ref, bande);
+        QCOMPARE(f.trouve, attendu.trouve);
+        QCOMPARE(f.date, attendu.date);
     }
 
     void dejaContacteSansLog()

@@ -201,6 +201,24 @@ private slots:
         b.taper(b.l("Ref_A"), "29015a");
         QCOMPARE(statut->text(), QString::fromUtf8("À confirmer (QSO du 12/05/14)"));
     }
+
+    // A rewrite of the log by another path while a reference is typed (here the log store adds
+    // the same abbey on the same band): the label follows once that work is over.
+    void statutApresUneReecritureDuJournal()
+    {
+        Banc b;
+        b.station("F1ABC", {});
+        b.reglages.ecrire(Reglage::BandeUtilisee, "4", "F1ABC");
+        b.demarrer();
+        auto* statut = b.w<QLabel>("Statut_Ref");
+        b.saisir("Ind_A", "f5aaa");
+        b.entree("Prenom_A");
+        b.taper(b.l("Ref_A"), "29015a");
+        QCOMPARE(statut->text(), QString("Nouvelle abbaye"));
+        QVERIFY(b.log->Ajouter_QSO(nouveau("29015A", "A.")));
+        QCOMPARE(b.l("Ref_A")->text(), QString("29015A"));
+        QTRY_COMPARE(statut->text(), QString::fromUtf8("À confirmer (QSO du 12/05/14)"));
+    }
 };
 
 QTEST_MAIN(TestMainStatut)

@@ -152,12 +152,21 @@ std::vector<Mesure> mesures(const QString& racine)
                         },
                         {},
                         7 });
-        // "Confirmer": matched again on the log as read, the log backed up, rewritten whole with
-        // a flush, the list reloaded.
+        // "Confirmer" pressed in the preview: the preview's matching taken again (the window made
+        // it when it was shown, before the click), the log backed up, rewritten with a flush, the
+        // list reloaded.
         auto fait = std::make_shared<bool>(false);
-        Mesure adif { QStringLiteral("Confirmer: one rewrite of the log, ") + taille + objectif, [c] { c->remettre(); },
-                      [c, lecture, fait] {
-                          *fait = confirmerAdif(*c->log, *lecture, Confirmations::kFenetreParDefaut);
+        auto apercu = std::make_shared<ApercuPrepare>();
+        Mesure adif { QStringLiteral("Confirmer: one rewrite of the log, ") + taille + objectif,
+                      [c, lecture, apercu] {
+                          c->remettre();
+                          apercu->lignes = c->log->lignes();
+                          apercu->fenetreMinutes = Confirmations::kFenetreParDefaut;
+                          apercu->apercu = Confirmations::preparer(*lecture, apercu->lignes, apercu->fenetreMinutes);
+                      },
+                      [c, lecture, fait, apercu] {
+                          *fait = confirmerAdif(*c->log, *lecture, Confirmations::kFenetreParDefaut, nullptr,
+                                                apercu.get());
                       },
                       [c] { plancherFichier(c->dossier, c->logApres); }, 7 };
         adif.verifier = [c, fait] { c->verifierMarques(*fait, 1); };

@@ -146,8 +146,16 @@ class LogStore;
 // it, the marks set in one rewrite (backed up, undone as "la confirmation de N QSO"), then the
 // operator reads the counts. Nothing is written when nothing is to confirm. False, the log as
 // it was, when the log could not be rewritten (the log store has said why).
+// The preview's matching, kept with the list and the time window it was made from: "Confirmer"
+// takes it as it is while the log's list and the window have not changed since.
+struct ApercuPrepare
+{
+    Confirmations::Apercu apercu;
+    QStringList lignes;
+    int fenetreMinutes = -1;
+};
 bool confirmerAdif(LogStore& journal, const LectureAdif& lecture, int fenetreMinutes,
-                   Confirmations::Apercu* fait = nullptr);
+                   Confirmations::Apercu* fait = nullptr, const ApercuPrepare* apercuPrepare = nullptr);
 
 // Marks those QSO lines (as they stand in the log now) confirmed, in one rewrite with its
 // backup and undo. A line that is no longer in the log is not marked.

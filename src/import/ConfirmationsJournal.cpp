@@ -61,13 +61,18 @@ QList<int> numeros(const QStringList& lignesQso, const QStringList& lignes)
 }
 } // namespace
 
-bool confirmerAdif(LogStore& journal, const LectureAdif& lecture, int fenetreMinutes, Confirmations::Apercu* fait)
+bool confirmerAdif(LogStore& journal, const LectureAdif& lecture, int fenetreMinutes, Confirmations::Apercu* fait,
+                   const ApercuPrepare* apercuPrepare)
 {
-    Confirmations::Apercu apercu = Confirmations::preparer(lecture, journal.lignes(), fenetreMinutes);
+    const QStringList liste = journal.lignes();
+    const bool reprendre
+        = apercuPrepare && apercuPrepare->fenetreMinutes == fenetreMinutes && apercuPrepare->lignes == liste;
+    Confirmations::Apercu apercu
+        = reprendre ? apercuPrepare->apercu : Confirmations::preparer(lecture, liste, fenetreMinutes);
     if (apercu.confirmes > 0) {
         const bool ecrit = journal.reecrire(
             [&](const QStringList& lignes) {
-                if (lignes != journal.lignes())
+                if (lignes != liste)
                     apercu = Confirmations::preparer(lecture, lignes, fenetreMinutes);
                 return Confirmations::marquer(lignes, apercu.qsos());
             },

@@ -78,7 +78,10 @@ Confirmations_ADIF::Confirmations_ADIF(LogStore& log, const QString& nomFichier,
 
 void Confirmations_ADIF::calculer()
 {
-    const Confirmations::Apercu a = Confirmations::preparer(m_lecture, m_log.lignes(), m_fenetre->value());
+    m_apercu.lignes = m_log.lignes();
+    m_apercu.fenetreMinutes = m_fenetre->value();
+    m_apercu.apercu = Confirmations::preparer(m_lecture, m_apercu.lignes, m_apercu.fenetreMinutes);
+    const Confirmations::Apercu& a = m_apercu.apercu;
     // The values come from outside: shown as plain text, never interpreted.
     m_modele->setStringList(Confirmations::lignesApercu(a));
     m_bilan->setText(Confirmations::bilan(a));
@@ -88,8 +91,8 @@ void Confirmations_ADIF::calculer()
 
 void Confirmations_ADIF::confirmer()
 {
-    // Matched again on the log as it is when the button is pressed.
-    if (confirmerAdif(m_log, m_lecture, m_fenetre->value()))
+    // The preview's matching while the log is the one it was made on; matched again otherwise.
+    if (confirmerAdif(m_log, m_lecture, m_fenetre->value(), nullptr, &m_apercu))
         accept();
 }
 

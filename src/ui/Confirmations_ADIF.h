@@ -31,6 +31,7 @@ private:
 
     LogStore& m_log;
     LectureAdif m_lecture;
+    ApercuPrepare m_apercu; // what the preview shows, and from what
     QSpinBox* m_fenetre = nullptr;
     QStringListModel* m_modele = nullptr;
     QLabel* m_bilan = nullptr;

@@ -97,6 +97,8 @@ private slots:
     void confirmerEtAnnuler();
     void rienAConfirmer();
     void journalChangeParUnAutreProgramme();
+    void apercuRepris_data();
+    void apercuRepris();
     void uneLigneEnDeuxExemplaires();
     void importConfirme();
 };
@@ -342,6 +344,51 @@ void TestConfirmations::journalChangeParUnAutreProgramme()
     QCOMPARE(p.dossier.read(QStringLiteral("F4QSL_DID.log")),
              TextFile::joinLines(Confirmations::marquer(encore, { 3 })));
     QCOMPARE(p.log.lignes(), Confirmations::marquer(encore, { 3 }));
+}
+
+void TestConfirmations::apercuRepris_data()
+{
+    QTest::addColumn<bool>("ligneAjoutee");
+    QTest::addColumn<int>("fenetreApercu");
+    QTest::newRow("the log and the window as previewed") << false << 30;
+    QTest::newRow("a QSO put at the top of the log since the preview") << true << 30;
+    QTest::newRow("the window changed since the preview") << false << 0;
+}
+
+// "Confirmer" takes the preview's matching while the list and the time window are those it was
+// made from, and matches again otherwise: the marks land on the same QSOs either way.
+void TestConfirmations::apercuRepris()
+{
+    QFETCH(bool, ligneAjoutee);
+    QFETCH(int, fenetreApercu);
+    const QStringList lignes = journal();
+    Poste p(TextFile::joinLines(lignes));
+    // The second record is 20 minutes off its QSO: matched in a 30-minute window, not in 0.
+    const LectureAdif lecture = lireAdif(confirmation("F5ABC", "20140305", "0900", "20m", "SSB")
+                                         + confirmation("F6DEF", "20140305", "1020", "40m", "CW"));
+    ApercuPrepare apercu;
+    apercu.lignes = p.log.lignes();
+    apercu.fenetreMinutes = fenetreApercu;
+    apercu.apercu = Confirmations::preparer(lecture, apercu.lignes, fenetreApercu);
+    QStringList attendu = lignes;
+    QList<int> numeros { 1, 2 };
+    if (ligneAjoutee) {
+        const QString autre = qso("F9NEW", "93009A", "01/03/14", "08:00", "SSB", "14 Mhz", false);
+        QVERIFY(p.log.reecrire(
+            [&](const QStringList& l) {
+                QStringList n = l;
+                n.prepend(autre);
+                return n;
+            },
+            QStringLiteral("Autre.tmp")));
+        attendu.prepend(autre);
+        numeros = { 2, 3 };
+    }
+    Confirmations::Apercu fait;
+    QVERIFY(confirmerAdif(p.log, lecture, 30, &fait, &apercu));
+    QCOMPARE(fait.confirmes, 2);
+    QCOMPARE(p.dossier.read(QStringLiteral("F4QSL_DID.log")),
+             TextFile::joinLines(Confirmations::marquer(attendu, numeros)));
 }
 
 void TestConfirmations::uneLigneEnDeuxExemplaires()

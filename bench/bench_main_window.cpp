@@ -252,7 +252,27 @@ std::vector<vyr::bench::Mesure> mesures(const QString& dossierTravail, int n)
     };
     ajout.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->octets); };
 
-    return { demarrage, enregistrement, connue, reference, ajout, modification, suppression };
+    // What any window must do after a save besides writing the file: draw its list again. The
+    // same window, the same lines, the list's area redrawn whole (as a save redraws it), nothing
+    // else; beside it the floor of the saves, so that the two can be added.
+    vyr::bench::Mesure dessin;
+    dessin.nom = QStringLiteral("la liste seule redessinée (mêmes lignes, même fenêtre), ") + taille;
+    dessin.repetitions = enregistrement.repetitions;
+    dessin.preparer = [p] {
+        if (!p->main) {
+            p->main = std::make_unique<vyr::Main>(*p->session, *p->log);
+            vyr::bench::peindreApres(p->main.get(), [p] { p->main->demarrer(); });
+        }
+        QCoreApplication::processEvents();
+    };
+    dessin.operation = [p] {
+        auto* liste = p->main->findChild<QAbstractItemView*>(QStringLiteral("Liste_DID"));
+        vyr::bench::peindreApres(liste->viewport(), [liste] { liste->viewport()->update(); });
+        QCoreApplication::processEvents();
+    };
+    dessin.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->octets); };
+
+    return { demarrage, enregistrement, connue, reference, ajout, modification, suppression, dessin };
 }
 
 const vyr::bench::Inscription inscription("fenetre principale", [](const QString& dossierTravail) {

@@ -38,6 +38,15 @@ public:
     Session& session() { return m_session; }
     ListeDidModel* modele() { return &m_modele; }
     const QStringList& lignes() const { return m_modele.lignesQso(); }
+    const ListeDidModel& liste() const { return m_modele; }
+    // What tells the list's lines apart: the size and check of the bytes they are the image of
+    // (equal answers, the same lines). False when the list was not made from known bytes.
+    bool empreinteLignes(qint64* taille, quint64* empreinte) const
+    {
+        *taille = m_taille;
+        *empreinte = m_empreinte;
+        return m_octetsConnus;
+    }
 
     // An empty log for the call sign (0 bytes). False, with a message, when it cannot be made.
     bool Creer_Log(const QString& indicatif);

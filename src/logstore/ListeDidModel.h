@@ -22,8 +22,9 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     void setLignes(const QStringList& lignesQso);
-    // The lines of a log file as read, cut as TextFile::splitLines cuts them.
-    void setOctets(const QByteArray& octets);
+    // The lines of a log file as read, cut as TextFile::splitLines cuts them; crlf, when given,
+    // tells what TextFile::finitEnCrLf tells of them.
+    void setOctets(const QByteArray& octets, bool* crlf = nullptr);
     const QStringList& lignesQso() const;
     // While the list keeps its log's bytes undecoded: those bytes and where each line starts
     // (then their size), for a reader of the columns that need not decode every line. False once

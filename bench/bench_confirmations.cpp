@@ -1,22 +1,33 @@
 // Confirmations: what the operator waits for between "Importer des confirmations ADIF…" (the
 // file chosen) and the preview shown, then for the rewrite that sets the marks, each beside its
-// floor in the same run: reading the ADIF file; writing the new log with a flush to disk, read
-// back and checked. The rewrite of the "QSL à recevoir" window is timed the same way. Every
-// result is checked: the preview's counts, the log's bytes after the marks, the list.
+// floor in the same run. The preview's floor: the ADIF file's bytes read, then a plain QDialog
+// with a QListView (the preview's kind of list) over a model of as many rows, each the same
+// constant text, of the preview's size, shown and painted; timed in turn with the preview, run
+// after run, so that both meet the same load. The preview is timed with the log's index already
+// made (a second preview of the same log, or the same bytes loaded again) and, on another line,
+// with the log changed just before (its index made anew). The rewrite's floor: writing the new
+// log with a flush to disk, read back and checked. The rewrite of the "QSL à recevoir" window
+// is timed the same way. Every result is checked: the preview's counts, the log's bytes after
+// the marks, the list.
 #include "Bench.h"
 
 #include "export/AdifStandard.h"
 #include "import/Confirmations.h"
 #include "import/ImportAdif.h"
+#include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
 #include "logstore/TextFile.h"
 #include "ui/Confirmations_ADIF.h"
 
+#include <QAbstractListModel>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QListView>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -51,6 +62,40 @@ void verifier(bool reussi, const char* quoi)
         qFatal("%s failed", quoi);
 }
 
+// As many rows as the preview, each the same text, worked out once.
+class ModeleNu : public QAbstractListModel
+{
+public:
+    ModeleNu(int lignes, QObject* parent)
+        : QAbstractListModel(parent)
+        , m_lignes(lignes)
+        , m_texte(120, QLatin1Char('x'))
+    {
+    }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : m_lignes; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return index.isValid() && role == Qt::DisplayRole ? QVariant(m_texte) : QVariant();
+    }
+
+private:
+    int m_lignes;
+    QString m_texte;
+};
+
+// The floor of showing the preview: a plain dialog of that size whose list holds that many rows,
+// shown and painted.
+void fenetreNue(int lignes, QSize taille)
+{
+    QDialog fenetre;
+    auto* liste = new QListView(&fenetre);
+    liste->setUniformItemSizes(true);
+    liste->setModel(new ModeleNu(lignes, liste));
+    (new QVBoxLayout(&fenetre))->addWidget(liste);
+    fenetre.resize(taille);
+    montrerEtPeindre(&fenetre);
+}
+
 struct Contexte
 {
     QString dossier;
@@ -60,6 +105,8 @@ struct Contexte
     std::unique_ptr<Session> session;
     std::unique_ptr<LogStore> log;
     QByteArray logAvant;
+    QByteArray logAutre; // logAvant with another remark on its second QSO, which no record confirms
+    bool autre = false;
     QByteArray logApres;
     QString cheminAdif;
     QStringList confirmes; // the log lines the records confirm, as the log holds them
@@ -76,6 +123,11 @@ struct Contexte
         for (QString& l : lignes)
             l = l.left(106) + QLatin1Char(' ');
         logAvant = TextFile::joinLines(lignes);
+        QStringList autres = lignes;
+        autres[1].replace(Ligne_QSO::Rem.debut - 1, 1,
+                          autres.at(1).at(Ligne_QSO::Rem.debut - 1) == QLatin1Char('Z') ? QStringLiteral("Y")
+                                                                                        : QStringLiteral("Z"));
+        logAutre = TextFile::joinLines(autres);
         // The records: a general logbook's export of QSOs spread over the log, each with its card.
         QStringList exportes;
         const int pas = qMax(1, qsos / records);
@@ -102,6 +154,14 @@ struct Contexte
         verifier(log->Charger_Log() == LogStore::Chargement::Ok, "Charger_Log");
         messages.bilans = 0;
     }
+    // The log changed since the last preview: the other of the two logs loaded.
+    void changer()
+    {
+        autre = !autre;
+        verifier(TextFile::remplacer(session->cheminLog(), autre ? logAutre : logAvant, QString()), "change");
+        verifier(log->Charger_Log() == LogStore::Chargement::Ok, "Charger_Log");
+        messages.bilans = 0;
+    }
     // The log holds the marks, and the counts were told once.
     void verifierMarques(bool fait, int bilans)
     {
@@ -123,33 +183,62 @@ std::vector<Mesure> mesures(const QString& racine)
         auto c = std::make_shared<Contexte>(racine, qsos, records);
         const QString taille = QStringLiteral("%1 confirmations against %2 QSO").arg(records).arg(qsos);
         const QString bilan = c->messages.attendu;
-        out.push_back({ QStringLiteral("file chosen -> preview shown and painted (floor: reading the file), ") + taille,
-                        [c] { c->remettre(); },
-                        [c, bilan] {
-                            LectureAdif lecture;
-                            verifier(lireFichierAdif(*c->session, c->cheminAdif, &lecture), "lireFichierAdif");
-                            Confirmations_ADIF fenetre(*c->log, QStringLiteral("confirmations.adi"),
-                                                       std::move(lecture));
-                            montrerEtPeindre(&fenetre);
-                            auto* etiquette = fenetre.findChild<QLabel*>(QStringLiteral("Label_Bilan"));
-                            verifier(etiquette && etiquette->text().startsWith(bilan), "the preview");
-                        },
-                        [c] {
-                            QByteArray octets;
-                            int erreur = 0;
-                            verifier(TextFile::lireOctets(c->cheminAdif, &octets, &erreur) && !octets.isEmpty(),
-                                     "read the ADIF file");
-                        },
-                        7 });
+        // The preview's size, for its floor.
+        c->remettre();
+        QSize tailleApercu;
+        {
+            LectureAdif lecture;
+            verifier(lireFichierAdif(*c->session, c->cheminAdif, &lecture), "lireFichierAdif");
+            Confirmations_ADIF fenetre(*c->log, QStringLiteral("confirmations.adi"), std::move(lecture));
+            montrerEtPeindre(&fenetre);
+            tailleApercu = fenetre.size();
+        }
+        const auto montrerApercu = [c, bilan] {
+            LectureAdif lecture;
+            verifier(lireFichierAdif(*c->session, c->cheminAdif, &lecture), "lireFichierAdif");
+            Confirmations_ADIF fenetre(*c->log, QStringLiteral("confirmations.adi"), std::move(lecture));
+            montrerEtPeindre(&fenetre);
+            auto* etiquette = fenetre.findChild<QLabel*>(QStringLiteral("Label_Bilan"));
+            verifier(etiquette && etiquette->text().startsWith(bilan), "the preview");
+        };
+        const auto lireFichier = [c] {
+            QByteArray octets;
+            int erreur = 0;
+            verifier(TextFile::lireOctets(c->cheminAdif, &octets, &erreur) && !octets.isEmpty(), "read the ADIF file");
+        };
+        const auto plancher = [lireFichier, records, tailleApercu] {
+            lireFichier();
+            fenetreNue(records, tailleApercu);
+        };
+        const QString nomPlancher
+            = QStringLiteral(" (floor: the file's bytes read, then a plain QDialog with a QListView "
+                             "over as many constant rows, of the preview's size, shown and "
+                             "painted), ");
+        Mesure chaud { QStringLiteral("file chosen -> preview shown and painted, the log's index already made")
+                           + nomPlancher + taille + objectif,
+                       [c] { c->remettre(); }, montrerApercu, plancher, 7 };
+        chaud.alterner = true;
+        out.push_back(chaud);
+        Mesure froid { QStringLiteral("file chosen -> preview shown and painted, the log changed just before")
+                           + nomPlancher + taille + objectif,
+                       [c] { c->changer(); }, montrerApercu, plancher, 7 };
+        froid.alterner = true;
+        out.push_back(froid);
+        out.push_back({ QStringLiteral("  part: reading the file, ") + taille, {}, lireFichier, {}, 7 });
         auto lecture = std::make_shared<LectureAdif>();
         verifier(lireFichierAdif(*c->session, c->cheminAdif, lecture.get()), "lireFichierAdif");
-        out.push_back({ QStringLiteral("  part: matching alone, ") + taille,
+        out.push_back({ QStringLiteral("  part: matching alone, the log's index already made, ") + taille,
                         [c] { c->remettre(); },
                         [c, lecture, records] {
-                            const Confirmations::Apercu a
-                                = Confirmations::preparer(*lecture, c->log->lignes(), Confirmations::kFenetreParDefaut);
-                            verifier(a.confirmes == records, "the matching");
+                            const ApercuPrepare a = preparerApercu(*c->log, Confirmations::demandes(*lecture),
+                                                                   Confirmations::kFenetreParDefaut);
+                            verifier(a.apercu.confirmes == records, "the matching");
                         },
+                        {},
+                        7 });
+        out.push_back({ QStringLiteral("  part: the log's index made anew, ") + taille,
+                        [c] { c->changer(); },
+                        [c] { verifier(Confirmations::indexDuJournal(*c->log) != nullptr, "the index"); },
                         {},
                         7 });
         // "Confirmer" pressed in the preview: the preview's matching taken again (the window made
@@ -160,9 +249,8 @@ std::vector<Mesure> mesures(const QString& racine)
         Mesure adif { QStringLiteral("Confirmer: one rewrite of the log, ") + taille + objectif,
                       [c, lecture, apercu] {
                           c->remettre();
-                          apercu->lignes = c->log->lignes();
-                          apercu->fenetreMinutes = Confirmations::kFenetreParDefaut;
-                          apercu->apercu = Confirmations::preparer(*lecture, apercu->lignes, apercu->fenetreMinutes);
+                          *apercu = preparerApercu(*c->log, Confirmations::demandes(*lecture),
+                                                   Confirmations::kFenetreParDefaut);
                       },
                       [c, lecture, fait, apercu] {
                           *fait = confirmerAdif(*c->log, *lecture, Confirmations::kFenetreParDefaut, nullptr,

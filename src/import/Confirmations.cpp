@@ -3,8 +3,12 @@
 #include "ImportAdif.h"
 #include "IndicatifPortable.h"
 #include "logstore/LigneQso.h"
+#include "logstore/ListeDidModel.h"
+#include "logstore/TextFile.h"
 
 #include <QDate>
+
+#include <algorithm>
 
 namespace vyr::Confirmations {
 
@@ -28,17 +32,6 @@ qint64 minutes(const QDate& date, int h, int m)
     return date.toJulianDay() * 1440 + h * 60 + m;
 }
 
-// The log's JJ/MM/AA (50 to 99 are 19xx) and HH:MM.
-qint64 minutesDuJournal(QStringView date, QStringView heure)
-{
-    if (date.size() != 8 || heure.size() != 5)
-        return -1;
-    const int j = deuxChiffres(date, 0), mo = deuxChiffres(date, 3), a = deuxChiffres(date, 6);
-    if (j < 0 || mo < 0 || a < 0)
-        return -1;
-    return minutes(QDate(a >= 50 ? 1900 + a : 2000 + a, mo, j), deuxChiffres(heure, 0), deuxChiffres(heure, 3));
-}
-
 bool recu(const QString& valeur)
 {
     const QString v = valeur.trimmed().toUpper();
@@ -57,29 +50,92 @@ char classeDeMode(const QString& modeLog)
     return 'A';
 }
 
-Demande demande(const RecordAdif& r)
+namespace {
+
+// The fields a request reads, in the order of noms.
+enum Voulu { Call, QslRcvd, LotwQslRcvd, EqslQslRcvd, Band, Freq, Mode, Submode, QsoDate, TimeOn, Voulus };
+const QLatin1String noms[Voulus]
+    = { QLatin1String("CALL"),          QLatin1String("QSL_RCVD"), QLatin1String("LOTW_QSL_RCVD"),
+        QLatin1String("EQSL_QSL_RCVD"), QLatin1String("BAND"),     QLatin1String("FREQ"),
+        QLatin1String("MODE"),          QLatin1String("SUBMODE"),  QLatin1String("QSO_DATE"),
+        QLatin1String("TIME_ON") };
+
+// What the records of one file share: which field a name is (by its number in the reading), and
+// the log's band and mode of each value met.
+struct Memoire
 {
+    std::vector<int> voulus; // by name number: the field, Voulus for another, -1 not yet known
+    QHash<QString, QString> bandes, frequences, modes;
+};
+
+int voulu(const ChampAdif& c, Memoire* memoire)
+{
+    const bool numerote = memoire && c.numero >= 0 && c.numero < 100000;
+    if (numerote && static_cast<size_t>(c.numero) < memoire->voulus.size() && memoire->voulus[c.numero] >= 0)
+        return memoire->voulus[c.numero];
+    int v = 0;
+    while (v < Voulus && c.nom != noms[v])
+        ++v;
+    if (numerote) {
+        if (memoire->voulus.size() <= static_cast<size_t>(c.numero))
+            memoire->voulus.resize(static_cast<size_t>(c.numero) + 1, -1);
+        memoire->voulus[c.numero] = v;
+    }
+    return v;
+}
+
+// f(x) once per value x when there is a memory.
+template <typename F> QString memorise(QHash<QString, QString>* memoire, const QString& x, F f)
+{
+    if (!memoire)
+        return f(x);
+    auto it = memoire->constFind(x);
+    if (it == memoire->constEnd())
+        it = memoire->insert(x, f(x));
+    return *it;
+}
+
+Demande demande(const RecordAdif& r, Memoire* memoire)
+{
+    // The first field of each name, as RecordAdif::valeur gives it.
+    const QString* valeurs[Voulus] = {};
+    for (const ChampAdif& c : r.champs) {
+        const int v = voulu(c, memoire);
+        if (v < Voulus && !valeurs[v])
+            valeurs[v] = &c.valeur;
+    }
+    const QString vide;
+    auto valeur = [&](Voulu v) -> const QString& { return valeurs[v] ? *valeurs[v] : vide; };
     Demande d;
     d.ligne = r.ligne;
-    d.indicatif = ImportAdif::texteDuJournal(r.valeur(QLatin1String("CALL")).trimmed().toUpper());
-    QStringList sources;
-    if (recu(r.valeur(QLatin1String("QSL_RCVD"))))
-        sources.append(QStringLiteral("QSL"));
-    if (recu(r.valeur(QLatin1String("LOTW_QSL_RCVD"))))
-        sources.append(QStringLiteral("LoTW"));
-    if (recu(r.valeur(QLatin1String("EQSL_QSL_RCVD"))))
-        sources.append(QStringLiteral("eQSL"));
-    d.sources = sources.join(QLatin1Char('+'));
+    d.indicatif = ImportAdif::texteDuJournal(valeur(Call).trimmed().toUpper());
+    // "QSL", "LoTW", "eQSL" joined by "+", by which are received.
+    static const QString sources[8] = { QString(),
+                                        QStringLiteral("QSL"),
+                                        QStringLiteral("LoTW"),
+                                        QStringLiteral("QSL+LoTW"),
+                                        QStringLiteral("eQSL"),
+                                        QStringLiteral("QSL+eQSL"),
+                                        QStringLiteral("LoTW+eQSL"),
+                                        QStringLiteral("QSL+LoTW+eQSL") };
+    d.sources = sources[(recu(valeur(QslRcvd)) ? 1 : 0) | (recu(valeur(LotwQslRcvd)) ? 2 : 0)
+                        | (recu(valeur(EqslQslRcvd)) ? 4 : 0)];
     if (!r.erreur.isEmpty()) {
         d.erreur = r.erreur;
         return d;
     }
-    const QString band = r.valeur(QLatin1String("BAND")).trimmed();
-    d.bande = band.isEmpty() ? ImportAdif::bandeDeFrequence(r.valeur(QLatin1String("FREQ")))
-                             : ImportAdif::bandeDeAdif(band);
-    d.mode = ImportAdif::modeDeAdif(r.valeur(QLatin1String("MODE")), r.valeur(QLatin1String("SUBMODE")));
-    const QString qd = r.valeur(QLatin1String("QSO_DATE")).trimmed();
-    const QString to = r.valeur(QLatin1String("TIME_ON")).trimmed();
+    const QString band = valeur(Band).trimmed();
+    d.bande = band.isEmpty()
+        ? memorise(memoire ? &memoire->frequences : nullptr, valeur(Freq), ImportAdif::bandeDeFrequence)
+        : memorise(memoire ? &memoire->bandes : nullptr, band, ImportAdif::bandeDeAdif);
+    const QString& sousMode = valeur(Submode);
+    if (sousMode.isEmpty())
+        d.mode = memorise(memoire ? &memoire->modes : nullptr, valeur(Mode),
+                          [](const QString& m) { return ImportAdif::modeDeAdif(m, QString()); });
+    else
+        d.mode = ImportAdif::modeDeAdif(valeur(Mode), sousMode);
+    const QString qd = valeur(QsoDate).trimmed();
+    const QString to = valeur(TimeOn).trimmed();
     const int siecle = deuxChiffres(qd, 0), annee = deuxChiffres(qd, 2);
     const QDate date = qd.size() == 8 && siecle >= 0 && annee >= 0
         ? QDate(siecle * 100 + annee, deuxChiffres(qd, 4), deuxChiffres(qd, 6))
@@ -88,11 +144,12 @@ Demande demande(const RecordAdif& r)
     const int m = h >= 0 ? deuxChiffres(to, 2) : -1;
     d.minute = minutes(date, h, m);
     if (d.minute >= 0) {
-        // JJ/MM/AA from the digits of AAAAMMJJ, which make a valid date.
+        // JJ/MM/AA from the digits of AAAAMMJJ, which make a valid date; HH:MM from HHMM.
         const QChar barre = QLatin1Char('/');
         const QChar jjmmaa[8] = { qd.at(6), qd.at(7), barre, qd.at(4), qd.at(5), barre, qd.at(2), qd.at(3) };
         d.date = QString(jjmmaa, 8);
-        d.heure = to.left(2) + QLatin1Char(':') + to.mid(2, 2);
+        const QChar hhmm[5] = { to.at(0), to.at(1), QLatin1Char(':'), to.at(2), to.at(3) };
+        d.heure = QString(hhmm, 5);
     }
     if (d.indicatif.isEmpty())
         d.erreur = QStringLiteral("pas d'indicatif (CALL)");
@@ -101,6 +158,13 @@ Demande demande(const RecordAdif& r)
     else if (d.bande.isEmpty())
         d.erreur = QStringLiteral("bande hors de la liste des bandes (BAND, FREQ)");
     return d;
+}
+
+} // namespace
+
+Demande demande(const RecordAdif& r)
+{
+    return demande(r, nullptr);
 }
 
 quint64 Indicatifs::cle(QStringView indicatif)
@@ -148,7 +212,7 @@ bool Indicatifs::contient(const QString& indicatif) const
 void Index::ParIndicatif::ajouter(quint64 cle, const QString& indicatif, int numero)
 {
     if (cle != 0)
-        cles[cle].append(numero);
+        cles.emplace_back(cle, numero);
     else
         autres[indicatif].append(numero);
 }
@@ -156,8 +220,79 @@ void Index::ParIndicatif::ajouter(quint64 cle, const QString& indicatif, int num
 QList<int> Index::ParIndicatif::numeros(const QString& indicatif) const
 {
     const quint64 k = Indicatifs::cle(indicatif);
-    return k != 0 ? cles.value(k) : autres.value(indicatif);
+    if (k == 0)
+        return autres.value(indicatif);
+    auto it = std::lower_bound(cles.begin(), cles.end(), std::pair<quint64, int>(k, 0));
+    QList<int> l;
+    for (; it != cles.end() && it->first == k; ++it)
+        l.append(it->second);
+    return l;
 }
+
+// What the lines of one log share while they are read: the last date seen (a log is in date
+// order, so most lines repeat it) and the last band found.
+class Index::Remplissage
+{
+public:
+    qint64 minutes(QStringView date, QStringView heure)
+    {
+        if (date.size() != 8 || heure.size() != 5)
+            return -1;
+        if (date != QStringView(m_date, 8)) {
+            std::copy(date.begin(), date.end(), m_date);
+            const int j = deuxChiffres(date, 0), mo = deuxChiffres(date, 3), a = deuxChiffres(date, 6);
+            m_jour = j < 0 || mo < 0 || a < 0 ? -1 : minutes(QDate(a >= 50 ? 1900 + a : 2000 + a, mo, j), 0, 0);
+        }
+        const int h = deuxChiffres(heure, 0), m = deuxChiffres(heure, 3);
+        if (m_jour < 0 || h < 0 || h > 23 || m < 0 || m > 59)
+            return -1;
+        return m_jour + h * 60 + m;
+    }
+    int bande(QStringView texte, QStringList& bandes)
+    {
+        if (m_bande >= 0 && bandes.at(m_bande) == texte)
+            return m_bande;
+        m_bande = static_cast<int>(bandes.indexOf(texte));
+        if (m_bande < 0) {
+            m_bande = static_cast<int>(bandes.size());
+            bandes.append(texte.toString());
+        }
+        return m_bande;
+    }
+
+private:
+    static qint64 minutes(const QDate& date, int h, int m) { return Confirmations::minutes(date, h, m); }
+    QChar m_date[8] = {};
+    qint64 m_jour = -1;
+    int m_bande = -1;
+};
+
+namespace {
+
+// A field of a line as it stands, or what there is of it on a short line.
+QStringView champ(QStringView ligne, Champ c)
+{
+    if (c.debut - 1 >= ligne.size())
+        return {};
+    return ligne.mid(c.debut - 1, c.largeur);
+}
+
+// classeDeMode on a field, without a copy for the plain letters of most lines.
+char classeDuChamp(QStringView mode)
+{
+    const QStringView m = mode.trimmed();
+    for (QChar c : m) {
+        if (c.unicode() > 0x7E)
+            return classeDeMode(m.toString()); // as the capitals of that text say
+    }
+    if (m.compare(QLatin1String("SSB"), Qt::CaseInsensitive) == 0)
+        return 'S';
+    if (m.compare(QLatin1String("CW"), Qt::CaseInsensitive) == 0)
+        return 'C';
+    return 'A';
+}
+
+} // namespace
 
 Index::Index(const QStringList& lignesLog, const QSet<QString>* voulus)
 {
@@ -176,53 +311,134 @@ Index::Index(const QStringList& lignesLog, const Indicatifs& voulus)
     remplir(lignesLog, &voulus);
 }
 
+Index::Index(const ListeDidModel& liste)
+{
+    QByteArray octets;
+    QList<qsizetype> debuts;
+    if (!liste.octets(&octets, &debuts)) {
+        remplir(liste.lignesQso(), nullptr);
+        return;
+    }
+    // The columns up to the band of each line, in characters: the bytes widened in place where
+    // Windows-1252 is Latin-1 (all but 80 to 9F), a line with any other byte there decoded as the
+    // list would decode it. The mark is one byte.
+    const int n = static_cast<int>(debuts.size() - 1);
+    m_qsos.resize(static_cast<size_t>(n));
+    m_exact.cles.reserve(static_cast<size_t>(n));
+    m_base.cles.reserve(static_cast<size_t>(n));
+    Remplissage r;
+    constexpr int lus = Ligne_QSO::Bande.fin();
+    static_assert(Ligne_QSO::QSL.debut > lus, "the mark after the band");
+    char16_t tampon[lus];
+    const char* p = octets.constData();
+    for (int i = 0; i < n; ++i) {
+        const qsizetype debut = debuts.at(i);
+        qsizetype fin = debuts.at(i + 1);
+        if (fin > debut && p[fin - 1] == '\n') {
+            --fin;
+            if (fin > debut && p[fin - 1] == '\r')
+                --fin;
+        }
+        const qsizetype taille = qMin<qsizetype>(fin - debut, lus);
+        bool propre = true;
+        for (qsizetype k = 0; k < taille; ++k) {
+            const uchar c = static_cast<uchar>(p[debut + k]);
+            propre = propre && (c < 0x80 || c > 0x9F);
+            tampon[k] = c;
+        }
+        const bool confirme = fin - debut >= Ligne_QSO::QSL.debut && p[debut + Ligne_QSO::QSL.debut - 1] == '*';
+        if (propre) {
+            ajouter(i, QStringView(tampon, taille), confirme, nullptr, r);
+        } else {
+            const QString ligne = TextFile::line(octets, debut, debuts.at(i + 1));
+            ajouter(i, ligne, confirme, nullptr, r);
+        }
+    }
+    finir();
+}
+
 void Index::remplir(const QStringList& lignesLog, const Indicatifs* voulus)
 {
     m_qsos.resize(static_cast<size_t>(lignesLog.size()));
-    for (int i = 0; i < lignesLog.size(); ++i) {
-        const QString& l = lignesLog.at(i);
-        QStringView vue = QStringView(l).left(Ligne_QSO::Ind.largeur).trimmed();
-        if (vue.isEmpty())
-            continue;
-        bool portable = false;
-        for (QChar c : vue)
-            portable = portable || c == QLatin1Char('/') || c == QLatin1Char('_');
-        // Most call signs are looked up as a number, without a copy of their text.
-        const quint64 k = Indicatifs::cle(vue);
-        QString ind, base;
-        quint64 kBase = k;
-        if (k != 0 && !portable) {
-            if (voulus && !voulus->contient(k))
-                continue;
-        } else {
-            bool petites = false;
-            for (QChar c : vue)
-                petites = petites || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-            const QString enPlace = QString::fromRawData(vue.data(), vue.size());
-            ind = petites ? enPlace.toUpper() : QString(vue.data(), vue.size());
-            base = portable ? indicatifDeBase(ind) : ind;
-            kBase = Indicatifs::cle(base);
-            if (voulus && !voulus->contient(ind) && !voulus->contient(base))
-                continue;
-        }
-        Qso& q = m_qsos[static_cast<size_t>(i)];
-        q.bande = lireChampNet(l, Ligne_QSO::Bande);
-        q.classe = classeDeMode(lireChamp(l, Ligne_QSO::Mode));
-        q.minute = minutesDuJournal(QStringView(l).mid(Ligne_QSO::Date.debut - 1, Ligne_QSO::Date.largeur),
-                                    QStringView(l).mid(Ligne_QSO::Heure.debut - 1, Ligne_QSO::Heure.largeur));
-        q.date = q.minute >= 0;
-        q.confirme = Ligne_QSO::estConfirme(l);
-        m_exact.ajouter(k, ind, i + 1);
-        m_base.ajouter(kBase, base, i + 1);
+    Remplissage r;
+    for (int i = 0; i < lignesLog.size(); ++i)
+        ajouter(i, lignesLog.at(i), Ligne_QSO::estConfirme(lignesLog.at(i)), voulus, r);
+    finir();
+}
+
+namespace {
+
+// Sorted by call sign, in log order within one (they were added by number): a stable sort on
+// the number of the call sign, eleven bits at a time, the bits that all share passed over.
+void trier(std::vector<std::pair<quint64, int>>& v)
+{
+    std::vector<std::pair<quint64, int>> autre(v.size());
+    for (int decalage = 0; decalage < 64; decalage += 11) {
+        std::vector<size_t> compte(2049, 0);
+        for (const auto& e : v)
+            ++compte[((e.first >> decalage) & 2047) + 1];
+        if (std::find(compte.begin() + 1, compte.end(), v.size()) != compte.end())
+            continue; // every one has the same bits here
+        for (size_t k = 1; k < compte.size(); ++k)
+            compte[k] += compte[k - 1];
+        for (const auto& e : v)
+            autre[compte[(e.first >> decalage) & 2047]++] = e;
+        v.swap(autre);
     }
 }
 
-QList<int> Index::candidats(const QList<int>& numeros, const Demande& d, char classe, int fenetre) const
+} // namespace
+
+void Index::finir()
+{
+    // The QSOs of a call sign side by side, in log order.
+    trier(m_exact.cles);
+    trier(m_base.cles);
+}
+
+void Index::ajouter(int i, QStringView l, bool confirme, const Indicatifs* voulus, Remplissage& r)
+{
+    QStringView vue = l.left(Ligne_QSO::Ind.largeur).trimmed();
+    if (vue.isEmpty())
+        return;
+    bool portable = false;
+    for (QChar c : vue)
+        portable = portable || c == QLatin1Char('/') || c == QLatin1Char('_');
+    // Most call signs are looked up as a number, without a copy of their text.
+    const quint64 k = Indicatifs::cle(vue);
+    QString ind, base;
+    quint64 kBase = k;
+    if (k != 0 && !portable) {
+        if (voulus && !voulus->contient(k))
+            return;
+    } else {
+        bool petites = false;
+        for (QChar c : vue)
+            petites = petites || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+        const QString enPlace = QString::fromRawData(vue.data(), vue.size());
+        ind = petites ? enPlace.toUpper() : QString(vue.data(), vue.size());
+        base = portable ? indicatifDeBase(ind) : ind;
+        kBase = Indicatifs::cle(base);
+        if (voulus && !voulus->contient(ind) && !voulus->contient(base))
+            return;
+    }
+    Qso& q = m_qsos[static_cast<size_t>(i)];
+    q.bande = r.bande(champ(l, Ligne_QSO::Bande).trimmed(), m_bandes);
+    q.classe = classeDuChamp(champ(l, Ligne_QSO::Mode));
+    q.minute = r.minutes(l.mid(Ligne_QSO::Date.debut - 1, Ligne_QSO::Date.largeur),
+                         l.mid(Ligne_QSO::Heure.debut - 1, Ligne_QSO::Heure.largeur));
+    q.date = q.minute >= 0;
+    q.confirme = confirme;
+    m_exact.ajouter(k, ind, i + 1);
+    m_base.ajouter(kBase, base, i + 1);
+}
+
+QList<int> Index::candidats(const QList<int>& numeros, int bande, const Demande& d, char classe, int fenetre) const
 {
     QList<int> l;
     for (int n : numeros) {
         const Qso& q = m_qsos[static_cast<size_t>(n - 1)];
-        if (q.date && q.classe == classe && q.bande == d.bande && qAbs(q.minute - d.minute) <= fenetre)
+        if (q.date && q.classe == classe && q.bande == bande && qAbs(q.minute - d.minute) <= fenetre)
             l.append(n);
     }
     return l;
@@ -232,9 +448,14 @@ Resultat Index::chercher(const Demande& d, int fenetreMinutes, const QHash<int, 
 {
     Resultat r;
     const char classe = classeDeMode(d.mode);
-    QList<int> c = candidats(m_exact.numeros(d.indicatif), d, classe, fenetreMinutes);
-    if (c.isEmpty())
-        c = candidats(m_base.numeros(indicatifDeBase(d.indicatif)), d, classe, fenetreMinutes);
+    // A band the log never names matches no QSO.
+    const int bande = static_cast<int>(m_bandes.indexOf(d.bande));
+    QList<int> c;
+    if (bande >= 0) {
+        c = candidats(m_exact.numeros(d.indicatif), bande, d, classe, fenetreMinutes);
+        if (c.isEmpty())
+            c = candidats(m_base.numeros(indicatifDeBase(d.indicatif)), bande, d, classe, fenetreMinutes);
+    }
     if (c.isEmpty()) {
         r.issue = Issue::AucunQso;
         return r;
@@ -267,24 +488,39 @@ QList<int> Apercu::qsos() const
     return l;
 }
 
+QList<Demande> demandes(const LectureAdif& lecture)
+{
+    QList<Demande> l;
+    l.reserve(lecture.records.size());
+    Memoire memoire;
+    for (const RecordAdif& r : lecture.records)
+        l.append(demande(r, &memoire));
+    return l;
+}
+
 Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, int fenetreMinutes)
 {
-    QList<Demande> demandes;
-    demandes.reserve(lecture.records.size());
+    const QList<Demande> d = demandes(lecture);
     Indicatifs voulus;
-    voulus.reserver(lecture.records.size() * 2);
-    for (const RecordAdif& r : lecture.records) {
-        demandes.append(demande(r));
-        voulus.inserer(demandes.last().indicatif);
-        voulus.inserer(indicatifDeBase(demandes.last().indicatif));
+    voulus.reserver(d.size() * 2);
+    for (const Demande& x : d) {
+        voulus.inserer(x.indicatif);
+        voulus.inserer(indicatifDeBase(x.indicatif));
     }
     const Index index(lignesLog, voulus);
+    return preparer(
+        d, index, [&lignesLog](int n) { return lignesLog.at(n - 1); }, fenetreMinutes);
+}
+
+Apercu preparer(const QList<Demande>& demandes, const Index& index, const std::function<QString(int)>& ligneQso,
+                int fenetreMinutes)
+{
     QHash<int, bool> pris;
     Apercu a;
-    a.entrees.reserve(lecture.records.size());
-    for (Demande& d : demandes) {
+    a.entrees.reserve(demandes.size());
+    for (const Demande& d : demandes) {
         Entree e;
-        e.demande = std::move(d);
+        e.demande = d;
         if (e.demande.sources.isEmpty())
             e.resultat.issue = Issue::PasUneConfirmation;
         else if (!e.demande.erreur.isEmpty())
@@ -292,7 +528,7 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, int fe
         else
             e.resultat = index.chercher(e.demande, fenetreMinutes, pris);
         if (e.resultat.qso > 0)
-            e.ligneQso = lignesLog.at(e.resultat.qso - 1);
+            e.ligneQso = ligneQso(e.resultat.qso);
         if (e.resultat.issue == Issue::Confirme) {
             pris.insert(e.resultat.qso, true);
             ++a.confirmes;
@@ -325,17 +561,21 @@ QString texteIssue(const Entree& e)
     return {};
 }
 
+QString ligneApercu(const Entree& e)
+{
+    const Demande& d = e.demande;
+    return QStringLiteral("%1  %2 %3 %4 %5 %6  %7")
+        .arg(d.ligne, 6)
+        .arg(d.indicatif.left(12).leftJustified(12), d.bande.leftJustified(7), d.date.leftJustified(8),
+             d.heure.leftJustified(5), d.sources.leftJustified(12), texteIssue(e));
+}
+
 QStringList lignesApercu(const Apercu& a)
 {
     QStringList l;
     l.reserve(a.entrees.size());
-    for (const Entree& e : a.entrees) {
-        const Demande& d = e.demande;
-        l.append(QStringLiteral("%1  %2 %3 %4 %5 %6  %7")
-                     .arg(d.ligne, 6)
-                     .arg(d.indicatif.left(12).leftJustified(12), d.bande.leftJustified(7), d.date.leftJustified(8),
-                          d.heure.leftJustified(5), d.sources.leftJustified(12), texteIssue(e)));
-    }
+    for (const Entree& e : a.entrees)
+        l.append(ligneApercu(e));
     return l;
 }
 

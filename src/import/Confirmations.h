@@ -8,7 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <vector>
+
+namespace vyr {
+class ListeDidModel;
+class LogStore;
+} // namespace vyr
 
 namespace vyr::Confirmations {
 
@@ -41,6 +48,9 @@ struct Demande
     QString erreur; // why it cannot be matched, empty when it can
 };
 Demande demande(const RecordAdif& record);
+// Those of every record, in file order (what depends on a field's name or value is worked out
+// once per name and value).
+QList<Demande> demandes(const LectureAdif& lecture);
 
 struct Resultat
 {
@@ -76,6 +86,8 @@ public:
     // its portable pieces), only the QSOs of those call signs, the others passed over unread.
     explicit Index(const QStringList& lignesLog, const QSet<QString>* voulus = nullptr);
     Index(const QStringList& lignesLog, const Indicatifs& voulus);
+    // Every QSO of the QSO list, read in the log's bytes while the list keeps them undecoded.
+    explicit Index(const ListeDidModel& liste);
     // Looks for the QSO of that request. Numbers taken by earlier requests (dejaPris) count as
     // confirmed.
     Resultat chercher(const Demande& d, int fenetreMinutes, const QHash<int, bool>& dejaPris = {}) const;
@@ -83,26 +95,36 @@ public:
 private:
     struct Qso
     {
-        QString bande;
-        char classe = 0;
         qint64 minute = 0;
+        int bande = -1; // in m_bandes
+        char classe = 0;
         bool date = false; // the line has a readable date and time
         bool confirme = false;
     };
-    // QSO numbers by call sign, in log order (by number where Indicatifs::cle gives one).
+    // QSO numbers by call sign, in log order: (number of the call sign, QSO number) sorted, where
+    // Indicatifs::cle gives one; by text otherwise.
     struct ParIndicatif
     {
-        QHash<quint64, QList<int>> cles;
+        std::vector<std::pair<quint64, int>> cles;
         QHash<QString, QList<int>> autres;
         void ajouter(quint64 cle, const QString& indicatif, int numero);
         QList<int> numeros(const QString& indicatif) const;
     };
+    class Remplissage;
+    void ajouter(int i, QStringView ligne, bool confirme, const Indicatifs* voulus, Remplissage& r);
     void remplir(const QStringList& lignesLog, const Indicatifs* voulus);
-    QList<int> candidats(const QList<int>& numeros, const Demande& d, char classe, int fenetre) const;
+    void finir();
+    QList<int> candidats(const QList<int>& numeros, int bande, const Demande& d, char classe, int fenetre) const;
     std::vector<Qso> m_qsos;
+    QStringList m_bandes; // the band texts of the log, each once
     ParIndicatif m_exact;
     ParIndicatif m_base;
 };
+
+// The index of every QSO of that log store's list, made once for the bytes the list was made
+// from and kept (the last log's only) for the next preview and the next time window; made anew
+// when the list's bytes are not known. A list changed since is indexed again.
+std::shared_ptr<const Index> indexDuJournal(const LogStore& journal);
 
 // "SSB", "CW" or any other mode.
 char classeDeMode(const QString& modeLog);
@@ -122,9 +144,13 @@ struct Apercu
 };
 
 Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, int fenetreMinutes);
+// The same on a log's index; ligneQso gives the text of a QSO by its number (from 1).
+Apercu preparer(const QList<Demande>& demandes, const Index& index, const std::function<QString(int)>& ligneQso,
+                int fenetreMinutes);
 
 // One line per record: its line in the file, call sign, band, date, time and outcome.
 QStringList lignesApercu(const Apercu& apercu);
+QString ligneApercu(const Entree& entree);
 QString texteIssue(const Entree& entree);
 // "N QSO confirmés, M déjà confirmés, K sans QSO correspondant, J ambigus, I autres"
 QString bilan(const Apercu& apercu);
@@ -147,13 +173,21 @@ class LogStore;
 // operator reads the counts. Nothing is written when nothing is to confirm. False, the log as
 // it was, when the log could not be rewritten (the log store has said why).
 // The preview's matching, kept with the list and the time window it was made from: "Confirmer"
-// takes it as it is while the log's list and the window have not changed since.
+// takes it as it is while the log's list and the window have not changed since. The list is told
+// by the bytes it was made from (LogStore::empreinteLignes): a list of unknown bytes is matched
+// again.
 struct ApercuPrepare
 {
     Confirmations::Apercu apercu;
-    QStringList lignes;
     int fenetreMinutes = -1;
+    bool journalConnu = false;
+    qint64 taille = 0;
+    quint64 empreinte = 0;
+    bool memeJournal(const LogStore& journal) const;
 };
+// The preview of those requests on the log's list as it stands, with its cached index.
+ApercuPrepare preparerApercu(const LogStore& journal, const QList<Confirmations::Demande>& demandes,
+                             int fenetreMinutes);
 bool confirmerAdif(LogStore& journal, const LectureAdif& lecture, int fenetreMinutes,
                    Confirmations::Apercu* fait = nullptr, const ApercuPrepare* apercuPrepare = nullptr);
 

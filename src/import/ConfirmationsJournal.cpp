@@ -5,6 +5,7 @@
 #include "logstore/LogStore.h"
 
 #include <QHash>
+#include <QMutex>
 
 #include <algorithm>
 
@@ -61,12 +62,57 @@ QList<int> numeros(const QStringList& lignesQso, const QStringList& lignes)
 }
 } // namespace
 
+namespace Confirmations {
+
+std::shared_ptr<const Index> indexDuJournal(const LogStore& journal)
+{
+    // One log's index, that of the bytes its list was made from: the next preview of the same
+    // log (or the same file loaded again) takes it as it is; any other bytes make a new one.
+    static QMutex garde;
+    static std::shared_ptr<const Index> memoire;
+    static qint64 tailleMemoire = -1;
+    static quint64 empreinteMemoire = 0;
+    qint64 taille = 0;
+    quint64 empreinte = 0;
+    if (!journal.empreinteLignes(&taille, &empreinte))
+        return std::make_shared<const Index>(journal.liste());
+    QMutexLocker verrou(&garde);
+    if (!memoire || taille != tailleMemoire || empreinte != empreinteMemoire) {
+        memoire.reset(); // the old index goes before the new one is made
+        memoire = std::make_shared<const Index>(journal.liste());
+        tailleMemoire = taille;
+        empreinteMemoire = empreinte;
+    }
+    return memoire;
+}
+
+} // namespace Confirmations
+
+bool ApercuPrepare::memeJournal(const LogStore& journal) const
+{
+    qint64 t = 0;
+    quint64 e = 0;
+    return journalConnu && journal.empreinteLignes(&t, &e) && t == taille && e == empreinte;
+}
+
+ApercuPrepare preparerApercu(const LogStore& journal, const QList<Confirmations::Demande>& demandes, int fenetreMinutes)
+{
+    ApercuPrepare a;
+    a.journalConnu = journal.empreinteLignes(&a.taille, &a.empreinte);
+    a.fenetreMinutes = fenetreMinutes;
+    const std::shared_ptr<const Confirmations::Index> index = Confirmations::indexDuJournal(journal);
+    const ListeDidModel& liste = journal.liste();
+    a.apercu = Confirmations::preparer(
+        demandes, *index, [&liste](int n) { return liste.ligneQso(n - 1); }, fenetreMinutes);
+    return a;
+}
+
 bool confirmerAdif(LogStore& journal, const LectureAdif& lecture, int fenetreMinutes, Confirmations::Apercu* fait,
                    const ApercuPrepare* apercuPrepare)
 {
     const QStringList liste = journal.lignes();
     const bool reprendre
-        = apercuPrepare && apercuPrepare->fenetreMinutes == fenetreMinutes && apercuPrepare->lignes == liste;
+        = apercuPrepare && apercuPrepare->fenetreMinutes == fenetreMinutes && apercuPrepare->memeJournal(journal);
     Confirmations::Apercu apercu
         = reprendre ? apercuPrepare->apercu : Confirmations::preparer(lecture, liste, fenetreMinutes);
     if (apercu.confirmes > 0) {

@@ -66,6 +66,15 @@ const QStringList& ListeDidModel::lignesQso() const
     return m_lignes;
 }
 
+bool ListeDidModel::octets(QByteArray* octets, QList<qsizetype>* debuts) const
+{
+    if (m_debuts.isEmpty())
+        return false;
+    *octets = m_octets;
+    *debuts = m_debuts;
+    return true;
+}
+
 QString ListeDidModel::ligneListe(int row) const
 {
     if (row < 0 || row >= nombre())

@@ -26,6 +26,10 @@ public:
     // tells what TextFile::finitEnCrLf tells of them.
     void setOctets(const QByteArray& octets, bool* crlf = nullptr);
     const QStringList& lignesQso() const;
+    // While the list keeps its log's bytes undecoded: those bytes and where each line starts
+    // (then their size), for a reader of the columns that need not decode every line. False once
+    // the lines are decoded (lignesQso).
+    bool octets(QByteArray* octets, QList<qsizetype>* debuts) const;
 
     // The list line (Ligne_Liste) of a row, and the stored log line of that row.
     QString ligneListe(int row) const;

@@ -62,6 +62,21 @@ void LogStore::oublierOctets()
     m_octetsCharges.clear();
     m_chargesGardes = false;
     m_chargesEnCrLf = false;
+    m_empreinteCharges.reset();
+}
+
+bool LogStore::empreinteLignes(qint64* taille, quint64* empreinte) const
+{
+    if (m_chargesGardes) {
+        if (!m_empreinteCharges)
+            m_empreinteCharges = Sauvegardes::empreinte(m_octetsCharges);
+        *taille = m_octetsCharges.size();
+        *empreinte = *m_empreinteCharges;
+        return true;
+    }
+    *taille = m_taille;
+    *empreinte = m_empreinte;
+    return m_octetsConnus;
 }
 
 LogStore::Chargement LogStore::Charger_Log()

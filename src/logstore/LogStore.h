@@ -38,6 +38,11 @@ public:
     Session& session() { return m_session; }
     ListeDidModel* modele() { return &m_modele; }
     const QStringList& lignes() const { return m_modele.lignesQso(); }
+    const ListeDidModel& liste() const { return m_modele; }
+    // What tells the list's lines apart: the size and check of the bytes they are the image of
+    // (equal answers, the same lines). False when the list was not made from known bytes.
+    // The check of bytes kept since a load is worked out the first time it is asked for.
+    bool empreinteLignes(qint64* taille, quint64* empreinte) const;
 
     // An empty log for the call sign (0 bytes). False, with a message, when it cannot be made.
     bool Creer_Log(const QString& indicatif);
@@ -133,6 +138,7 @@ private:
     QByteArray m_octetsCharges;
     bool m_chargesGardes = false;
     bool m_chargesEnCrLf = false;
+    mutable std::optional<quint64> m_empreinteCharges; // their check, once asked for
     void connaitre(qint64 taille, quint64 empreinte, bool crlf);
     void oublierOctets();
     QList<Sauvegarde> m_connues;

@@ -3,12 +3,12 @@
 #include "FenetresListes.h"
 #include "logstore/LogStore.h"
 
+#include <QAbstractListModel>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace vyr {
@@ -16,10 +16,38 @@ namespace vyr {
 using ui::bouton;
 using ui::etiquette;
 
+// The preview's lines, each written when the list shows it: a file of many records costs no
+// more than the rows on screen.
+class ModeleApercu : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+    void montrer(const Confirmations::Apercu* apercu)
+    {
+        beginResetModel();
+        m_apercu = apercu;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() || !m_apercu ? 0 : static_cast<int>(m_apercu->entrees.size());
+    }
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override
+    {
+        if (!index.isValid() || index.row() >= rowCount() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return QVariant();
+        return Confirmations::ligneApercu(m_apercu->entrees.at(index.row()));
+    }
+
+private:
+    const Confirmations::Apercu* m_apercu = nullptr;
+};
+
 Confirmations_ADIF::Confirmations_ADIF(LogStore& log, const QString& nomFichier, LectureAdif lecture, QWidget* parent)
     : QDialog(parent)
     , m_log(log)
     , m_lecture(std::move(lecture))
+    , m_demandes(Confirmations::demandes(m_lecture))
 {
     setObjectName(QStringLiteral("Confirmations_ADIF"));
     setWindowTitle(QStringLiteral("Importer des confirmations ADIF"));
@@ -45,7 +73,7 @@ Confirmations_ADIF::Confirmations_ADIF(LogStore& log, const QString& nomFichier,
     liste->setMinimumSize(1000, 320);
     liste->setUniformItemSizes(true);
     liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_modele = new QStringListModel(liste);
+    m_modele = new ModeleApercu(liste);
     liste->setModel(m_modele);
     m_bilan = etiquette(QString(), QStringLiteral("Label_Bilan"), this, true);
     for (QLabel* l : { fichier, m_bilan })
@@ -78,12 +106,11 @@ Confirmations_ADIF::Confirmations_ADIF(LogStore& log, const QString& nomFichier,
 
 void Confirmations_ADIF::calculer()
 {
-    m_apercu.lignes = m_log.lignes();
-    m_apercu.fenetreMinutes = m_fenetre->value();
-    m_apercu.apercu = Confirmations::preparer(m_lecture, m_apercu.lignes, m_apercu.fenetreMinutes);
+    m_modele->montrer(nullptr);
+    m_apercu = preparerApercu(m_log, m_demandes, m_fenetre->value());
     const Confirmations::Apercu& a = m_apercu.apercu;
     // The values come from outside: shown as plain text, never interpreted.
-    m_modele->setStringList(Confirmations::lignesApercu(a));
+    m_modele->montrer(&a);
     m_bilan->setText(Confirmations::bilan(a));
     m_confirmer->setEnabled(a.confirmes > 0);
     m_confirmer->setDefault(a.confirmes > 0);

@@ -8,12 +8,12 @@ class QLabel;
 class QListView;
 class QPushButton;
 class QSpinBox;
-class QStringListModel;
 
 namespace vyr {
 
 class LogStore;
 class Session;
+class ModeleApercu;
 
 // The preview of the confirmations of an ADIF file: every record with what it would do
 // ("confirme le QSO n° N" and the QSO's line, "déjà confirmé", "aucun QSO correspondant",
@@ -31,9 +31,10 @@ private:
 
     LogStore& m_log;
     LectureAdif m_lecture;
+    QList<Confirmations::Demande> m_demandes; // what the records ask for, worked out once
     ApercuPrepare m_apercu; // what the preview shows, and from what
     QSpinBox* m_fenetre = nullptr;
-    QStringListModel* m_modele = nullptr;
+    ModeleApercu* m_modele = nullptr;
     QLabel* m_bilan = nullptr;
     QPushButton* m_confirmer = nullptr;
 };

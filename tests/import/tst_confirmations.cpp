@@ -2,6 +2,7 @@
 #include "import/ImportAdif.h"
 #include "import/IndicatifPortable.h"
 #include "logstore/LigneQso.h"
+#include "logstore/ListeDidModel.h"
 #include "logstore/LogStore.h"
 #include "logstore/Session.h"
 #include "logstore/SettingsStore.h"
@@ -101,6 +102,10 @@ private slots:
     void apercuRepris();
     void uneLigneEnDeuxExemplaires();
     void importConfirme();
+    void indexSuitLeJournal_data();
+    void indexSuitLeJournal();
+    void indexDesOctets_data();
+    void indexDesOctets();
 };
 
 void TestConfirmations::rapprochement_data()
@@ -366,10 +371,7 @@ void TestConfirmations::apercuRepris()
     // The second record is 20 minutes off its QSO: matched in a 30-minute window, not in 0.
     const LectureAdif lecture = lireAdif(confirmation("F5ABC", "20140305", "0900", "20m", "SSB")
                                          + confirmation("F6DEF", "20140305", "1020", "40m", "CW"));
-    ApercuPrepare apercu;
-    apercu.lignes = p.log.lignes();
-    apercu.fenetreMinutes = fenetreApercu;
-    apercu.apercu = Confirmations::preparer(lecture, apercu.lignes, fenetreApercu);
+    const ApercuPrepare apercu = preparerApercu(p.log, Confirmations::demandes(lecture), fenetreApercu);
     QStringList attendu = lignes;
     QList<int> numeros { 1, 2 };
     if (ligneAjoutee) {
@@ -455,6 +457,111 @@ void TestConfirmations::importConfirme()
     QVERIFY2(p.messages.questions.first().contains(QStringLiteral("la confirmation de 1 QSO")),
              qPrintable(p.messages.questions.first()));
     QCOMPARE(p.dossier.read(QStringLiteral("F4QSL_DID.log")), avant);
+}
+
+void TestConfirmations::indexSuitLeJournal_data()
+{
+    QTest::addColumn<QString>("changement");
+    QTest::addColumn<int>("issue");
+    QTest::addColumn<int>("numero");
+    QTest::newRow("the log as it was") << QString() << int(Confirmations::Issue::Confirme) << 1;
+    QTest::newRow("the same bytes loaded again")
+        << QStringLiteral("recharge") << int(Confirmations::Issue::Confirme) << 1;
+    QTest::newRow("a QSO put at the top by the program")
+        << QStringLiteral("ajout") << int(Confirmations::Issue::Confirme) << 2;
+    QTest::newRow("a QSO put at the top by another program, the log loaded again")
+        << QStringLiteral("autre") << int(Confirmations::Issue::Confirme) << 2;
+    QTest::newRow("the QSO confirmed since")
+        << QStringLiteral("confirme") << int(Confirmations::Issue::DejaConfirme) << 1;
+}
+
+// The preview keeps the log's index between previews: a log whose list has changed since is
+// indexed again, so its QSOs are found where they now stand, as they now are.
+void TestConfirmations::indexSuitLeJournal()
+{
+    QFETCH(QString, changement);
+    QFETCH(int, issue);
+    QFETCH(int, numero);
+    const QStringList lignes = journal();
+    Poste p(TextFile::joinLines(lignes));
+    const QList<Confirmations::Demande> demandes
+        = Confirmations::demandes(lireAdif(confirmation("F5ABC", "20140305", "0900", "20m", "SSB")));
+    const ApercuPrepare avant = preparerApercu(p.log, demandes, 30);
+    QCOMPARE(avant.apercu.entrees.first().resultat.qso, 1);
+    QStringList apres = lignes;
+    const QString autre = qso("F9NEW", "93009A", "01/03/14", "08:00", "SSB", "14 Mhz", false);
+    if (changement == QLatin1String("ajout")) {
+        apres.prepend(autre);
+        QVERIFY(p.log.reecrire([&apres](const QStringList&) { return apres; }, QStringLiteral("Autre.tmp")));
+    } else if (changement == QLatin1String("confirme")) {
+        apres = Confirmations::marquer(lignes, { 1 });
+        QVERIFY(confirmerLignes(p.log, { lignes.first() }));
+    } else if (!changement.isEmpty()) {
+        if (changement == QLatin1String("autre"))
+            apres.prepend(autre);
+        p.dossier.write(QStringLiteral("F4QSL_DID.log"), TextFile::joinLines(apres));
+        QCOMPARE(p.log.Charger_Log(), LogStore::Chargement::Ok);
+    }
+    const ApercuPrepare a = preparerApercu(p.log, demandes, 30);
+    QCOMPARE(int(a.apercu.entrees.first().resultat.issue), issue);
+    QCOMPARE(a.apercu.entrees.first().resultat.qso, numero);
+    QCOMPARE(a.apercu.entrees.first().ligneQso, apres.at(numero - 1));
+    QCOMPARE(a.memeJournal(p.log), true);
+    QCOMPARE(avant.memeJournal(p.log), changement.isEmpty() || changement == QLatin1String("recharge"));
+}
+
+void TestConfirmations::indexDesOctets_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<QByteArray>("heure");
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<int>("numero"); // 0 when none
+    QTest::newRow("plain line") << QByteArray("F5ABC") << QByteArray("0900") << QByteArray("SSB") << 1;
+    QTest::newRow("call sign in small letters") << QByteArray("F4LOW") << QByteArray("0900") << QByteArray("CW") << 2;
+    QTest::newRow("portable, by its base") << QByteArray("F6DEF") << QByteArray("1000") << QByteArray("SSB") << 3;
+    QTest::newRow("a letter of the code page in the call sign")
+        << QByteArray("F4\xc5\x92TE") << QByteArray("0900") << QByteArray("SSB") << 4;
+    QTest::newRow("a letter of the code page in the remark")
+        << QByteArray("F1REM") << QByteArray("0900") << QByteArray("SSB") << 5;
+    QTest::newRow("mode in small letters") << QByteArray("F1SSB") << QByteArray("0900") << QByteArray("SSB") << 6;
+    QTest::newRow("date of a day that is none") << QByteArray("F1BAD") << QByteArray("0900") << QByteArray("SSB") << 0;
+    QTest::newRow("line cut before the band") << QByteArray("F1CUT") << QByteArray("0900") << QByteArray("SSB") << 0;
+    QTest::newRow("last line without its end") << QByteArray("F1END") << QByteArray("0900") << QByteArray("SSB") << 10;
+}
+
+// The index read in the log's bytes finds what the index of its decoded lines finds.
+void TestConfirmations::indexDesOctets()
+{
+    QFETCH(QByteArray, call);
+    QFETCH(QByteArray, heure);
+    QFETCH(QByteArray, mode);
+    QFETCH(int, numero);
+    QStringList lignes { qso("F5ABC", "93001A", "05/03/14", "09:00", "SSB", "14 Mhz", false),
+                         qso("f4low", "93002A", "05/03/14", "09:00", "CW", "14 Mhz", false),
+                         qso("F6DEF_P", "93003A", "05/03/14", "10:00", "SSB", "14 Mhz", false),
+                         qso(QStringLiteral("F4\u0152TE"), "93004A", "05/03/14", "09:00", "SSB", "14 Mhz", false),
+                         qso("F1REM", "93005A", "05/03/14", "09:00", "SSB", "14 Mhz", false),
+                         qso("F1SSB", "93006A", "05/03/14", "09:00", "ssb", "14 Mhz", false),
+                         qso("F1BAD", "93007A", "31/02/14", "09:00", "SSB", "14 Mhz", false),
+                         qso("F1CUT", "93008A", "05/03/14", "09:00", "SSB", "14 Mhz", false).left(58),
+                         QString(),
+                         qso("F1END", "93010A", "05/03/14", "09:00", "SSB", "14 Mhz", false) };
+    lignes[4].replace(75, 6, QStringLiteral("Abbé  "));
+    QByteArray octets = TextFile::joinLines(lignes);
+    octets.chop(2);
+    octets.replace(TextFile::joinLines({ lignes.at(1) }), lignes.at(1).toLatin1() + '\n'); // a bare LF
+    ListeDidModel liste;
+    liste.setOctets(octets);
+    QCOMPARE(liste.lignesQso(), lignes); // the list cuts and decodes the bytes so
+    liste.setOctets(octets);
+    QByteArray lus;
+    QList<qsizetype> debuts;
+    QVERIFY(liste.octets(&lus, &debuts));
+    const Confirmations::Demande d
+        = Confirmations::demande(lireAdif(confirmation(call, "20140305", heure, "20m", mode)).records.first());
+    QCOMPARE(d.erreur, QString());
+    QCOMPARE(Confirmations::Index(liste).chercher(d, 0).qso, numero);
+    QCOMPARE(Confirmations::Index(lignes).chercher(d, 0).qso, numero);
 }
 
 QTEST_GUILESS_MAIN(TestConfirmations)

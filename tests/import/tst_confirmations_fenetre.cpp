@@ -59,6 +59,7 @@ class TestConfirmationsFenetre : public QObject
 private slots:
     void fenetreChangeeEtConfirmer();
     void importQuiNeFaitQueConfirmer();
+    void journalChangeEntreDeuxApercus();
 };
 
 void TestConfirmationsFenetre::fenetreChangeeEtConfirmer()
@@ -122,6 +123,29 @@ void TestConfirmationsFenetre::importQuiNeFaitQueConfirmer()
     QCOMPARE(messages.shown.last(), QStringLiteral("0 QSO importés, 1 QSO confirmés, 0 ignorés"));
     QCOMPARE(dossier.read(QStringLiteral("F4QSL_DID.log")),
              TextFile::joinLines({ ligne.left(106) + QLatin1Char('*') }));
+}
+
+void TestConfirmationsFenetre::journalChangeEntreDeuxApercus()
+{
+    // The second preview of the same file, once a QSO was put at the top of the log: the QSO is
+    // found where it now stands.
+    Poste p;
+    const QString ligne = qso(QStringLiteral("F5ABC"), QStringLiteral("09:00"));
+    p.dossier.write(QStringLiteral("F4QSL_DID.log"), TextFile::joinLines({ ligne }));
+    p.log.Charger_Log();
+    const QByteArray adif("<CALL:5>F5ABC<QSO_DATE:8>20140305<TIME_ON:4>0900<BAND:3>20m<MODE:3>SSB<QSL_RCVD:1>Y<eor>\n");
+    const QString attendu
+        = QStringLiteral("     1  F5ABC        14 Mhz  05/03/14 09:00 QSL           confirme le QSO n° %1 : ")
+        + ligne.trimmed();
+    {
+        Confirmations_ADIF d(p.log, QStringLiteral("carnet.adi"), lireAdif(adif));
+        QCOMPARE(lignes(&d), QStringList { attendu.arg(1) });
+    }
+    const QString autre = qso(QStringLiteral("F9NEW"), QStringLiteral("08:00"));
+    QVERIFY(p.log.Inserer_QSO_Date(autre));
+    QCOMPARE(p.log.lignes().first(), autre);
+    Confirmations_ADIF d(p.log, QStringLiteral("carnet.adi"), lireAdif(adif));
+    QCOMPARE(lignes(&d), QStringList { attendu.arg(2) });
 }
 
 QTEST_MAIN(TestConfirmationsFenetre)

@@ -320,7 +320,17 @@ void garderPremier(QHash<quint64, int>* table, quint64 hache, int valeur)
 
 quint64 hacher(const QString& cle)
 {
-    return quint64(qHash(cle, size_t(0x9E3779B97F4A7C15ULL)));
+    // FNV-1a on 64 bits, then a final mix: a key is some thirty characters, made and looked up
+    // once per record and per log line, and the keyed hash of QHash costs several times more.
+    // The tables confirm every hash with the key itself: a poor spread costs time, never a QSO.
+    quint64 h = 0xCBF29CE484222325ULL;
+    for (const QChar c : cle) {
+        h ^= c.unicode();
+        h *= 0x100000001B3ULL;
+    }
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ULL;
+    return h ^ (h >> 32);
 }
 
 // A field of a log line, as lireChamp and lireChampNet give it, without a copy.

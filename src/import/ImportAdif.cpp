@@ -16,6 +16,7 @@
 #include <QSet>
 
 #include <memory>
+#include <vector>
 
 namespace vyr {
 
@@ -311,12 +312,78 @@ QString cleAbbaye(const QString& ref, const QString& bande)
     return cle;
 }
 
-// The first value of a hash stays (the first QSO from the top).
-void garderPremier(QHash<quint64, int>* table, quint64 hache, int valeur)
+// From 64-bit hashes to the first value given for each (the first QSO from the top): open
+// addressing in one block, so that a look-up reads one or two neighbouring cells and an insert
+// costs no node (several are made per record).
+class TableHache
 {
-    if (!table->contains(hache))
-        table->insert(hache, valeur);
-}
+public:
+    void reserve(qsizetype n)
+    {
+        if (n > m_limite)
+            refaire(n);
+    }
+    qsizetype size() const { return m_nombre; }
+    const int* trouver(quint64 hache) const
+    {
+        if (m_cases.empty())
+            return nullptr;
+        const quint64 k = cle(hache);
+        for (size_t i = size_t(k) & m_masque;; i = (i + 1) & m_masque) {
+            const Case& c = m_cases[i];
+            if (c.cle == k)
+                return &c.valeur;
+            if (c.cle == 0)
+                return nullptr;
+        }
+    }
+    // The first value of a hash stays.
+    void garderPremier(quint64 hache, int valeur)
+    {
+        if (m_nombre + 1 > m_limite)
+            refaire(m_nombre + 1);
+        const quint64 k = cle(hache);
+        for (size_t i = size_t(k) & m_masque;; i = (i + 1) & m_masque) {
+            Case& c = m_cases[i];
+            if (c.cle == k)
+                return;
+            if (c.cle == 0) {
+                c = { k, valeur };
+                ++m_nombre;
+                return;
+            }
+        }
+    }
+
+private:
+    struct Case
+    {
+        quint64 cle = 0; // 0: an empty cell
+        int valeur = 0;
+    };
+    // Hash 0 shares the cell of hash 1: a collision like any other, which the key settles.
+    static quint64 cle(quint64 hache) { return hache ? hache : 1; }
+    // Room for n entries, the table at most three quarters full.
+    void refaire(qsizetype n)
+    {
+        size_t taille = 16;
+        while (qsizetype(taille / 4 * 3) < n)
+            taille *= 2;
+        std::vector<Case> anciennes(taille);
+        anciennes.swap(m_cases);
+        m_masque = taille - 1;
+        m_limite = qsizetype(taille / 4 * 3);
+        m_nombre = 0;
+        for (const Case& c : anciennes) {
+            if (c.cle != 0)
+                garderPremier(c.cle, c.valeur);
+        }
+    }
+    std::vector<Case> m_cases;
+    size_t m_masque = 0;
+    qsizetype m_nombre = 0;
+    qsizetype m_limite = 0;
+};
 
 quint64 hacher(const QString& cle)
 {
@@ -490,17 +557,17 @@ struct Controle::Etat
     // again from its log line, or kept for the file's) confirms: a hash costs no string in the
     // tables, and a table that grows moves integers. Two keys of one hash (never seen at 64 bits)
     // fall back to a look through every key.
-    QHash<quint64, int> qsosLog; // every QSO of the log: its first line
+    TableHache qsosLog; // every QSO of the log: its first line
     struct QsoFichier
     {
         QString cle;
         Origine origine;
     };
-    QHash<quint64, int> qsosFichier; // every QSO to import: its place in fichier
+    TableHache qsosFichier; // every QSO to import: its place in fichier
     QList<QsoFichier> fichier;
     // For each abbey and band the date of its first QSO from the top: a line of the log (>= 0) or
     // an abbey of the file (-1 - its place in abbayesFichier).
-    QHash<quint64, int> abbayes;
+    TableHache abbayes;
     struct AbbayeFichier
     {
         QString cle;
@@ -537,8 +604,8 @@ struct Controle::Etat
     // tampon: where the keys of the log are made again.
     bool qsoDuLog(const QString& cle, QString* tampon) const
     {
-        const auto it = qsosLog.constFind(hacher(cle));
-        if (it == qsosLog.constEnd())
+        const int* it = qsosLog.trouver(hacher(cle));
+        if (!it)
             return false;
         if (cleQsoLog(lignesLog().at(*it), tampon) == cle)
             return true;
@@ -550,8 +617,8 @@ struct Controle::Etat
     }
     const Origine* qsoDuFichier(const QString& cle) const
     {
-        const auto it = qsosFichier.constFind(hacher(cle));
-        if (it == qsosFichier.constEnd())
+        const int* it = qsosFichier.trouver(hacher(cle));
+        if (!it)
             return nullptr;
         if (fichier.at(*it).cle == cle)
             return &fichier.at(*it).origine;
@@ -564,8 +631,8 @@ struct Controle::Etat
     // The date of the first QSO of the abbey on the band, null when there is none.
     QString abbaye(const QString& cle, QString* tampon) const
     {
-        const auto it = abbayes.constFind(hacher(cle));
-        if (it == abbayes.constEnd())
+        const int* it = abbayes.trouver(hacher(cle));
+        if (!it)
             return {};
         if (*it >= 0 ? cleAbbayeLog(lignesLog().at(*it), tampon) == cle : abbayesFichier.at(-1 - *it).cle == cle)
             return *it >= 0 ? lireChamp(lignesLog().at(*it), Ligne_QSO::Date) : abbayesFichier.at(-1 - *it).date;
@@ -607,8 +674,8 @@ Controle::Controle(const QStringList& lignesLog, const ListeOuvrages* liste)
     m->abbayes.reserve(lignesLog.size());
     for (int i = 0; i < int(lignesLog.size()); ++i) {
         const QString& l = lignesLog.at(i);
-        garderPremier(&m->qsosLog, hacher(Etat::cleQsoLog(l, &m->tampon)), i);
-        garderPremier(&m->abbayes, hacher(Etat::cleAbbayeLog(l, &m->tampon)), i);
+        m->qsosLog.garderPremier(hacher(Etat::cleQsoLog(l, &m->tampon)), i);
+        m->abbayes.garderPremier(hacher(Etat::cleAbbayeLog(l, &m->tampon)), i);
     }
 }
 
@@ -617,9 +684,11 @@ Controle::~Controle() = default;
 
 void Controle::prevoir(qsizetype records)
 {
-    // The file's QSOs and abbeys join the tables: room for them at once.
-    m->qsosFichier.reserve(records);
-    m->abbayes.reserve(m->abbayes.size() + records);
+    // The file's QSOs and abbeys join the tables: room for them at once, up to a bound (a general
+    // log's file holds few DID QSOs, and the tables grow cheaply past it).
+    const qsizetype place = qMin<qsizetype>(records, 16384);
+    m->qsosFichier.reserve(place);
+    m->abbayes.reserve(m->abbayes.size() + place);
 }
 
 void Controle::entete(const QList<ChampAdif>& champs)
@@ -651,9 +720,9 @@ void Controle::ajouter(const RecordAdif& r)
             a.m_lignes.append(Ligne_QSO::formater(v));
             if (!v.prenom.isEmpty())
                 a.m_prenoms.append(Prenoms::enregistrement(v.ind, v.dpt, v.prenom));
-            garderPremier(&m->qsosFichier, hacher(cle), int(m->fichier.size()));
+            m->qsosFichier.garderPremier(hacher(cle), int(m->fichier.size()));
             m->fichier.append({ cle, { a.m_resultats.size(), r.ligne } });
-            garderPremier(&m->abbayes, hacher(abbaye), -1 - int(m->abbayesFichier.size()));
+            m->abbayes.garderPremier(hacher(abbaye), -1 - int(m->abbayesFichier.size()));
             m->abbayesFichier.append({ abbaye, v.date });
             // Each name once per record (the reader sees to it).
             for (const ChampAdif& champ : r.champs) {

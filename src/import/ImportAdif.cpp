@@ -558,9 +558,24 @@ struct Controle::Etat
     // tables, and a table that grows moves integers. Two keys of one hash (never seen at 64 bits)
     // fall back to a look through every key.
     TableHache qsosLog; // every QSO of the log: its first line
+    // The keys of the file's QSOs and abbeys follow one another in one text, each found by
+    // its place and length: no string per record.
+    QString clesFichier;
+    struct Place
+    {
+        qsizetype debut = 0;
+        qsizetype taille = 0;
+    };
+    QStringView cleA(Place p) const { return QStringView(clesFichier).mid(p.debut, p.taille); }
+    Place garderCle(const QString& cle)
+    {
+        const Place p { clesFichier.size(), cle.size() };
+        clesFichier += cle;
+        return p;
+    }
     struct QsoFichier
     {
-        QString cle;
+        Place cle;
         Origine origine;
     };
     TableHache qsosFichier; // every QSO to import: its place in fichier
@@ -570,12 +585,17 @@ struct Controle::Etat
     TableHache abbayes;
     struct AbbayeFichier
     {
-        QString cle;
+        Place cle;
         QString date;
     };
     QList<AbbayeFichier> abbayesFichier;
     QString tampon; // a key being made, without an allocation per record
+    QString cleQso, cleAbbaye; // the keys of the record being checked, made in place
     QMap<QString, int> nonGardes;
+    // By name number: how many imported records carried that field the log has no column for,
+    // and its name (added to nonGardes at the end: a count per field costs no look-up by name).
+    std::vector<int> nonGardesParNumero;
+    QStringList nomsParNumero;
     std::vector<qint8> cles; // by name number, the key of the name among the fields read
     std::vector<qint8> gardes; // by name number: 1 the log has a column for it, 0 not, -1 unknown
     bool nomDansComment = false;
@@ -620,10 +640,10 @@ struct Controle::Etat
         const int* it = qsosFichier.trouver(hacher(cle));
         if (!it)
             return nullptr;
-        if (fichier.at(*it).cle == cle)
+        if (cleA(fichier.at(*it).cle) == cle)
             return &fichier.at(*it).origine;
         for (const QsoFichier& q : fichier) {
-            if (q.cle == cle)
+            if (cleA(q.cle) == cle)
                 return &q.origine;
         }
         return nullptr;
@@ -634,14 +654,14 @@ struct Controle::Etat
         const int* it = abbayes.trouver(hacher(cle));
         if (!it)
             return {};
-        if (*it >= 0 ? cleAbbayeLog(lignesLog().at(*it), tampon) == cle : abbayesFichier.at(-1 - *it).cle == cle)
+        if (*it >= 0 ? cleAbbayeLog(lignesLog().at(*it), tampon) == cle : cleA(abbayesFichier.at(-1 - *it).cle) == cle)
             return *it >= 0 ? lireChamp(lignesLog().at(*it), Ligne_QSO::Date) : abbayesFichier.at(-1 - *it).date;
         for (const QString& l : lignesLog()) {
             if (cleAbbayeLog(l, tampon) == cle)
                 return lireChamp(l, Ligne_QSO::Date);
         }
         for (const AbbayeFichier& a : abbayesFichier) {
-            if (a.cle == cle)
+            if (cleA(a.cle) == cle)
                 return a.date;
         }
         return {};
@@ -708,8 +728,10 @@ void Controle::ajouter(const RecordAdif& r)
     Issue issue = c.issue;
     if (issue == Issue::Importe) {
         const Ligne_QSO::Valeurs& v = c.v;
-        const QString cle = cleQso(v.ind, v.ref, v.bande, v.date, v.heure);
-        const QString abbaye = cleAbbaye(v.ref, v.bande);
+        cleQsoDans(&m->cleQso, v.ind, v.ref, v.bande, v.date, v.heure);
+        cleAbbayeDans(&m->cleAbbaye, v.ref, v.bande);
+        const QString& cle = m->cleQso;
+        const QString& abbaye = m->cleAbbaye;
         if (m->qsoDuLog(cle, &m->tampon)) {
             issue = Issue::Doublon;
         } else if (m->qsoDuFichier(cle)) {
@@ -721,13 +743,24 @@ void Controle::ajouter(const RecordAdif& r)
             if (!v.prenom.isEmpty())
                 a.m_prenoms.append(Prenoms::enregistrement(v.ind, v.dpt, v.prenom));
             m->qsosFichier.garderPremier(hacher(cle), int(m->fichier.size()));
-            m->fichier.append({ cle, { a.m_resultats.size(), r.ligne } });
+            m->fichier.append({ m->garderCle(cle), { a.m_resultats.size(), r.ligne } });
             m->abbayes.garderPremier(hacher(abbaye), -1 - int(m->abbayesFichier.size()));
-            m->abbayesFichier.append({ abbaye, v.date });
+            m->abbayesFichier.append({ m->garderCle(abbaye), v.date });
             // Each name once per record (the reader sees to it).
             for (const ChampAdif& champ : r.champs) {
-                if (!champ.valeur.isEmpty() && !m->garde(champ))
+                if (champ.valeur.isEmpty() || m->garde(champ))
+                    continue;
+                if (champ.numero < 0) {
                     ++m->nonGardes[champ.nom];
+                    continue;
+                }
+                const size_t k = size_t(champ.numero);
+                if (k >= m->nonGardesParNumero.size()) {
+                    m->nonGardesParNumero.resize(k + 1, 0);
+                    m->nomsParNumero.resize(qsizetype(k + 1));
+                }
+                if (m->nonGardesParNumero[k]++ == 0)
+                    m->nomsParNumero[qsizetype(k)] = champ.nom;
             }
         }
     }
@@ -758,6 +791,11 @@ void Controle::ajouter(const RecordAdif& r)
 Apercu Controle::resultat(Apercu::Relecture relire, Apercu::Reprise reprise) &&
 {
     Apercu a = std::move(m->apercu);
+    for (size_t k = 0; k < m->nonGardesParNumero.size(); ++k) {
+        if (m->nonGardesParNumero[k] > 0)
+            m->nonGardes[m->nomsParNumero.at(qsizetype(k))] += m->nonGardesParNumero[k];
+    }
+    m->nonGardesParNumero.clear();
     for (auto it = m->nonGardes.cbegin(); it != m->nonGardes.cend(); ++it)
         a.champsNonGardes.append({ it.key(), it.value() });
     a.m_relire = std::move(relire);

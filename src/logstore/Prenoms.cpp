@@ -13,10 +13,25 @@
 namespace vyr::Prenoms {
 
 namespace {
-// The key of a record or line, its first 12 characters, as a view into it.
-QStringView cleVue(const QString& ligne)
+// The key of a record or line, its first 12 characters, as a view into it, hashed by a plain
+// FNV-1a (an import looks up tens of thousands of them; the keyed hash of QHash costs more).
+struct CleVue
 {
-    return QStringView(ligne).left(12);
+    QStringView texte;
+    bool operator==(const CleVue& autre) const { return texte == autre.texte; }
+};
+size_t qHash(const CleVue& cle, size_t graine)
+{
+    quint64 h = 0xCBF29CE484222325ULL ^ graine;
+    for (const QChar c : cle.texte) {
+        h ^= c.unicode();
+        h *= 0x100000001B3ULL;
+    }
+    return size_t(h ^ (h >> 32));
+}
+CleVue cleVue(const QString& ligne)
+{
+    return { QStringView(ligne).left(12) };
 }
 } // namespace
 
@@ -82,7 +97,7 @@ QStringList Maj_Prenoms(const QStringList& lignes, const QStringList& enregistre
     // and records themselves, which outlive the table: no string is made per line. premiere
     // holds the first place of a key plus one, suivante the next place of the same key.
     QStringList out = lignes;
-    QHash<QStringView, qsizetype> premiere;
+    QHash<CleVue, qsizetype> premiere;
     premiere.reserve(lignes.size() + enregistrements.size());
     std::vector<qsizetype> suivante(size_t(lignes.size()), -1);
     for (qsizetype i = lignes.size() - 1; i >= 0; --i) {
@@ -133,11 +148,11 @@ bool Maj_Prenoms_Fichier(const QString& dossier, const QStringList& enregistreme
 
 QList<Changement> changements(const QStringList& lignes, const QStringList& enregistrements)
 {
-    QHash<QStringView, qsizetype> ou; // the call sign's change in out (keys: views into the records)
+    QHash<CleVue, qsizetype> ou; // the call sign's change in out (keys: views into the records)
     ou.reserve(enregistrements.size());
     QList<Changement> out;
     for (const QString& enr : enregistrements) {
-        const QStringView cle = cleVue(enr);
+        const CleVue cle = cleVue(enr);
         auto it = ou.find(cle);
         if (it == ou.end()) {
             ou.insert(cle, out.size());

@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -124,17 +125,22 @@ struct Champs
     const QString& operator[](Cle k) const { return v[k]; }
 };
 
-QString referenceDe(const Champs& f)
+// referenceSig, when given, receives the reference SIG itself holds (empty when it holds none).
+QString referenceDe(const Champs& f, QString* referenceSig = nullptr)
 {
     const QString sig = f[SIG].trimmed();
     if (sig.compare(QLatin1String("DID"), Qt::CaseInsensitive) == 0) {
+        // "DID" itself is no reference: SIG_INFO, else the texts, hold it.
         const QString ref = ReferenceDid::dansTexte(f[SIG_INFO]);
         if (!ref.isEmpty())
             return ref;
+    } else {
+        const QString ref = ReferenceDid::entiere(sig);
+        if (referenceSig)
+            *referenceSig = ref;
+        if (!ref.isEmpty())
+            return ref;
     }
-    const QString ref = ReferenceDid::entiere(sig);
-    if (!ref.isEmpty())
-        return ref;
     for (Cle k : { COMMENT, NOTES, QTH }) {
         const QString trouvee = ReferenceDid::dansTexte(f[k]);
         if (!trouvee.isEmpty())
@@ -213,7 +219,8 @@ Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* 
     if (v.heure.isEmpty())
         return refus(Issue::Endommage, raison);
 
-    v.ref = referenceDe(f);
+    QString referenceSig;
+    v.ref = referenceDe(f, &referenceSig);
     if (v.ref.isEmpty())
         return refus(Issue::SansReference, QStringLiteral("pas de référence DID"));
 
@@ -272,7 +279,6 @@ Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* 
     }
 
     // The abbey name: what the record gives beside its reference, else the reference list.
-    const QString referenceSig = ReferenceDid::entiere(f[SIG]);
     if (!referenceSig.isEmpty() && v.ref == referenceSig)
         v.rem = texteDuJournal(f[SIG_INFO]).trimmed().left(Ligne_QSO::Rem.largeur);
     else if (nomDansComment)
@@ -506,23 +512,26 @@ QString modeDeAdif(const QString& mode, const QString& sousMode)
 {
     const QString m = mode.trimmed().toUpper();
     const QString s = sousMode.trimmed().toUpper();
-    static const QSet<QString> numeriques = {
-        QStringLiteral("FT8"),    QStringLiteral("FT4"),      QStringLiteral("MFSK"),    QStringLiteral("JT65"),
-        QStringLiteral("JT9"),    QStringLiteral("JT4"),      QStringLiteral("JT6M"),    QStringLiteral("JT44"),
-        QStringLiteral("FSK441"), QStringLiteral("ISCAT"),    QStringLiteral("MSK144"),  QStringLiteral("Q65"),
-        QStringLiteral("FST4"),   QStringLiteral("FST4W"),    QStringLiteral("JS8"),     QStringLiteral("WSPR"),
-        QStringLiteral("RTTY"),   QStringLiteral("RTTYM"),    QStringLiteral("PSK"),     QStringLiteral("QPSK"),
-        QStringLiteral("OLIVIA"), QStringLiteral("CONTESTI"), QStringLiteral("DOMINO"),  QStringLiteral("HELL"),
-        QStringLiteral("THOR"),   QStringLiteral("THRB"),     QStringLiteral("MT63"),    QStringLiteral("PKT"),
-        QStringLiteral("PAC"),    QStringLiteral("PACTOR"),   QStringLiteral("CLOVER"),  QStringLiteral("AMTORFEC"),
-        QStringLiteral("ASCI"),   QStringLiteral("CHIP"),     QStringLiteral("OPERA"),   QStringLiteral("ROS"),
-        QStringLiteral("VARA"),   QStringLiteral("ARDOP"),    QStringLiteral("FSK"),     QStringLiteral("GTOR"),
-        QStringLiteral("MTOR"),   QStringLiteral("PSK2K"),    QStringLiteral("Q15"),     QStringLiteral("T10"),
-        QStringLiteral("V4"),     QStringLiteral("WINMOR"),   QStringLiteral("DIGITAL"), QStringLiteral("DATA"),
+    // A few dozen names, looked through in place (no hash of the mode per record).
+    static const QLatin1String numeriques[] = {
+        QLatin1String("FT8"),    QLatin1String("FT4"),      QLatin1String("MFSK"),    QLatin1String("JT65"),
+        QLatin1String("JT9"),    QLatin1String("JT4"),      QLatin1String("JT6M"),    QLatin1String("JT44"),
+        QLatin1String("FSK441"), QLatin1String("ISCAT"),    QLatin1String("MSK144"),  QLatin1String("Q65"),
+        QLatin1String("FST4"),   QLatin1String("FST4W"),    QLatin1String("JS8"),     QLatin1String("WSPR"),
+        QLatin1String("RTTY"),   QLatin1String("RTTYM"),    QLatin1String("PSK"),     QLatin1String("QPSK"),
+        QLatin1String("OLIVIA"), QLatin1String("CONTESTI"), QLatin1String("DOMINO"),  QLatin1String("HELL"),
+        QLatin1String("THOR"),   QLatin1String("THRB"),     QLatin1String("MT63"),    QLatin1String("PKT"),
+        QLatin1String("PAC"),    QLatin1String("PACTOR"),   QLatin1String("CLOVER"),  QLatin1String("AMTORFEC"),
+        QLatin1String("ASCI"),   QLatin1String("CHIP"),     QLatin1String("OPERA"),   QLatin1String("ROS"),
+        QLatin1String("VARA"),   QLatin1String("ARDOP"),    QLatin1String("FSK"),     QLatin1String("GTOR"),
+        QLatin1String("MTOR"),   QLatin1String("PSK2K"),    QLatin1String("Q15"),     QLatin1String("T10"),
+        QLatin1String("V4"),     QLatin1String("WINMOR"),   QLatin1String("DIGITAL"), QLatin1String("DATA"),
     };
     auto numerique = [](const QString& x) {
         // PSK31, PSK63, QPSK125 ... and the names of the list.
-        return numeriques.contains(x) || x.startsWith(QLatin1String("PSK")) || x.startsWith(QLatin1String("QPSK"))
+        const bool nomme = std::any_of(std::begin(numeriques), std::end(numeriques),
+                                       [&x](QLatin1String n) { return n.size() == x.size() && x == n; });
+        return nomme || x.startsWith(QLatin1String("PSK")) || x.startsWith(QLatin1String("QPSK"))
             || x.startsWith(QLatin1String("OLIVIA")) || x.startsWith(QLatin1String("DOM"))
             || x.startsWith(QLatin1String("THOR")) || x.startsWith(QLatin1String("MFSK"))
             || x.startsWith(QLatin1String("RTTY")) || x.startsWith(QLatin1String("JT"));

@@ -369,16 +369,17 @@ private:
     };
     // Hash 0 shares the cell of hash 1: a collision like any other, which the key settles.
     static quint64 cle(quint64 hache) { return hache ? hache : 1; }
-    // Room for n entries, the table at most three quarters full.
+    // Room for n entries, the table at most half full (a hash not there, the most frequent
+    // look-up, then reads two or three cells).
     void refaire(qsizetype n)
     {
         size_t taille = 16;
-        while (qsizetype(taille / 4 * 3) < n)
+        while (qsizetype(taille / 2) < n)
             taille *= 2;
         std::vector<Case> anciennes(taille);
         anciennes.swap(m_cases);
         m_masque = taille - 1;
-        m_limite = qsizetype(taille / 4 * 3);
+        m_limite = qsizetype(taille / 2);
         m_nombre = 0;
         for (const Case& c : anciennes) {
             if (c.cle != 0)

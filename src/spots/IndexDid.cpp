@@ -45,37 +45,52 @@ quint64 IndexDid::cle(QStringView reference)
 
 void IndexDid::recharger(const QStringList& lignesQso)
 {
-    m_parReference.clear();
-    m_parCinq.clear();
-    m_premierSurBande.clear();
+    // The lines a rewrite kept are the very strings of the list before it (the log store shares
+    // them): when the old list is the start of the new one, only the lines added are read.
+    qsizetype debut = 0;
+    if (m_construit && lignesQso.size() >= m_lignes.size()) {
+        while (debut < m_lignes.size() && m_lignes.at(debut).constData() == lignesQso.at(debut).constData()
+               && m_lignes.at(debut).size() == lignesQso.at(debut).size())
+            ++debut;
+        if (debut < m_lignes.size())
+            debut = 0;
+    }
+    if (debut == 0) {
+        m_parReference.clear();
+        m_parCinq.clear();
+        m_premierSurBande.clear();
+        m_parReference.reserve(lignesQso.size() / 4);
+        m_parCinq.reserve(lignesQso.size() / 4);
+    }
     m_lignes = lignesQso;
-    m_parReference.reserve(lignesQso.size() / 4);
-    m_parCinq.reserve(lignesQso.size() / 4);
-    int rang = -1;
-    for (const QString& ligne : lignesQso) {
-        ++rang;
-        // Read in place: a rebuild after each save must cost little next to the save itself.
-        const QStringView l(ligne);
-        const QStringView ref = l.mid(Ligne_QSO::Ref.debut - 1, Ligne_QSO::Ref.largeur).trimmed();
-        const quint64 k6 = cle(ref);
-        if (k6 == 0)
-            continue; // no reference a spot could name
-        const QStringView texteBande = l.mid(Ligne_QSO::Bande.debut - 1, Ligne_QSO::Bande.largeur).trimmed();
-        const int bande = PlanBandes::duLog(texteBande);
+    m_construit = true;
+    for (qsizetype rang = debut; rang < lignesQso.size(); ++rang)
+        ajouter(lignesQso.at(rang), int(rang));
+}
+
+void IndexDid::ajouter(const QString& ligne, int rang)
+{
+    // Read in place: a rebuild after each save must cost little next to the save itself.
+    const QStringView l(ligne);
+    const QStringView ref = l.mid(Ligne_QSO::Ref.debut - 1, Ligne_QSO::Ref.largeur).trimmed();
+    const quint64 k6 = cle(ref);
+    if (k6 == 0)
+        return; // no reference a spot could name
+    const QStringView texteBande = l.mid(Ligne_QSO::Bande.debut - 1, Ligne_QSO::Bande.largeur).trimmed();
+    const int bande = PlanBandes::duLog(texteBande);
+    if (bande >= 0) {
+        const quint64 k = (k6 << 8) | quint64(bande);
+        if (!m_premierSurBande.contains(k))
+            m_premierSurBande.insert(k, rang);
+    }
+    const bool qsl = l.size() >= Ligne_QSO::QSL.debut && l.at(Ligne_QSO::QSL.debut - 1) == QLatin1Char('*');
+    for (Traces* t : { &m_parReference[k6], &m_parCinq[cle(ref.left(5))] }) {
+        t->contactee = true;
+        t->confirmee = t->confirmee || qsl;
         if (bande >= 0) {
-            const quint64 k = (k6 << 8) | quint64(bande);
-            if (!m_premierSurBande.contains(k))
-                m_premierSurBande.insert(k, rang);
-        }
-        const bool qsl = l.size() >= Ligne_QSO::QSL.debut && l.at(Ligne_QSO::QSL.debut - 1) == QLatin1Char('*');
-        for (Traces* t : { &m_parReference[k6], &m_parCinq[cle(ref.left(5))] }) {
-            t->contactee = true;
-            t->confirmee = t->confirmee || qsl;
-            if (bande >= 0) {
-                t->bandesContactees |= 1u << bande;
-                if (qsl)
-                    t->bandesConfirmees |= 1u << bande;
-            }
+            t->bandesContactees |= 1u << bande;
+            if (qsl)
+                t->bandesConfirmees |= 1u << bande;
         }
     }
 }

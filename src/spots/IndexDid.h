@@ -22,7 +22,8 @@ QString texteBesoin(Besoin b);
 bool estRecherchee(Besoin b);
 
 // The log by reference and band, so that each spot costs one look-up whatever the size of the
-// log. It is rebuilt from the log's lines after every rewrite of the log.
+// log. It follows the log's lines after every rewrite of the log: the lines added after those it
+// was made from are read alone, any other change rebuilds it.
 class IndexDid
 {
 public:
@@ -49,11 +50,13 @@ private:
     // A reference is at most six characters of A-Z and 0-9: packed one byte each, it makes a
     // key that costs no allocation to build or to hash.
     static quint64 cle(QStringView reference);
+    void ajouter(const QString& ligne, int rang);
 
     QHash<quint64, Traces> m_parReference;
     QHash<quint64, Traces> m_parCinq;
     QStringList m_lignes; // shared with the list it was built from, not copied
     QHash<quint64, int> m_premierSurBande; // reference key and band -> its first line
+    bool m_construit = false;
 };
 
 } // namespace vyr

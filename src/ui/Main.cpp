@@ -202,16 +202,7 @@ void Main::construirePanneau()
     // over (a save clears the panel right after, and then there is no index to rebuild).
     connect(m_log.modele(), &QAbstractItemModel::modelReset, this, [this] {
         m_indexPerime = true;
-        if (!m_statutAttendu) {
-            m_statutAttendu = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    m_statutAttendu = false;
-                    montrerStatut();
-                },
-                Qt::QueuedConnection);
-        }
+        demanderStatut();
     });
 
     // The QSO list under its column header, both in a fixed-pitch font so the columns line up.

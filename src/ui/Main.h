@@ -174,6 +174,7 @@ private:
     const ListeOuvrages* listeOuvrages();
     // Statut_Ref: what the QSO typed would bring, from Ref_A and Bande_A.
     void montrerStatut();
+    void demanderStatut();
 
     // The radio (MainRadio.cpp)
     bool suivreChamp(QComboBox* combo, int pos, int& suivi, Reglage reglage);
@@ -210,7 +211,7 @@ private:
     // A key has been typed into the panel since the last show, reset or save: the panel no
     // longer shows the chosen QSO, which then cannot be deleted from here.
     bool m_saisieCommencee = false;
-    bool m_statutAttendu = false; // a status refresh queued after a reset of the list
+    bool m_statutAttendu = false; // a status refresh queued (a reset of the list, a QSO shown)
     int m_rangChoisi = -1; // the row of m_ligneChoisie when it was chosen
     int m_dureeMarque = 2000;
     MarqueLigne* m_marque = nullptr;

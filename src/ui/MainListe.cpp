@@ -83,6 +83,8 @@ void Main::editerDepuisLaListe()
 // for the eye.
 void Main::remplirDepuis(const QString& q)
 {
+    const bool suspendu = m_statutSuspendu;
+    m_statutSuspendu = true;
     m_ind->setText(lireChampNet(q, Ligne_QSO::Ind));
     m_dpt->setText(lireChampNet(q, Ligne_QSO::Dpt));
     m_prenom->setText(lireChampNet(q, Ligne_QSO::Prenom));
@@ -95,6 +97,8 @@ void Main::remplirDepuis(const QString& q)
     m_rste->setText(lireChampNet(q, Ligne_QSO::RSTE));
     m_rem->setText(lireChampNet(q, Ligne_QSO::Rem));
     m_qsl->setChecked(Ligne_QSO::estConfirme(q));
+    m_statutSuspendu = suspendu;
+    demanderStatut();
 }
 
 void Main::editer()

@@ -326,6 +326,22 @@ const ListeOuvrages* Main::listeOuvrages()
     return m_listeOuvrages.liste(m_session.chemin(kFichierListeOuvrages));
 }
 
+// The status once the work under way is over: a QSO shown then cleared at once (as a save does
+// with the line it wrote) costs no look-up in the log.
+void Main::demanderStatut()
+{
+    if (m_statutAttendu)
+        return;
+    m_statutAttendu = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_statutAttendu = false;
+            montrerStatut();
+        },
+        Qt::QueuedConnection);
+}
+
 void Main::montrerStatut()
 {
     if (m_statutSuspendu)

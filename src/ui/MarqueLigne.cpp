@@ -1,7 +1,11 @@
 #include "MarqueLigne.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QPainter>
+#include <QStyle>
+
+#include <cmath>
 
 namespace vyr {
 
@@ -45,9 +49,57 @@ void MarqueLigne::redessiner(int row)
     m_vue->viewport()->update(m_vue->visualRect(m_vue->model()->index(row, 0)));
 }
 
+const QStaticText* MarqueLigne::texteMis(const QString& texte, const QFont& police) const
+{
+    // A screenful of lines and those around it; beyond, the oldest layouts are dropped together.
+    constexpr int kGardees = 512;
+    if (police != m_police || m_textes.size() > kGardees) {
+        m_textes.clear();
+        m_police = police;
+    }
+    auto it = m_textes.find(texte);
+    if (it == m_textes.end()) {
+        QStaticText t(texte);
+        t.setTextFormat(Qt::PlainText);
+        t.prepare(QTransform(), police);
+        it = m_textes.insert(texte, t);
+    }
+    return &*it;
+}
+
 void MarqueLigne::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget* vue = opt.widget;
+    QStyle* style = vue ? vue->style() : QApplication::style();
+    const int marge = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vue) + 1;
+    const QRect cadre = opt.rect.adjusted(marge, 0, -marge, 0);
+    const bool simple = opt.features == QStyleOptionViewItem::HasDisplay
+        && opt.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter) && opt.direction == Qt::LeftToRight
+        && !opt.text.contains(QLatin1Char('\n')) && opt.backgroundBrush.style() == Qt::NoBrush
+        && !(opt.state & QStyle::State_HasFocus); // the focus frame is drawn over the text: the style draws that line
+    const QStaticText* texte = simple ? texteMis(opt.text, opt.font) : nullptr;
+    if (texte && texte->size().width() <= cadre.width()) {
+        // The style draws the line's background, selection and focus; the text goes on top, where
+        // and in the colour the style would have put it.
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, vue);
+        QPalette::ColorGroup groupe = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (groupe == QPalette::Normal && !(opt.state & QStyle::State_Active))
+            groupe = QPalette::Inactive;
+        painter->save();
+        painter->setClipRect(opt.rect, Qt::IntersectClip); // an accent above the line stays in it
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(
+            groupe, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        const qreal hauteur = std::ceil(texte->size().height());
+        painter->drawStaticText(QPointF(cadre.left(), cadre.top() + std::floor((cadre.height() - hauteur) / 2)),
+                                *texte);
+        painter->restore();
+    } else {
+        QStyledItemDelegate::paint(painter, option, index);
+    }
     if (index.row() != m_ligne)
         return;
     // A frame drawn over the line, so that the selection's colour does not hide it.

@@ -56,6 +56,7 @@ private slots:
     void besoin();
     void textes();
     void changeDesQueLeQsoEstEnregistre();
+    void suitLesLignesAjouteesEtRelitLeReste();
     void memeReferenceMetAJourSaLigne();
     void uneLigneParBande_data();
     void uneLigneParBande();
@@ -146,6 +147,41 @@ void TestBesoins::changeDesQueLeQsoEstEnregistre()
     QVERIFY(log.Supprimer_QSO(Ligne_QSO::formater(v)));
     QCOMPARE(suivi.index().besoin(QStringLiteral("29004D"), 4), Besoin::NouvelleBande);
     QVERIFY(messages.shown.isEmpty());
+}
+
+// After a rewrite the log store hands over a list whose kept lines are the very strings of the
+// old one: lines added at the end are read alone, and any other change (a line changed or
+// removed, the same text decoded anew) is read whole, so that nothing of the old state remains.
+void TestBesoins::suitLesLignesAjouteesEtRelitLeReste()
+{
+    IndexDid index;
+    QStringList lignes = lignesFixture();
+    index.recharger(lignes);
+    const QString ajoutee
+        = QStringLiteral("Q5JKL        94                   94001A01/01/25 10:00 SSB 14 Mhz  59  59  A.");
+    lignes << ajoutee;
+    index.recharger(lignes);
+    QCOMPARE(index.besoin(QStringLiteral("94001A"), 4), Besoin::AConfirmer);
+    QCOMPARE(index.dateSurBande(QStringLiteral("94001A"), 4), QString("01/01/25"));
+    QCOMPARE(index.besoin(QStringLiteral("93001A"), 4), Besoin::DejaConfirmee);
+
+    // The first line loses its QSL mark, in place: 93001A is no longer confirmed.
+    lignes[0] = lignes.at(0).left(Ligne_QSO::QSL.debut - 1);
+    index.recharger(lignes);
+    QCOMPARE(index.besoin(QStringLiteral("93001A"), 4), Besoin::AConfirmer);
+
+    // A line removed before the end and one added: the removed abbey is gone.
+    lignes.removeAt(1);
+    lignes << ajoutee;
+    index.recharger(lignes);
+    QCOMPARE(index.besoin(QStringLiteral("75002B"), 2), Besoin::NouvelleAbbaye);
+    QCOMPARE(index.dateSurBande(QStringLiteral("94001A"), 4), QString("01/01/25"));
+
+    // The same lines read again from the file, then the fixture alone: read whole each time.
+    index.recharger(lignesFixture() << ajoutee);
+    QCOMPARE(index.besoin(QStringLiteral("93001A"), 4), Besoin::DejaConfirmee);
+    index.recharger(lignesFixture());
+    QCOMPARE(index.besoin(QStringLiteral("94001A"), 4), Besoin::NouvelleAbbaye);
 }
 
 void TestBesoins::memeReferenceMetAJourSaLigne()

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QScreen>
+#include <QStyledItemDelegate>
 
 using namespace vyr;
 using namespace vyr::test;
@@ -122,6 +123,45 @@ private slots:
         QCOMPARE(pixelDeLigne(b, 5), MarqueLigne::couleur());
         QVERIFY(pixelDeLigne(b, 4) != MarqueLigne::couleur());
         QTRY_VERIFY(pixelDeLigne(b, 5) != MarqueLigne::couleur());
+    }
+
+    // The list draws its lines as the style does, pixel for pixel: lines with an accented abbey
+    // name (its accents stay within the line), the selected line with and without the focus, a
+    // larger font, lines wider than the list.
+    void lignesDessineesCommeLeStyle()
+    {
+        QStringList lignes;
+        for (int i = 0; i < 40; ++i)
+            lignes << ligne("Q1AB" + QString::number(i % 10), "29", "JEAN", "29015A",
+                            QDate(2014, 1, 1).addDays(i).toString("dd/MM/yy"), "10:00", i % 2 ? "CW" : "SSB", "14 Mhz",
+                            "59", "59", QString::fromUtf8("A. ÉGLISE ABBATIALE DE SAINT-ÉTIENNE"), i % 3 == 0);
+        Banc b;
+        b.station("F1ABC", lignes);
+        b.demarrer();
+        QListView* v = b.liste();
+        QStyledItemDelegate style;
+        // Each delegate set, the view laid out again, then drawn.
+        auto dessin = [&](QAbstractItemDelegate* delegue) {
+            v->setItemDelegate(delegue);
+            QCoreApplication::processEvents();
+            return v->viewport()->grab().toImage();
+        };
+        QAbstractItemDelegate* marque = v->itemDelegate();
+        auto comparer = [&] {
+            const QImage attendue = dessin(&style);
+            const QImage vue = dessin(marque);
+            return vue == attendue;
+        };
+        QVERIFY2(comparer(), "lines, the last one selected");
+        v->setFocus();
+        b.main->selectionnerQso(20);
+        QVERIFY2(comparer(), "a line in the middle selected, the list with the focus");
+        QFont grande = v->font();
+        grande.setPointSize(grande.pointSize() + 3);
+        v->setFont(grande);
+        QVERIFY2(comparer(), "a larger font");
+        v->resize(200, v->height());
+        QVERIFY2(comparer(), "lines wider than the list");
     }
 };
 

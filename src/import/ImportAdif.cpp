@@ -67,9 +67,10 @@ enum Cle {
     kNombreCles
 };
 
+// The values of the record itself, not copies: a record outlives the Champs made from it.
 struct Champs
 {
-    QString v[kNombreCles];
+    const QString* v[kNombreCles] = {};
 
     // cles, when given, keeps the key of each name number of the reading, so that a name is
     // looked up once, not once per record.
@@ -89,7 +90,7 @@ struct Champs
                 k = cle(c.nom);
             }
             if (k >= 0)
-                v[k] = c.valeur;
+                v[k] = &c.valeur;
         }
     }
     static constexpr qint8 kInconnue = -2;
@@ -122,7 +123,11 @@ struct Champs
             return -1;
         }
     }
-    const QString& operator[](Cle k) const { return v[k]; }
+    const QString& operator[](Cle k) const
+    {
+        static const QString vide;
+        return v[k] ? *v[k] : vide;
+    }
 };
 
 // referenceSig, when given, receives the reference SIG itself holds (empty when it holds none).

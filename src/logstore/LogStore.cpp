@@ -302,4 +302,18 @@ void LogStore::adopter(const LogStore& ouvrier)
     emit selectionnerLigne(m_modele.nombre() - 1);
 }
 
+void LogStore::connaitreComme(const LogStore& fenetre)
+{
+    m_connues = fenetre.m_connues;
+    m_connuesDe = fenetre.m_connuesDe;
+    m_ligneEcrite = -1;
+    // A rewrite still reads the file and takes these lines only when its bytes are those.
+    if (fenetre.m_octetsConnus) {
+        m_modele.setLignes(fenetre.lignes());
+        connaitre(fenetre.m_taille, fenetre.m_empreinte, fenetre.m_crlf);
+    } else {
+        oublierOctets();
+    }
+}
+
 } // namespace vyr

@@ -38,11 +38,11 @@ void ListeDidModel::setLignes(const QStringList& lignesQso)
     endResetModel();
 }
 
-void ListeDidModel::setOctets(const QByteArray& octets)
+void ListeDidModel::setOctets(const QByteArray& octets, bool* crlf)
 {
     beginResetModel();
     m_lignes.clear();
-    m_debuts = TextFile::lineStarts(octets);
+    m_debuts = TextFile::lineStarts(octets, crlf);
     if (m_debuts.size() > 1) {
         m_octets = octets;
     } else {

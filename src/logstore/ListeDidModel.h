@@ -22,8 +22,9 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     void setLignes(const QStringList& lignesQso);
-    // The lines of a log file as read, cut as TextFile::splitLines cuts them.
-    void setOctets(const QByteArray& octets);
+    // The lines of a log file as read, cut as TextFile::splitLines cuts them; crlf, when given,
+    // tells what TextFile::finitEnCrLf tells of them.
+    void setOctets(const QByteArray& octets, bool* crlf = nullptr);
     const QStringList& lignesQso() const;
 
     // The list line (Ligne_Liste) of a row, and the stored log line of that row.

@@ -46,6 +46,7 @@ int LogStore::numeroErreur(int erreurSysteme)
 
 void LogStore::connaitre(qint64 taille, quint64 empreinte, bool crlf)
 {
+    oublierOctets();
     m_octetsConnus = true;
     m_taille = taille;
     m_empreinte = empreinte;
@@ -58,6 +59,9 @@ void LogStore::oublierOctets()
     m_taille = 0;
     m_empreinte = 0;
     m_crlf = false;
+    m_octetsCharges.clear();
+    m_chargesGardes = false;
+    m_chargesEnCrLf = false;
 }
 
 LogStore::Chargement LogStore::Charger_Log()
@@ -68,8 +72,14 @@ LogStore::Chargement LogStore::Charger_Log()
     QByteArray octets;
     int erreur = 0;
     if (TextFile::lireOctets(m_session.cheminLog(), &octets, &erreur)) {
-        m_modele.setOctets(octets);
-        connaitre(octets.size(), Sauvegardes::empreinte(octets), TextFile::finitEnCrLf(octets));
+        bool crlf = false;
+        m_modele.setOctets(octets, &crlf);
+        oublierOctets();
+        // Kept as they are (shared with the list, not copied) until the first rewrite compares
+        // them with the file: the start does not spend a check on them.
+        m_octetsCharges = octets;
+        m_chargesGardes = true;
+        m_chargesEnCrLf = crlf;
         return Chargement::Ok;
     }
     oublierOctets();
@@ -125,9 +135,12 @@ bool LogStore::reecrire(const std::function<QStringList(const QStringList&)>& re
         return false;
     if (!journalModifiable())
         return false;
-    // The bytes the list was made from (same size, same check): its lines are those of the file.
-    const bool connus = m_octetsConnus && ancien.size() == m_taille && Sauvegardes::empreinte(ancien) == m_empreinte;
-    bool crlf = connus && m_crlf;
+    // The bytes the list was made from (the same bytes as loaded; since a rewrite, the same size
+    // and check): its lines are those of the file.
+    const bool connus = m_chargesGardes
+        ? ancien == m_octetsCharges
+        : m_octetsConnus && ancien.size() == m_taille && Sauvegardes::empreinte(ancien) == m_empreinte;
+    bool crlf = connus && (m_chargesGardes ? m_chargesEnCrLf : m_crlf);
     const QStringList anciennes = connus ? m_modele.lignesQso() : TextFile::splitLines(ancien, &crlf);
     const QStringList nouvelles = regle(anciennes);
     Remplacement r;
@@ -294,11 +307,15 @@ void LogStore::adopter(const LogStore& ouvrier)
     m_connuesDe = ouvrier.m_connuesDe;
     m_ligneEcrite = -1;
     m_modele.setLignes(ouvrier.lignes());
-    // The bytes the other store wrote are those its lines came from.
-    if (ouvrier.m_octetsConnus)
+    // The bytes the other store wrote (or loaded) are those its lines came from.
+    if (ouvrier.m_octetsConnus) {
         connaitre(ouvrier.m_taille, ouvrier.m_empreinte, ouvrier.m_crlf);
-    else
+    } else {
         oublierOctets();
+        m_octetsCharges = ouvrier.m_octetsCharges;
+        m_chargesGardes = ouvrier.m_chargesGardes;
+        m_chargesEnCrLf = ouvrier.m_chargesEnCrLf;
+    }
     emit selectionnerLigne(m_modele.nombre() - 1);
 }
 

@@ -133,6 +133,10 @@ private:
     qint64 m_taille = 0;
     quint64 m_empreinte = 0;
     bool m_crlf = false;
+    // After a load, until the first rewrite: the bytes loaded themselves, compared whole instead.
+    QByteArray m_octetsCharges;
+    bool m_chargesGardes = false;
+    bool m_chargesEnCrLf = false;
     void connaitre(qint64 taille, quint64 empreinte, bool crlf);
     void oublierOctets();
     QList<Sauvegarde> m_connues;

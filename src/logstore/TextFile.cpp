@@ -13,19 +13,30 @@
 
 namespace vyr::TextFile {
 
-QList<qsizetype> lineStarts(const QByteArray& bytes)
+QList<qsizetype> lineStarts(const QByteArray& bytes, bool* crlf)
 {
     QList<qsizetype> starts;
     const char* data = bytes.constData();
     const qsizetype size = bytes.size();
     starts.reserve(size / 64 + 2);
+    // What finitEnCrLf tells, found on the same pass.
+    bool enCrLf = size == 0 || data[size - 1] == '\n';
     qsizetype start = 0;
     while (start < size) {
         starts.append(start);
         const void* hit = std::memchr(data + start, '\n', static_cast<size_t>(size - start));
-        start = hit ? static_cast<const char*>(hit) - data + 1 : size;
+        if (!hit) {
+            start = size;
+            break;
+        }
+        const qsizetype lf = static_cast<const char*>(hit) - data;
+        if (lf == 0 || data[lf - 1] != '\r')
+            enCrLf = false;
+        start = lf + 1;
     }
     starts.append(size);
+    if (crlf)
+        *crlf = enCrLf;
     return starts;
 }
 

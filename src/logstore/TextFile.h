@@ -11,7 +11,7 @@ namespace vyr::TextFile {
 QStringList splitLines(const QByteArray& bytes);
 // The same cut without decoding: where each line starts, then the size of the bytes (one more
 // entry than there are lines), found by one scan for LF. line() decodes one of them.
-QList<qsizetype> lineStarts(const QByteArray& bytes);
+QList<qsizetype> lineStarts(const QByteArray& bytes, bool* crlf = nullptr);
 QString line(const QByteArray& bytes, qsizetype start, qsizetype next);
 // Whether every line ends with CR LF, that is whether joinLines gives these very bytes back.
 bool finitEnCrLf(const QByteArray& bytes);

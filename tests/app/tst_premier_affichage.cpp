@@ -91,7 +91,8 @@ void TestPremierAffichage::rienDeCeQuiAttend()
 }
 
 // Qt DBus is mapped by Qt Gui itself on this system, so it is judged here with the rest: the
-// program maps no library that the plain Qt window does not, but the one its icon needs.
+// program maps no library that the plain Qt window does not (its window icon is drawn from PNG
+// files, without Qt's SVG icon plug-in).
 void TestPremierAffichage::commeUneFenetreQtNue()
 {
     QStringList enPlus;
@@ -99,8 +100,7 @@ void TestPremierAffichage::commeUneFenetreQtNue()
         if (!m_qtNu.noms.contains(nom))
             enPlus << nom;
     }
-    // The window icon is drawn from its SVG by Qt's SVG icon engine (a Qt plugin).
-    QCOMPARE(enPlus.join(QLatin1Char(' ')), QStringLiteral("libqsvgicon.so"));
+    QCOMPARE(enPlus.join(QLatin1Char(' ')), QString());
 }
 
 // Switched on, the radio loads its module from the program's own folder (the build tree runs as

@@ -76,6 +76,8 @@ private slots:
     void logChangedByAnotherProgramBetweenTwoSaves_data();
     void logChangedByAnotherProgramBetweenTwoSaves();
     void knownFirstNameLeavesTheListUnwritten();
+    void otherLineEndsAreWrittenCrLf_data();
+    void otherLineEndsAreWrittenCrLf();
 };
 
 void TestLogStore::rewritesGiveWholeFiles_data()
@@ -369,4 +371,35 @@ void TestLogStore::knownFirstNameLeavesTheListUnwritten()
     QCOMPARE(t.dir.read(Prenoms::kNomFichier), crlf({ "F1AAA        75 ANNE", "Q9ABC        93 JEANNE" }));
     QVERIFY(versionFichier(t.dir.file(Prenoms::kNomFichier)) != version);
     QVERIFY(t.messages.shown.isEmpty());
+}
+
+// A log whose lines do not all end in CR LF (written by another program), saved to right after
+// its load: every line is written with CR LF, none cut or shifted (a CR that is not part of a
+// line end stays in its line).
+void TestLogStore::otherLineEndsAreWrittenCrLf_data()
+{
+    const QString a = qso("F1AAA", "01/01/14", "10:00");
+    const QString b = qso("Q9BBB", "02/01/14", "10:00");
+    const QByteArray a8 = a.toLatin1(), b8 = b.toLatin1();
+    QTest::addColumn<QByteArray>("fichier");
+    QTest::addColumn<QStringList>("lignes");
+    QTest::newRow("LF only") << a8 + "\n" + b8 + "\n" << QStringList { a, b };
+    QTest::newRow("the last line without its end") << a8 + "\r\n" + b8 << QStringList { a, b };
+    QTest::newRow("the second line ending in LF") << a8 + "\r\n" + b8 + "\n" << QStringList { a, b };
+    QTest::newRow("the first line ending in LF") << a8 + "\n" + b8 + "\r\n" << QStringList { a, b };
+    // As many bytes as the same lines with CR LF each.
+    QTest::newRow("a CR before a CR LF, the last line in LF") << a8 + "\r\r\n" + b8 + "\n"
+                                                              << QStringList { a + "\r", b };
+}
+
+void TestLogStore::otherLineEndsAreWrittenCrLf()
+{
+    QFETCH(QByteArray, fichier);
+    QFETCH(QStringList, lignes);
+    Banc t;
+    t.dir.write("F1ABC_DID.log", fichier);
+    QCOMPARE(t.log.Charger_Log(), LogStore::Chargement::Ok);
+    const QString n = qso("F9NEW", "03/01/14", "09:00");
+    QVERIFY(t.log.Ajouter_QSO(n));
+    QCOMPARE(t.dir.read("F1ABC_DID.log"), crlf(lignes << n));
 }

@@ -324,13 +324,19 @@ void LogStore::connaitreComme(const LogStore& fenetre)
     m_connues = fenetre.m_connues;
     m_connuesDe = fenetre.m_connuesDe;
     m_ligneEcrite = -1;
-    // A rewrite still reads the file and takes these lines only when its bytes are those.
-    if (fenetre.m_octetsConnus) {
-        m_modele.setLignes(fenetre.lignes());
-        connaitre(fenetre.m_taille, fenetre.m_empreinte, fenetre.m_crlf);
-    } else {
-        oublierOctets();
-    }
+    // A rewrite still reads the file and takes these lines only when its bytes are those (the
+    // loaded bytes themselves, or the size and check of those last written).
+    oublierOctets();
+    if (!fenetre.m_octetsConnus && !fenetre.m_chargesGardes)
+        return;
+    m_modele.setLignes(fenetre.lignes());
+    m_octetsConnus = fenetre.m_octetsConnus;
+    m_taille = fenetre.m_taille;
+    m_empreinte = fenetre.m_empreinte;
+    m_crlf = fenetre.m_crlf;
+    m_octetsCharges = fenetre.m_octetsCharges;
+    m_chargesGardes = fenetre.m_chargesGardes;
+    m_chargesEnCrLf = fenetre.m_chargesEnCrLf;
 }
 
 } // namespace vyr

@@ -15,7 +15,9 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace vyr {
 
@@ -65,9 +67,10 @@ enum Cle {
     kNombreCles
 };
 
+// The values of the record itself, not copies: a record outlives the Champs made from it.
 struct Champs
 {
-    QString v[kNombreCles];
+    const QString* v[kNombreCles] = {};
 
     // cles, when given, keeps the key of each name number of the reading, so that a name is
     // looked up once, not once per record.
@@ -87,7 +90,7 @@ struct Champs
                 k = cle(c.nom);
             }
             if (k >= 0)
-                v[k] = c.valeur;
+                v[k] = &c.valeur;
         }
     }
     static constexpr qint8 kInconnue = -2;
@@ -120,20 +123,29 @@ struct Champs
             return -1;
         }
     }
-    const QString& operator[](Cle k) const { return v[k]; }
+    const QString& operator[](Cle k) const
+    {
+        static const QString vide;
+        return v[k] ? *v[k] : vide;
+    }
 };
 
-QString referenceDe(const Champs& f)
+// referenceSig, when given, receives the reference SIG itself holds (empty when it holds none).
+QString referenceDe(const Champs& f, QString* referenceSig = nullptr)
 {
     const QString sig = f[SIG].trimmed();
     if (sig.compare(QLatin1String("DID"), Qt::CaseInsensitive) == 0) {
+        // "DID" itself is no reference: SIG_INFO, else the texts, hold it.
         const QString ref = ReferenceDid::dansTexte(f[SIG_INFO]);
         if (!ref.isEmpty())
             return ref;
+    } else {
+        const QString ref = ReferenceDid::entiere(sig);
+        if (referenceSig)
+            *referenceSig = ref;
+        if (!ref.isEmpty())
+            return ref;
     }
-    const QString ref = ReferenceDid::entiere(sig);
-    if (!ref.isEmpty())
-        return ref;
     for (Cle k : { COMMENT, NOTES, QTH }) {
         const QString trouvee = ReferenceDid::dansTexte(f[k]);
         if (!trouvee.isEmpty())
@@ -212,7 +224,8 @@ Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* 
     if (v.heure.isEmpty())
         return refus(Issue::Endommage, raison);
 
-    v.ref = referenceDe(f);
+    QString referenceSig;
+    v.ref = referenceDe(f, &referenceSig);
     if (v.ref.isEmpty())
         return refus(Issue::SansReference, QStringLiteral("pas de référence DID"));
 
@@ -271,7 +284,6 @@ Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* 
     }
 
     // The abbey name: what the record gives beside its reference, else the reference list.
-    const QString referenceSig = ReferenceDid::entiere(f[SIG]);
     if (!referenceSig.isEmpty() && v.ref == referenceSig)
         v.rem = texteDuJournal(f[SIG_INFO]).trimmed().left(Ligne_QSO::Rem.largeur);
     else if (nomDansComment)
@@ -311,16 +323,93 @@ QString cleAbbaye(const QString& ref, const QString& bande)
     return cle;
 }
 
-// The first value of a hash stays (the first QSO from the top).
-void garderPremier(QHash<quint64, int>* table, quint64 hache, int valeur)
+// From 64-bit hashes to the first value given for each (the first QSO from the top): open
+// addressing in one block, so that a look-up reads one or two neighbouring cells and an insert
+// costs no node (several are made per record).
+class TableHache
 {
-    if (!table->contains(hache))
-        table->insert(hache, valeur);
-}
+public:
+    void reserve(qsizetype n)
+    {
+        if (n > m_limite)
+            refaire(n);
+    }
+    qsizetype size() const { return m_nombre; }
+    const int* trouver(quint64 hache) const
+    {
+        if (m_cases.empty())
+            return nullptr;
+        const quint64 k = cle(hache);
+        for (size_t i = size_t(k) & m_masque;; i = (i + 1) & m_masque) {
+            const Case& c = m_cases[i];
+            if (c.cle == k)
+                return &c.valeur;
+            if (c.cle == 0)
+                return nullptr;
+        }
+    }
+    // The first value of a hash stays.
+    void garderPremier(quint64 hache, int valeur)
+    {
+        if (m_nombre + 1 > m_limite)
+            refaire(m_nombre + 1);
+        const quint64 k = cle(hache);
+        for (size_t i = size_t(k) & m_masque;; i = (i + 1) & m_masque) {
+            Case& c = m_cases[i];
+            if (c.cle == k)
+                return;
+            if (c.cle == 0) {
+                c = { k, valeur };
+                ++m_nombre;
+                return;
+            }
+        }
+    }
+
+private:
+    struct Case
+    {
+        quint64 cle = 0; // 0: an empty cell
+        int valeur = 0;
+    };
+    // Hash 0 shares the cell of hash 1: a collision like any other, which the key settles.
+    static quint64 cle(quint64 hache) { return hache ? hache : 1; }
+    // Room for n entries, the table at most half full (a hash not there, the most frequent
+    // look-up, then reads two or three cells).
+    void refaire(qsizetype n)
+    {
+        size_t taille = 16;
+        while (qsizetype(taille / 2) < n)
+            taille *= 2;
+        std::vector<Case> anciennes(taille);
+        anciennes.swap(m_cases);
+        m_masque = taille - 1;
+        m_limite = qsizetype(taille / 2);
+        m_nombre = 0;
+        for (const Case& c : anciennes) {
+            if (c.cle != 0)
+                garderPremier(c.cle, c.valeur);
+        }
+    }
+    std::vector<Case> m_cases;
+    size_t m_masque = 0;
+    qsizetype m_nombre = 0;
+    qsizetype m_limite = 0;
+};
 
 quint64 hacher(const QString& cle)
 {
-    return quint64(qHash(cle, size_t(0x9E3779B97F4A7C15ULL)));
+    // FNV-1a on 64 bits, then a final mix: a key is some thirty characters, made and looked up
+    // once per record and per log line, and the keyed hash of QHash costs several times more.
+    // The tables confirm every hash with the key itself: a poor spread costs time, never a QSO.
+    quint64 h = 0xCBF29CE484222325ULL;
+    for (const QChar c : cle) {
+        h ^= c.unicode();
+        h *= 0x100000001B3ULL;
+    }
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ULL;
+    return h ^ (h >> 32);
 }
 
 // A field of a log line, as lireChamp and lireChampNet give it, without a copy.
@@ -429,23 +518,26 @@ QString modeDeAdif(const QString& mode, const QString& sousMode)
 {
     const QString m = mode.trimmed().toUpper();
     const QString s = sousMode.trimmed().toUpper();
-    static const QSet<QString> numeriques = {
-        QStringLiteral("FT8"),    QStringLiteral("FT4"),      QStringLiteral("MFSK"),    QStringLiteral("JT65"),
-        QStringLiteral("JT9"),    QStringLiteral("JT4"),      QStringLiteral("JT6M"),    QStringLiteral("JT44"),
-        QStringLiteral("FSK441"), QStringLiteral("ISCAT"),    QStringLiteral("MSK144"),  QStringLiteral("Q65"),
-        QStringLiteral("FST4"),   QStringLiteral("FST4W"),    QStringLiteral("JS8"),     QStringLiteral("WSPR"),
-        QStringLiteral("RTTY"),   QStringLiteral("RTTYM"),    QStringLiteral("PSK"),     QStringLiteral("QPSK"),
-        QStringLiteral("OLIVIA"), QStringLiteral("CONTESTI"), QStringLiteral("DOMINO"),  QStringLiteral("HELL"),
-        QStringLiteral("THOR"),   QStringLiteral("THRB"),     QStringLiteral("MT63"),    QStringLiteral("PKT"),
-        QStringLiteral("PAC"),    QStringLiteral("PACTOR"),   QStringLiteral("CLOVER"),  QStringLiteral("AMTORFEC"),
-        QStringLiteral("ASCI"),   QStringLiteral("CHIP"),     QStringLiteral("OPERA"),   QStringLiteral("ROS"),
-        QStringLiteral("VARA"),   QStringLiteral("ARDOP"),    QStringLiteral("FSK"),     QStringLiteral("GTOR"),
-        QStringLiteral("MTOR"),   QStringLiteral("PSK2K"),    QStringLiteral("Q15"),     QStringLiteral("T10"),
-        QStringLiteral("V4"),     QStringLiteral("WINMOR"),   QStringLiteral("DIGITAL"), QStringLiteral("DATA"),
+    // A few dozen names, looked through in place (no hash of the mode per record).
+    static const QLatin1String numeriques[] = {
+        QLatin1String("FT8"),    QLatin1String("FT4"),      QLatin1String("MFSK"),    QLatin1String("JT65"),
+        QLatin1String("JT9"),    QLatin1String("JT4"),      QLatin1String("JT6M"),    QLatin1String("JT44"),
+        QLatin1String("FSK441"), QLatin1String("ISCAT"),    QLatin1String("MSK144"),  QLatin1String("Q65"),
+        QLatin1String("FST4"),   QLatin1String("FST4W"),    QLatin1String("JS8"),     QLatin1String("WSPR"),
+        QLatin1String("RTTY"),   QLatin1String("RTTYM"),    QLatin1String("PSK"),     QLatin1String("QPSK"),
+        QLatin1String("OLIVIA"), QLatin1String("CONTESTI"), QLatin1String("DOMINO"),  QLatin1String("HELL"),
+        QLatin1String("THOR"),   QLatin1String("THRB"),     QLatin1String("MT63"),    QLatin1String("PKT"),
+        QLatin1String("PAC"),    QLatin1String("PACTOR"),   QLatin1String("CLOVER"),  QLatin1String("AMTORFEC"),
+        QLatin1String("ASCI"),   QLatin1String("CHIP"),     QLatin1String("OPERA"),   QLatin1String("ROS"),
+        QLatin1String("VARA"),   QLatin1String("ARDOP"),    QLatin1String("FSK"),     QLatin1String("GTOR"),
+        QLatin1String("MTOR"),   QLatin1String("PSK2K"),    QLatin1String("Q15"),     QLatin1String("T10"),
+        QLatin1String("V4"),     QLatin1String("WINMOR"),   QLatin1String("DIGITAL"), QLatin1String("DATA"),
     };
     auto numerique = [](const QString& x) {
         // PSK31, PSK63, QPSK125 ... and the names of the list.
-        return numeriques.contains(x) || x.startsWith(QLatin1String("PSK")) || x.startsWith(QLatin1String("QPSK"))
+        const bool nomme = std::any_of(std::begin(numeriques), std::end(numeriques),
+                                       [&x](QLatin1String n) { return n.size() == x.size() && x == n; });
+        return nomme || x.startsWith(QLatin1String("PSK")) || x.startsWith(QLatin1String("QPSK"))
             || x.startsWith(QLatin1String("OLIVIA")) || x.startsWith(QLatin1String("DOM"))
             || x.startsWith(QLatin1String("THOR")) || x.startsWith(QLatin1String("MFSK"))
             || x.startsWith(QLatin1String("RTTY")) || x.startsWith(QLatin1String("JT"));
@@ -480,25 +572,45 @@ struct Controle::Etat
     // again from its log line, or kept for the file's) confirms: a hash costs no string in the
     // tables, and a table that grows moves integers. Two keys of one hash (never seen at 64 bits)
     // fall back to a look through every key.
-    QHash<quint64, int> qsosLog; // every QSO of the log: its first line
+    TableHache qsosLog; // every QSO of the log: its first line
+    // The keys of the file's QSOs and abbeys follow one another in one text, each found by
+    // its place and length: no string per record.
+    QString clesFichier;
+    struct Place
+    {
+        qsizetype debut = 0;
+        qsizetype taille = 0;
+    };
+    QStringView cleA(Place p) const { return QStringView(clesFichier).mid(p.debut, p.taille); }
+    Place garderCle(const QString& cle)
+    {
+        const Place p { clesFichier.size(), cle.size() };
+        clesFichier += cle;
+        return p;
+    }
     struct QsoFichier
     {
-        QString cle;
+        Place cle;
         Origine origine;
     };
-    QHash<quint64, int> qsosFichier; // every QSO to import: its place in fichier
+    TableHache qsosFichier; // every QSO to import: its place in fichier
     QList<QsoFichier> fichier;
     // For each abbey and band the date of its first QSO from the top: a line of the log (>= 0) or
     // an abbey of the file (-1 - its place in abbayesFichier).
-    QHash<quint64, int> abbayes;
+    TableHache abbayes;
     struct AbbayeFichier
     {
-        QString cle;
+        Place cle;
         QString date;
     };
     QList<AbbayeFichier> abbayesFichier;
     QString tampon; // a key being made, without an allocation per record
+    QString cleQso, cleAbbaye; // the keys of the record being checked, made in place
     QMap<QString, int> nonGardes;
+    // By name number: how many imported records carried that field the log has no column for,
+    // and its name (added to nonGardes at the end: a count per field costs no look-up by name).
+    std::vector<int> nonGardesParNumero;
+    QStringList nomsParNumero;
     std::vector<qint8> cles; // by name number, the key of the name among the fields read
     std::vector<qint8> gardes; // by name number: 1 the log has a column for it, 0 not, -1 unknown
     bool nomDansComment = false;
@@ -527,8 +639,8 @@ struct Controle::Etat
     // tampon: where the keys of the log are made again.
     bool qsoDuLog(const QString& cle, QString* tampon) const
     {
-        const auto it = qsosLog.constFind(hacher(cle));
-        if (it == qsosLog.constEnd())
+        const int* it = qsosLog.trouver(hacher(cle));
+        if (!it)
             return false;
         if (cleQsoLog(lignesLog().at(*it), tampon) == cle)
             return true;
@@ -540,13 +652,13 @@ struct Controle::Etat
     }
     const Origine* qsoDuFichier(const QString& cle) const
     {
-        const auto it = qsosFichier.constFind(hacher(cle));
-        if (it == qsosFichier.constEnd())
+        const int* it = qsosFichier.trouver(hacher(cle));
+        if (!it)
             return nullptr;
-        if (fichier.at(*it).cle == cle)
+        if (cleA(fichier.at(*it).cle) == cle)
             return &fichier.at(*it).origine;
         for (const QsoFichier& q : fichier) {
-            if (q.cle == cle)
+            if (cleA(q.cle) == cle)
                 return &q.origine;
         }
         return nullptr;
@@ -554,17 +666,17 @@ struct Controle::Etat
     // The date of the first QSO of the abbey on the band, null when there is none.
     QString abbaye(const QString& cle, QString* tampon) const
     {
-        const auto it = abbayes.constFind(hacher(cle));
-        if (it == abbayes.constEnd())
+        const int* it = abbayes.trouver(hacher(cle));
+        if (!it)
             return {};
-        if (*it >= 0 ? cleAbbayeLog(lignesLog().at(*it), tampon) == cle : abbayesFichier.at(-1 - *it).cle == cle)
+        if (*it >= 0 ? cleAbbayeLog(lignesLog().at(*it), tampon) == cle : cleA(abbayesFichier.at(-1 - *it).cle) == cle)
             return *it >= 0 ? lireChamp(lignesLog().at(*it), Ligne_QSO::Date) : abbayesFichier.at(-1 - *it).date;
         for (const QString& l : lignesLog()) {
             if (cleAbbayeLog(l, tampon) == cle)
                 return lireChamp(l, Ligne_QSO::Date);
         }
         for (const AbbayeFichier& a : abbayesFichier) {
-            if (a.cle == cle)
+            if (cleA(a.cle) == cle)
                 return a.date;
         }
         return {};
@@ -597,8 +709,8 @@ Controle::Controle(const QStringList& lignesLog, const ListeOuvrages* liste)
     m->abbayes.reserve(lignesLog.size());
     for (int i = 0; i < int(lignesLog.size()); ++i) {
         const QString& l = lignesLog.at(i);
-        garderPremier(&m->qsosLog, hacher(Etat::cleQsoLog(l, &m->tampon)), i);
-        garderPremier(&m->abbayes, hacher(Etat::cleAbbayeLog(l, &m->tampon)), i);
+        m->qsosLog.garderPremier(hacher(Etat::cleQsoLog(l, &m->tampon)), i);
+        m->abbayes.garderPremier(hacher(Etat::cleAbbayeLog(l, &m->tampon)), i);
     }
 }
 
@@ -607,9 +719,11 @@ Controle::~Controle() = default;
 
 void Controle::prevoir(qsizetype records)
 {
-    // The file's QSOs and abbeys join the tables: room for them at once.
-    m->qsosFichier.reserve(records);
-    m->abbayes.reserve(m->abbayes.size() + records);
+    // The file's QSOs and abbeys join the tables: room for them at once, up to a bound (a general
+    // log's file holds few DID QSOs, and the tables grow cheaply past it).
+    const qsizetype place = qMin<qsizetype>(records, 16384);
+    m->qsosFichier.reserve(place);
+    m->abbayes.reserve(m->abbayes.size() + place);
 }
 
 void Controle::entete(const QList<ChampAdif>& champs)
@@ -629,8 +743,10 @@ void Controle::ajouter(const RecordAdif& r)
     Issue issue = c.issue;
     if (issue == Issue::Importe) {
         const Ligne_QSO::Valeurs& v = c.v;
-        const QString cle = cleQso(v.ind, v.ref, v.bande, v.date, v.heure);
-        const QString abbaye = cleAbbaye(v.ref, v.bande);
+        cleQsoDans(&m->cleQso, v.ind, v.ref, v.bande, v.date, v.heure);
+        cleAbbayeDans(&m->cleAbbaye, v.ref, v.bande);
+        const QString& cle = m->cleQso;
+        const QString& abbaye = m->cleAbbaye;
         if (m->qsoDuLog(cle, &m->tampon)) {
             issue = Issue::Doublon;
         } else if (m->qsoDuFichier(cle)) {
@@ -641,14 +757,25 @@ void Controle::ajouter(const RecordAdif& r)
             a.m_lignes.append(Ligne_QSO::formater(v));
             if (!v.prenom.isEmpty())
                 a.m_prenoms.append(Prenoms::enregistrement(v.ind, v.dpt, v.prenom));
-            garderPremier(&m->qsosFichier, hacher(cle), int(m->fichier.size()));
-            m->fichier.append({ cle, { a.m_resultats.size(), r.ligne } });
-            garderPremier(&m->abbayes, hacher(abbaye), -1 - int(m->abbayesFichier.size()));
-            m->abbayesFichier.append({ abbaye, v.date });
+            m->qsosFichier.garderPremier(hacher(cle), int(m->fichier.size()));
+            m->fichier.append({ m->garderCle(cle), { a.m_resultats.size(), r.ligne } });
+            m->abbayes.garderPremier(hacher(abbaye), -1 - int(m->abbayesFichier.size()));
+            m->abbayesFichier.append({ m->garderCle(abbaye), v.date });
             // Each name once per record (the reader sees to it).
             for (const ChampAdif& champ : r.champs) {
-                if (!champ.valeur.isEmpty() && !m->garde(champ))
+                if (champ.valeur.isEmpty() || m->garde(champ))
+                    continue;
+                if (champ.numero < 0) {
                     ++m->nonGardes[champ.nom];
+                    continue;
+                }
+                const size_t k = size_t(champ.numero);
+                if (k >= m->nonGardesParNumero.size()) {
+                    m->nonGardesParNumero.resize(k + 1, 0);
+                    m->nomsParNumero.resize(qsizetype(k + 1));
+                }
+                if (m->nonGardesParNumero[k]++ == 0)
+                    m->nomsParNumero[qsizetype(k)] = champ.nom;
             }
         }
     }
@@ -679,6 +806,11 @@ void Controle::ajouter(const RecordAdif& r)
 Apercu Controle::resultat(Apercu::Relecture relire, Apercu::Reprise reprise) &&
 {
     Apercu a = std::move(m->apercu);
+    for (size_t k = 0; k < m->nonGardesParNumero.size(); ++k) {
+        if (m->nonGardesParNumero[k] > 0)
+            m->nonGardes[m->nomsParNumero.at(qsizetype(k))] += m->nonGardesParNumero[k];
+    }
+    m->nonGardesParNumero.clear();
     for (auto it = m->nonGardes.cbegin(); it != m->nonGardes.cend(); ++it)
         a.champsNonGardes.append({ it.key(), it.value() });
     a.m_relire = std::move(relire);

@@ -316,17 +316,18 @@ private:
     }
 
     // The number of a name; the same name in any case gives the same number all through the
-    // file. Records list their names mostly in the same order: the spelling after the last one
-    // found is tried first, then the spellings met so far, then the names in capitals.
+    // file. Records list their names mostly in the same order: the spelling that came after the
+    // last one found, the last time it was found, is tried first (the first name of a record
+    // after the last one of the record before), then the spellings met so far, then the names
+    // in capitals.
     int numero(QByteArrayView brut)
     {
-        if (m_suivante < m_graphies.size() && QByteArrayView(m_graphies.at(m_suivante)) == brut)
-            return m_numeroDe.at(m_suivante++);
+        const int attendue = m_precedente >= 0 ? m_apres.at(m_precedente) : -1;
+        if (attendue >= 0 && QByteArrayView(m_graphies.at(attendue)) == brut)
+            return trouvee(attendue);
         const auto it = m_index.constFind(brut);
-        if (it != m_index.constEnd()) {
-            m_suivante = *it + 1;
-            return m_numeroDe.at(*it);
-        }
+        if (it != m_index.constEnd())
+            return trouvee(*it);
         const QString texte = QString::fromLatin1(brut.toByteArray().toUpper());
         int k = m_parTexte.value(texte, -1);
         if (m_graphies.size() >= kNomsRetenus)
@@ -340,9 +341,16 @@ private:
         const int g = int(m_graphies.size());
         m_graphies.append(brut.toByteArray());
         m_numeroDe.append(k);
+        m_apres.append(-1);
         m_index.insert(QByteArrayView(m_graphies.last()), g);
-        m_suivante = g + 1;
-        return k;
+        return trouvee(g);
+    }
+    int trouvee(int graphie)
+    {
+        if (m_precedente >= 0)
+            m_apres[m_precedente] = graphie;
+        m_precedente = graphie;
+        return m_numeroDe.at(graphie);
     }
 
     QString texte(qsizetype debut, qsizetype fin) const
@@ -372,8 +380,9 @@ private:
     QList<QByteArray> m_graphies; // each spelling met, as written
     QList<int> m_numeroDe; // the number of each spelling
     QHash<QByteArrayView, int> m_index; // spelling -> its place in m_graphies
+    QList<int> m_apres; // per spelling, the one that came after it the last time, or -1
     std::vector<int> m_vu; // per name, the last record (counted from 1) that held it
-    int m_suivante = 0;
+    int m_precedente = -1; // the last spelling found
 };
 
 bool Lecteur::encore(qsizetype* pos)

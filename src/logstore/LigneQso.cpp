@@ -2,6 +2,8 @@
 
 #include "PlanBandes.h"
 
+#include <algorithm>
+
 namespace vyr {
 
 QString lireChamp(const QString& ligne, Champ c)
@@ -32,6 +34,29 @@ namespace Ligne_QSO {
 
 QString formater(const Valeurs& v)
 {
+    const QString rem = v.rem.trimmed();
+    const struct
+    {
+        const QString& valeur;
+        const Champ& champ;
+    } champs[] = { { v.ind, Ind },   { v.dpt, Dpt },     { v.prenom, Prenom }, { v.ref, Ref },
+                   { v.date, Date }, { v.heure, Heure }, { v.mode, Mode },     { v.bande, Bande },
+                   { v.rst, RST },   { v.rste, RSTE },   { rem, Rem } };
+    bool tiennent = true;
+    for (const auto& c : champs)
+        tiennent = tiennent && c.valeur.size() <= c.champ.largeur;
+    if (tiennent) {
+        // Every value within its columns (the usual case): each is copied over a line of blanks
+        // at its place, in one block (an import formats hundreds of thousands of lines).
+        QString out(Longueur, QLatin1Char(' '));
+        QChar* d = out.data();
+        for (const auto& c : champs)
+            std::copy_n(c.valeur.constData(), c.valeur.size(), d + c.champ.debut - 1);
+        if (v.qsl)
+            d[QSL.debut - 1] = QLatin1Char('*');
+        return out;
+    }
+    // A value too long pushes the columns after it, as the earlier program wrote such a line.
     QString out;
     out.reserve(Longueur);
     const QLatin1Char blanc(' ');
@@ -54,7 +79,7 @@ QString formater(const Valeurs& v)
     out += blanc;
     poser(out, v.rste, RSTE.largeur);
     out += blanc;
-    poser(out, v.rem.trimmed(), Rem.largeur);
+    poser(out, rem, Rem.largeur);
     out += blanc;
     out += v.qsl ? QLatin1Char('*') : blanc;
     return out;

@@ -334,4 +334,24 @@ void LogStore::adopter(const LogStore& ouvrier)
     emit selectionnerLigne(m_modele.nombre() - 1);
 }
 
+void LogStore::connaitreComme(const LogStore& fenetre)
+{
+    m_connues = fenetre.m_connues;
+    m_connuesDe = fenetre.m_connuesDe;
+    m_ligneEcrite = -1;
+    // A rewrite still reads the file and takes these lines only when its bytes are those (the
+    // loaded bytes themselves, or the size and check of those last written).
+    oublierOctets();
+    if (!fenetre.m_octetsConnus && !fenetre.m_chargesGardes)
+        return;
+    m_modele.setLignes(fenetre.lignes());
+    m_octetsConnus = fenetre.m_octetsConnus;
+    m_taille = fenetre.m_taille;
+    m_empreinte = fenetre.m_empreinte;
+    m_crlf = fenetre.m_crlf;
+    m_octetsCharges = fenetre.m_octetsCharges;
+    m_chargesGardes = fenetre.m_chargesGardes;
+    m_chargesEnCrLf = fenetre.m_chargesEnCrLf;
+}
+
 } // namespace vyr

@@ -75,6 +75,10 @@ public:
     // writes the log so, the window following it): this store's list takes the log that store
     // left, and the backups it knows. Run on the window's thread once the other is done.
     void adopter(const LogStore& ouvrier);
+    // The other way: a store about to write off the window's thread starts from what the window's
+    // store knows (the lines, the bytes they were made from, the backups), so that its rewrite
+    // neither decodes nor encodes again the lines it keeps. Run on the window's thread, before.
+    void connaitreComme(const LogStore& fenetre);
 
     // False, with a message saying the log is read-only, when the operator took away its write
     // permission: no change of the log may then begin.

@@ -8,7 +8,32 @@
 #include <QHash>
 #include <QSet>
 
+#include <vector>
+
 namespace vyr::Prenoms {
+
+namespace {
+// The key of a record or line, its first 12 characters, as a view into it, hashed by a plain
+// FNV-1a (an import looks up tens of thousands of them; the keyed hash of QHash costs more).
+struct CleVue
+{
+    QStringView texte;
+    bool operator==(const CleVue& autre) const { return texte == autre.texte; }
+};
+size_t qHash(const CleVue& cle, size_t graine)
+{
+    quint64 h = 0xCBF29CE484222325ULL ^ graine;
+    for (const QChar c : cle.texte) {
+        h ^= c.unicode();
+        h *= 0x100000001B3ULL;
+    }
+    return size_t(h ^ (h >> 32));
+}
+CleVue cleVue(const QString& ligne)
+{
+    return { QStringView(ligne).left(12) };
+}
+} // namespace
 
 QString enregistrement(const QString& indicatif, const QString& dpt, const QString& prenom)
 {
@@ -68,19 +93,27 @@ QStringList Maj_Prenom(const QStringList& lignes, const QString& enr)
 QStringList Maj_Prenoms(const QStringList& lignes, const QStringList& enregistrements)
 {
     // Where each key stands: a record replaces every line of its key, a new key is appended
-    // (and a later record of it replaces that appended line).
+    // (and a later record of it replaces that appended line). The keys are views into the lines
+    // and records themselves, which outlive the table: no string is made per line. premiere
+    // holds the first place of a key plus one, suivante the next place of the same key.
     QStringList out = lignes;
-    QHash<QString, QList<qsizetype>> places;
-    for (qsizetype i = 0; i < out.size(); ++i)
-        places[out.at(i).left(12)].append(i);
+    QHash<CleVue, qsizetype> premiere;
+    premiere.reserve(lignes.size() + enregistrements.size());
+    std::vector<qsizetype> suivante(size_t(lignes.size()), -1);
+    for (qsizetype i = lignes.size() - 1; i >= 0; --i) {
+        qsizetype& p = premiere[cleVue(lignes.at(i))];
+        suivante[size_t(i)] = p - 1;
+        p = i + 1;
+    }
     for (const QString& enr : enregistrements) {
-        QList<qsizetype>& ou = places[enr.left(12)];
-        if (ou.isEmpty()) {
-            ou.append(out.size());
+        qsizetype& p = premiere[cleVue(enr)];
+        if (p == 0) {
+            p = out.size() + 1;
             out.append(enr);
+            suivante.push_back(-1);
             continue;
         }
-        for (qsizetype i : ou)
+        for (qsizetype i = p - 1; i >= 0; i = suivante[size_t(i)])
             out[i] = enr;
     }
     return out;
@@ -115,10 +148,11 @@ bool Maj_Prenoms_Fichier(const QString& dossier, const QStringList& enregistreme
 
 QList<Changement> changements(const QStringList& lignes, const QStringList& enregistrements)
 {
-    QHash<QString, qsizetype> ou; // the call sign's change in out
+    QHash<CleVue, qsizetype> ou; // the call sign's change in out (keys: views into the records)
+    ou.reserve(enregistrements.size());
     QList<Changement> out;
     for (const QString& enr : enregistrements) {
-        const QString cle = enr.left(12);
+        const CleVue cle = cleVue(enr);
         auto it = ou.find(cle);
         if (it == ou.end()) {
             ou.insert(cle, out.size());
@@ -128,7 +162,7 @@ QList<Changement> changements(const QStringList& lignes, const QStringList& enre
         }
     }
     for (const QString& l : lignes) {
-        auto it = ou.find(l.left(12));
+        auto it = ou.find(cleVue(l));
         if (it != ou.end())
             out[*it].avant = l;
     }

@@ -145,10 +145,40 @@ QByteArray joinLines(const QStringList& lines, const QStringList& before, const 
     // Between them, line for line when the count is kept (marks set, one line changed).
     const bool enPlace = nb - fin - debut == nl - fin - debut;
     qsizetype source = octetsDebut;
+    // Otherwise (lines inserted among the old ones, some of them marked) the old lines are
+    // followed in their order: a line that is the very string of the next old line, or of the
+    // one after it (the one between was replaced), is copied from its bytes.
+    qsizetype j = debut;
+    const qsizetype finAvant = nb - fin;
+    auto meme
+        = [](const QString& a, const QString& b) { return a.constData() == b.constData() && a.size() == b.size(); };
     for (qsizetype i = debut; i < nl - fin; ++i) {
         const QString& l = lines.at(i);
-        const qsizetype tailleSource = enPlace ? before.at(i).size() + 2 : 0;
-        if (enPlace && memeLigne(before.at(i), l)) {
+        if (!enPlace) {
+            if (j < finAvant && meme(before.at(j), l)) {
+                const qsizetype taille = l.size() + 2;
+                std::memcpy(p, avant + source, static_cast<size_t>(taille));
+                p += taille;
+                source += taille;
+                ++j;
+                continue;
+            }
+            if (j + 1 < finAvant && meme(before.at(j + 1), l)) {
+                source += before.at(j).size() + 2;
+                const qsizetype taille = l.size() + 2;
+                std::memcpy(p, avant + source, static_cast<size_t>(taille));
+                p += taille;
+                source += taille;
+                j += 2;
+                continue;
+            }
+            p = Cp1252::encodeInto(l, p);
+            *p++ = '\r';
+            *p++ = '\n';
+            continue;
+        }
+        const qsizetype tailleSource = before.at(i).size() + 2;
+        if (memeLigne(before.at(i), l)) {
             std::memcpy(p, avant + source, static_cast<size_t>(tailleSource));
             p += tailleSource;
         } else {

@@ -245,6 +245,7 @@ void Import_ADIF::importer()
     m_progression->show();
     m_ecriture = std::make_unique<Ecriture>(m_session);
     Ecriture* e = m_ecriture.get();
+    e->ouvrier.connaitreComme(m_log);
     connect(
         &e->ouvrier, &LogStore::selectionnerLigne, &e->ouvrier, [e] { e->ecrit = true; }, Qt::DirectConnection);
     m_ecrire = QThread::create([this, e] {

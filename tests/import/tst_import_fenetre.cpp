@@ -3,6 +3,8 @@
 #include "Banc.h"
 
 #include "app/Branchements.h"
+#include "logstore/LigneQso.h"
+#include "logstore/TextFile.h"
 #include "platform/Downloader.h"
 #include "ui/Import_ADIF.h"
 
@@ -108,6 +110,7 @@ private slots:
     void apercuPuisImporter();
     void ecritureImpossibleSousLApercu();
     void ecritureHorsDuFilDeLaFenetre();
+    void journalChangeSousLApercu();
     void choixAbandonne();
     void tubeRefuseParLeMenu();
     void annulerPendantLaLecture();
@@ -244,6 +247,31 @@ void TestImportFenetre::ecritureHorsDuFilDeLaFenetre()
     QCOMPARE(p.fichier("F4IMP_DID.log"), dataFile(QStringLiteral("import/F4IMP_DID_attendu.log")));
     QCOMPARE(p.liste()->model()->rowCount(), 10);
     QCOMPARE(p.liste()->currentIndex().row(), 9);
+}
+
+// Another program adds to the log while the preview is open, a QSO of the file among them: the
+// write, though it starts from the lines the window knows, reads the log as it is now and checks
+// the records again on it, so that no QSO is written twice.
+void TestImportFenetre::journalChangeSousLApercu()
+{
+    Programme p;
+    p.lancer(kFichierAdif);
+    QPointer<Import_ADIF> d = p.apercu();
+    QVERIFY(d);
+    // The QSO of line 18 of the file (F4CW), typed meanwhile in another program.
+    const QString f4cw = Ligne_QSO::formater({ QStringLiteral("F4CW"), QStringLiteral("21"), QString(),
+                                               QStringLiteral("21007A"), QStringLiteral("10/03/25"),
+                                               QStringLiteral("07:00"), QStringLiteral("CW"), QStringLiteral("10 Mhz"),
+                                               QStringLiteral("599"), QStringLiteral("599"), QString(), false });
+    const QByteArray avant = p.fichier("F4IMP_DID.log");
+    p.dossier.write(QStringLiteral("F4IMP_DID.log"), avant + crlf({ f4cw }));
+    p.importer(d);
+    QCOMPARE(p.messages.shown, QStringList { QStringLiteral("5 QSO importés, 9 ignorés") });
+    const QStringList lignes = TextFile::splitLines(p.fichier("F4IMP_DID.log"));
+    QCOMPARE(lignes.size(), 4 + 1 + 5);
+    QCOMPARE(lignes.count(f4cw), 1);
+    // The list is the new log.
+    QCOMPARE(p.liste()->model()->rowCount(), 10);
 }
 
 void TestImportFenetre::choixAbandonne()

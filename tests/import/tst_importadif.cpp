@@ -109,6 +109,15 @@ void TestImportAdif::ligneDuRecord_data()
     QTest::newRow("RTTY, 70cm") << base + "<BAND:4>70CM<MODE:4>RTTY<eor>"
                                 << qso("F5ABC", "93", "", "93001A", "05/03/24", "09:07", "NUM", "432 Mhz", bleu, bleu,
                                        "", false);
+    QTest::newRow("FT8, a digital mode by its name")
+        << base + "<BAND:3>20m<MODE:3>ft8<eor>"
+        << qso("F5ABC", "93", "", "93001A", "05/03/24", "09:07", "NUM", "14 Mhz", bleu, bleu, "", false);
+    QTest::newRow("VARA as the submode of a mode kept")
+        << base + "<BAND:3>20m<MODE:2>FM<SUBMODE:4>VARA<eor>"
+        << qso("F5ABC", "93", "", "93001A", "05/03/24", "09:07", "NUM", "14 Mhz", bleu, bleu, "", false);
+    QTest::newRow("FT, the start of a name, kept")
+        << base + "<BAND:3>20m<MODE:2>FT<eor>"
+        << qso("F5ABC", "93", "", "93001A", "05/03/24", "09:07", "FT", "14 Mhz", bleu, bleu, "", false);
     QTest::newRow("FM kept, lower edge of 160m")
         << base + "<FREQ:3>1.8<MODE:2>FM<eor>"
         << qso("F5ABC", "93", "", "93001A", "05/03/24", "09:07", "FM", "1.8 Mhz", bleu, bleu, "", false);

@@ -10,6 +10,8 @@ class TestLignes : public QObject
 private slots:
     void formatLigneQso_data();
     void formatLigneQso();
+    void formatValeurTropLongue_data();
+    void formatValeurTropLongue();
     void ligneListeEtRetour_data();
     void ligneListeEtRetour();
     void champsDUneLigneCourte();
@@ -53,6 +55,35 @@ void TestLignes::formatLigneQso()
     QFETCH(QString, attendue);
     QCOMPARE(ligne, attendue);
     QCOMPARE(ligne.size(), Ligne_QSO::Longueur);
+}
+
+void TestLignes::formatValeurTropLongue_data()
+{
+    // Nothing is cut: a value wider than its column pushes every column after it (the caller
+    // checks with premierChampTropLong first), and a short date or time is filled like any value.
+    QTest::addColumn<QString>("ligne");
+    QTest::addColumn<QString>("attendue");
+    QTest::newRow("call sign of 13") << Ligne_QSO::formater(
+        qso("F5ABCDEFGHIJK", "38", "", "38001B", "01/02/03", "04:05", "CW", "144 Mhz", "599", "599", "", true))
+                                     << QStringLiteral("F5ABCDEFGHIJK 38                   38001B01/02/03 04:05 CW "
+                                                       " 144 Mhz 599 599                                *");
+    QTest::newRow("abbey name of 31") << Ligne_QSO::formater(qso("F5ABC", "38", "", "38001B", "01/02/03", "04:05", "CW",
+                                                                 "144 Mhz", "599", "599",
+                                                                 QStringLiteral("A").repeated(31), false))
+                                      << QStringLiteral("F5ABC        38                   38001B01/02/03 04:05 CW "
+                                                        " 144 Mhz 599 599 %1  ")
+                                             .arg(QStringLiteral("A").repeated(31));
+    QTest::newRow("short date and time") << Ligne_QSO::formater(
+        qso("F5ABC", "38", "", "38001B", "1/2/03", "4:05", "CW", "144 Mhz", "599", "599", "", true))
+                                         << QStringLiteral("F5ABC        38                   38001B1/2/03   4:05  CW "
+                                                           " 144 Mhz 599 599                                *");
+}
+
+void TestLignes::formatValeurTropLongue()
+{
+    QFETCH(QString, ligne);
+    QFETCH(QString, attendue);
+    QCOMPARE(ligne, attendue);
 }
 
 void TestLignes::ligneListeEtRetour_data()

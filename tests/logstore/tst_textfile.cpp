@@ -163,6 +163,14 @@ void TestTextFile::joinLinesFromEarlierLines_data()
     QTest::newRow("a line the same as its neighbours") << QStringList { a, a, a } << QStringList { a, a, a, a };
     QTest::newRow("characters without a byte")
         << QStringList { a, b } << QStringList { a, QString::fromUtf8("F5Ω 😀 X"), b };
+    // An import: new lines among the old ones, and old lines marked on the way.
+    const QString cMarque = c + QLatin1Char('*'), dMarque = d + QLatin1Char('*');
+    QTest::newRow("lines inserted, one marked")
+        << QStringList { a, b, c, d, a } << QStringList { x, a, x, b, cMarque, x, d, x, a };
+    QTest::newRow("lines inserted, two neighbours marked")
+        << QStringList { a, b, c, d, a, b } << QStringList { x, a, b, cMarque, dMarque, x, a, x, b };
+    QTest::newRow("lines inserted, the same line many times")
+        << QStringList { a, a, b, a } << QStringList { x, a, x, a, x, b, a, x };
 }
 
 void TestTextFile::joinLinesFromEarlierLines()
@@ -192,6 +200,12 @@ void TestTextFile::joinLinesCopiesTheKeptLines()
              QByteArray("111\r\nbbX\r\n333\r\nddX\r\n"));
     QCOMPARE(TextFile::joinLines(lines, before, "111\r\n222\r\n333\r\n444\n"),
              QByteArray("aaa\r\nXX\r\nbbb\r\nccc\r\nddd\r\n"));
+    // Lines inserted among them, one of them marked: the old lines that stay are found in their
+    // order (the very strings of before) and copied.
+    const QStringList melees { QStringLiteral("XX"),  before.at(0), QStringLiteral("YY"), before.at(1),
+                               QStringLiteral("ccX"), before.at(3), QStringLiteral("ZZ") };
+    QCOMPARE(TextFile::joinLines(melees, before, "111\r\n222\r\n333\r\n444\r\n"),
+             QByteArray("XX\r\n111\r\nYY\r\n222\r\nccX\r\n444\r\nZZ\r\n"));
 }
 
 void TestTextFile::listFromBytes_data()

@@ -280,7 +280,9 @@ Resultat mesurer(const QByteArray& journal, int secondes)
                 r.murS = mur.elapsed() / 1000.0;
                 r.flot = frappe.prendre();
                 r.lignes = n;
-                QCoreApplication::quit();
+                // The loop left without closing the windows: quit() would ask the window to
+                // close, and the keys typed make an entry under way that it asks about.
+                QCoreApplication::exit(0);
             }
             if (limite.elapsed() > (secondes + 30) * 1000LL) {
                 std::fprintf(stderr, "%d rows of %d\n", n, attendues);

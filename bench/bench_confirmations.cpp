@@ -5,7 +5,9 @@
 // constant text, of the preview's size, shown and painted; timed in turn with the preview, run
 // after run, so that both meet the same load. The preview is timed with the log's index already
 // made (a second preview of the same log, or the same bytes loaded again) and, on another line,
-// with the log changed just before (its index made anew). The rewrite's floor: writing the new
+// with the log changed just before (its index made anew). The preview and its floor are left open
+// when their time is taken: closing them is the operator's later act, done before the next run.
+// The rewrite's floor: writing the new
 // log with a flush to disk, read back and checked. The rewrite of the "QSL à recevoir" window
 // is timed the same way. Every result is checked: the preview's counts, the log's bytes after
 // the marks, the list.
@@ -85,15 +87,16 @@ private:
 
 // The floor of showing the preview: a plain dialog of that size whose list holds that many rows,
 // shown and painted.
-void fenetreNue(int lignes, QSize taille)
+std::unique_ptr<QWidget> fenetreNue(int lignes, QSize taille)
 {
-    QDialog fenetre;
-    auto* liste = new QListView(&fenetre);
+    auto fenetre = std::make_unique<QDialog>();
+    auto* liste = new QListView(fenetre.get());
     liste->setUniformItemSizes(true);
     liste->setModel(new ModeleNu(lignes, liste));
-    (new QVBoxLayout(&fenetre))->addWidget(liste);
-    fenetre.resize(taille);
-    montrerEtPeindre(&fenetre);
+    (new QVBoxLayout(fenetre.get()))->addWidget(liste);
+    fenetre->resize(taille);
+    montrerEtPeindre(fenetre.get());
+    return fenetre;
 }
 
 struct Contexte
@@ -148,8 +151,12 @@ struct Contexte
         verifier(TextFile::remplacer(cheminAdif, AdifStandard::fichier(exportes, o), QString()), "the ADIF file");
         log = std::make_unique<LogStore>(*session);
     }
+    // The window a timed run left open (the preview or its floor): the operator closes it later,
+    // so its closing is not timed; it is closed before the next run.
+    std::unique_ptr<QWidget> ouverte;
     void remettre()
     {
+        ouverte.reset();
         verifier(TextFile::remplacer(session->cheminLog(), logAvant, QString()), "restore");
         verifier(log->Charger_Log() == LogStore::Chargement::Ok, "Charger_Log");
         messages.bilans = 0;
@@ -157,6 +164,7 @@ struct Contexte
     // The log changed since the last preview: the other of the two logs loaded.
     void changer()
     {
+        ouverte.reset();
         autre = !autre;
         verifier(TextFile::remplacer(session->cheminLog(), autre ? logAutre : logAvant, QString()), "change");
         verifier(log->Charger_Log() == LogStore::Chargement::Ok, "Charger_Log");
@@ -196,19 +204,21 @@ std::vector<Mesure> mesures(const QString& racine)
         const auto montrerApercu = [c, bilan] {
             LectureAdif lecture;
             verifier(lireFichierAdif(*c->session, c->cheminAdif, &lecture), "lireFichierAdif");
-            Confirmations_ADIF fenetre(*c->log, QStringLiteral("confirmations.adi"), std::move(lecture));
-            montrerEtPeindre(&fenetre);
-            auto* etiquette = fenetre.findChild<QLabel*>(QStringLiteral("Label_Bilan"));
+            auto fenetre = std::make_unique<Confirmations_ADIF>(*c->log, QStringLiteral("confirmations.adi"),
+                                                                std::move(lecture));
+            montrerEtPeindre(fenetre.get());
+            auto* etiquette = fenetre->findChild<QLabel*>(QStringLiteral("Label_Bilan"));
             verifier(etiquette && etiquette->text().startsWith(bilan), "the preview");
+            c->ouverte = std::move(fenetre);
         };
         const auto lireFichier = [c] {
             QByteArray octets;
             int erreur = 0;
             verifier(TextFile::lireOctets(c->cheminAdif, &octets, &erreur) && !octets.isEmpty(), "read the ADIF file");
         };
-        const auto plancher = [lireFichier, records, tailleApercu] {
+        const auto plancher = [c, lireFichier, records, tailleApercu] {
             lireFichier();
-            fenetreNue(records, tailleApercu);
+            c->ouverte = fenetreNue(records, tailleApercu);
         };
         const QString nomPlancher
             = QStringLiteral(" (floor: the file's bytes read, then a plain QDialog with a QListView "

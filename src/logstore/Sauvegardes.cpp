@@ -443,16 +443,20 @@ quint64 Sauvegardes::empreinte(const QByteArray& octets)
         h = (h << 31) | (h >> 33);
         return h * k;
     };
-    quint64 voies[4] = { k, k ^ 0x1111, k ^ 0x2222, k ^ 0x3333 };
+    // The lanes are four variables, not an array, so that they stay in registers: the four
+    // chains then run side by side (a log of 1 MB in a few hundred thousand cycles, not a million).
+    quint64 a = k, b = k ^ 0x1111, c = k ^ 0x2222, d = k ^ 0x3333;
     const uchar* p = reinterpret_cast<const uchar*>(octets.constData());
     const qsizetype n = octets.size();
     qsizetype i = 0;
     for (; i + 32 <= n; i += 32) {
-        for (int v = 0; v < 4; ++v)
-            voies[v] = melanger(voies[v], qFromLittleEndian<quint64>(p + i + 8 * v));
+        a = melanger(a, qFromLittleEndian<quint64>(p + i));
+        b = melanger(b, qFromLittleEndian<quint64>(p + i + 8));
+        c = melanger(c, qFromLittleEndian<quint64>(p + i + 16));
+        d = melanger(d, qFromLittleEndian<quint64>(p + i + 24));
     }
     quint64 h = static_cast<quint64>(n);
-    for (quint64 v : voies)
+    for (quint64 v : { a, b, c, d })
         h = melanger(h, v);
     for (; i < n; ++i)
         h = melanger(h, p[i]);

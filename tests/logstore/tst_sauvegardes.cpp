@@ -802,6 +802,21 @@ void TestSauvegardes::recordLinesWithTheCheckOfTheLog()
         QVERIFY2(Sauvegardes::empreinte(autre) != Sauvegardes::empreinte(log), qPrintable(QString::number(i)));
     }
     QCOMPARE(Sauvegardes::empreinte(log), Sauvegardes::empreinte(QByteArray(log)));
+
+    // The checks the records of changes already hold stay those of their logs: the same bytes
+    // give the same check from one version of the program to the next (lengths around the
+    // 32-byte steps, and a log of a few lines).
+    QByteArray motif;
+    for (int i = 0; i < 1000; ++i)
+        motif.append(char(i * 7 + 3));
+    const QList<quint64> attendues
+        = { 0xC0F05C14BFF9B38Cull, 0x5882E763914E1BECull, 0x8A94C2DBCED7114Full, 0xE330DF55C6EB66D3ull,
+            0xDC010063BC785AAFull, 0xCF6445E25B03804Eull, 0x533690AFC2CAD3ECull };
+    QList<quint64> obtenues;
+    for (qsizetype taille : { 0, 7, 31, 32, 33, 1000 })
+        obtenues << Sauvegardes::empreinte(motif.left(taille));
+    obtenues << Sauvegardes::empreinte(log);
+    QCOMPARE(obtenues, attendues);
 }
 
 namespace {

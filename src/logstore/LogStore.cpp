@@ -316,42 +316,36 @@ bool LogStore::Supprimer_QSO(const QString& d)
                     descriptionQso(QStringLiteral("la suppression"), d));
 }
 
+void LogStore::reprendre(const LogStore& autre)
+{
+    m_connues = autre.m_connues;
+    m_connuesDe = autre.m_connuesDe;
+    m_ligneEcrite = -1;
+    m_octetsConnus = autre.m_octetsConnus;
+    m_taille = autre.m_taille;
+    m_empreinte = autre.m_empreinte;
+    m_crlf = autre.m_crlf;
+    m_octetsCharges = autre.m_octetsCharges;
+    m_chargesGardes = autre.m_chargesGardes;
+    m_chargesEnCrLf = autre.m_chargesEnCrLf;
+    m_empreinteCharges = autre.m_empreinteCharges;
+}
+
 void LogStore::adopter(const LogStore& ouvrier)
 {
-    m_connues = ouvrier.m_connues;
-    m_connuesDe = ouvrier.m_connuesDe;
-    m_ligneEcrite = -1;
     m_modele.setLignes(ouvrier.lignes());
     // The bytes the other store wrote (or loaded) are those its lines came from.
-    if (ouvrier.m_octetsConnus) {
-        connaitre(ouvrier.m_taille, ouvrier.m_empreinte, ouvrier.m_crlf);
-    } else {
-        oublierOctets();
-        m_octetsCharges = ouvrier.m_octetsCharges;
-        m_chargesGardes = ouvrier.m_chargesGardes;
-        m_chargesEnCrLf = ouvrier.m_chargesEnCrLf;
-    }
+    reprendre(ouvrier);
     emit selectionnerLigne(m_modele.nombre() - 1);
 }
 
 void LogStore::connaitreComme(const LogStore& fenetre)
 {
-    m_connues = fenetre.m_connues;
-    m_connuesDe = fenetre.m_connuesDe;
-    m_ligneEcrite = -1;
     // A rewrite still reads the file and takes these lines only when its bytes are those (the
     // loaded bytes themselves, or the size and check of those last written).
-    oublierOctets();
-    if (!fenetre.m_octetsConnus && !fenetre.m_chargesGardes)
-        return;
-    m_modele.setLignes(fenetre.lignes());
-    m_octetsConnus = fenetre.m_octetsConnus;
-    m_taille = fenetre.m_taille;
-    m_empreinte = fenetre.m_empreinte;
-    m_crlf = fenetre.m_crlf;
-    m_octetsCharges = fenetre.m_octetsCharges;
-    m_chargesGardes = fenetre.m_chargesGardes;
-    m_chargesEnCrLf = fenetre.m_chargesEnCrLf;
+    if (fenetre.m_octetsConnus || fenetre.m_chargesGardes)
+        m_modele.setLignes(fenetre.lignes());
+    reprendre(fenetre);
 }
 
 } // namespace vyr

@@ -145,6 +145,9 @@ private:
     mutable std::optional<quint64> m_empreinteCharges; // their check, once asked for
     void connaitre(qint64 taille, quint64 empreinte, bool crlf);
     void oublierOctets();
+    // Takes from another store of the same log the backups it knows and what it knows of the bytes
+    // its list was made from (its list itself is taken by the caller).
+    void reprendre(const LogStore& autre);
     QList<Sauvegarde> m_connues;
     QString m_connuesDe;
 

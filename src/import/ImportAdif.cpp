@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vyr {
@@ -293,18 +294,32 @@ Conversion convertir(const RecordAdif& r, const Champs& f, const ListeOuvrages* 
     return c;
 }
 
-// Keys of the log's QSOs and abbeys, made in place (a key made again and again reuses its memory).
+// Keys of the log's QSOs and abbeys, made in place (a key made again and again reuses its memory):
+// the values one after the other, a tab between two.
+void cleDans(QString* cle, std::initializer_list<QStringView> valeurs)
+{
+    qsizetype taille = qsizetype(valeurs.size()) - 1;
+    for (QStringView v : valeurs)
+        taille += v.size();
+    cle->resize(taille);
+    QChar* d = cle->data();
+    bool premiere = true;
+    for (QStringView v : valeurs) {
+        if (!premiere)
+            *d++ = QLatin1Char('\t');
+        premiere = false;
+        d = std::copy_n(v.data(), v.size(), d);
+    }
+}
+
 void cleQsoDans(QString* cle, QStringView ind, QStringView ref, QStringView bande, QStringView date, QStringView heure)
 {
-    cle->resize(0);
-    cle->append(ind).append(QLatin1Char('\t')).append(ref).append(QLatin1Char('\t')).append(bande);
-    cle->append(QLatin1Char('\t')).append(date).append(QLatin1Char('\t')).append(heure);
+    cleDans(cle, { ind, ref, bande, date, heure });
 }
 
 void cleAbbayeDans(QString* cle, QStringView ref, QStringView bande)
 {
-    cle->resize(0);
-    cle->append(ref).append(QLatin1Char('\t')).append(bande);
+    cleDans(cle, { ref, bande });
 }
 
 QString cleQso(const QString& ind, const QString& ref, const QString& bande, const QString& date, const QString& heure)
@@ -321,6 +336,314 @@ QString cleAbbaye(const QString& ref, const QString& bande)
     cle.reserve(ref.size() + bande.size() + 1);
     cleAbbayeDans(&cle, ref, bande);
     return cle;
+}
+
+// The check of a record as loggers most often write it (plain capitals and digits, names in
+// Latin letters, every value within its column) is made on the values in place, its log line at
+// once: no text is made per value. Anything else (a character outside Latin-1, a control
+// character, a value too long, a frequency without band, a reference to look for in a text...)
+// goes through convertir, which says why; both give the same line and the same outcome.
+namespace enplace {
+
+bool chiffre(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+int nombre(QStringView s)
+{
+    int n = 0;
+    for (QChar c : s)
+        n = n * 10 + (c.unicode() - u'0');
+    return n;
+}
+
+bool chiffres(QStringView s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return chiffre(c.unicode()); });
+}
+
+// Blank to tilde: what texteDuJournal gives back as it is.
+bool imprimable(QStringView s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7E; });
+}
+
+char16_t majuscule(char16_t c)
+{
+    return c >= u'a' && c <= u'z' ? char16_t(c - 0x20) : c;
+}
+
+// Fewer than four digits hold no reference (two for the department, three for the abbey, "2A"
+// and "2B" aside).
+bool sansReference(QStringView s)
+{
+    int n = 0;
+    for (QChar c : s) {
+        if (chiffre(c.unicode()) && ++n >= 4)
+            return false;
+    }
+    return true;
+}
+
+// A text that is a reference as the log stores it but for its case ("93001a", "2B011A"), in
+// capitals in ref: what ReferenceDid finds in such a text.
+bool referenceSimple(QStringView s, char16_t* ref)
+{
+    if (s.size() != 6)
+        return false;
+    const char16_t a = s[0].unicode(), b = s[1].unicode();
+    const bool corse = a == u'2' && (b == u'A' || b == u'B' || b == u'a' || b == u'b');
+    if (!corse && (!chiffre(a) || !chiffre(b) || (a == u'0' && b == u'0') || (a == u'9' && b > u'5')))
+        return false;
+    if (!chiffre(s[2].unicode()) || !chiffre(s[3].unicode()) || !chiffre(s[4].unicode()))
+        return false;
+    const char16_t l = majuscule(s[5].unicode());
+    if (l < u'A' || l > u'Z')
+        return false;
+    for (int i = 0; i < 5; ++i)
+        ref[i] = majuscule(s[i].unicode());
+    ref[5] = l;
+    return true;
+}
+
+bool bissextile(int an)
+{
+    return an % 4 == 0 && (an % 100 != 0 || an % 400 == 0);
+}
+
+int joursDuMois(int an, int mois)
+{
+    static const int jours[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    return mois == 2 && bissextile(an) ? 29 : jours[mois - 1];
+}
+
+// A character as texteDuJournal leaves it, for a text of Latin-1 characters.
+char16_t duJournal(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) ? u' ' : c;
+}
+
+bool blancDuJournal(char16_t c)
+{
+    return c == u' ' || c == 0xA0;
+}
+
+// texteDuJournal(texte).trimmed().left(largeur) into out, for a text of Latin-1 characters; -1
+// for any other.
+qsizetype nomEnPlace(QStringView texte, char16_t* out, qsizetype largeur)
+{
+    qsizetype debut = 0, fin = texte.size();
+    for (QChar c : texte) {
+        if (c.unicode() > 0xFF)
+            return -1;
+    }
+    while (debut < fin && blancDuJournal(duJournal(texte[debut].unicode())))
+        ++debut;
+    while (fin > debut && blancDuJournal(duJournal(texte[fin - 1].unicode())))
+        --fin;
+    const qsizetype n = qMin(largeur, fin - debut);
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = duJournal(texte[debut + i].unicode());
+    return n;
+}
+
+// The first word of a NAME in capitals, cut to the column, for a name of printable ASCII and
+// Latin-1 letters (whose capitals are plain); -1 for any other.
+qsizetype prenomEnPlace(QStringView nom, char16_t* out)
+{
+    for (QChar c : nom) {
+        const char16_t u = c.unicode();
+        const bool latin = (u >= 0xC0 && u <= 0xDE && u != 0xD7) || (u >= 0xE0 && u <= 0xFE && u != 0xF7);
+        if ((u < 0x20 || u > 0x7E) && !latin)
+            return -1;
+    }
+    qsizetype i = 0;
+    while (i < nom.size() && nom[i] == QLatin1Char(' '))
+        ++i;
+    qsizetype n = 0;
+    for (; i < nom.size() && nom[i] != QLatin1Char(' ') && n < Ligne_QSO::Prenom.largeur; ++i) {
+        const char16_t u = nom[i].unicode();
+        out[n++] = u >= 0xE0 ? char16_t(u - 0x20) : majuscule(u);
+    }
+    return n;
+}
+
+// The department of a STATE as ReferenceDid::departementSaisi gives it, into out: its length,
+// 0 when it is none.
+qsizetype departementEnPlace(QStringView etat, char16_t* out)
+{
+    const QStringView s = etat.trimmed();
+    if (s.size() == 2) {
+        const char16_t a = s[0].unicode(), b = s[1].unicode();
+        const bool corse = a == u'2' && (b == u'A' || b == u'B' || b == u'a' || b == u'b');
+        const bool chiffresOk = chiffre(a) && chiffre(b) && !(a == u'0' && b == u'0') && !(a == u'9' && b > u'5');
+        if (!corse && !chiffresOk)
+            return 0;
+        out[0] = a;
+        out[1] = corse ? char16_t(b | 0x20) : b;
+        return 2;
+    }
+    if (s.size() == 3 && chiffres(s) && s[0] == QLatin1Char('9') && s[1] == QLatin1Char('7') && s[2] >= QLatin1Char('1')
+        && s[2] <= QLatin1Char('6')) {
+        std::copy_n(s.utf16(), 3, out);
+        return 3;
+    }
+    return 0;
+}
+
+// The log band of each BAND value and the log mode of each MODE and SUBMODE met, worked out once:
+// a file holds a few of each.
+class Memo
+{
+public:
+    // Null when too many values were met (the full check takes the record).
+    const QString* bande(const QString& adif)
+    {
+        for (const auto& b : m_bandes) {
+            if (b.first == adif)
+                return &b.second;
+        }
+        if (m_bandes.size() >= kMax)
+            return nullptr;
+        m_bandes.append({ adif, bandeDeAdif(adif) });
+        return &m_bandes.last().second;
+    }
+    const QString* mode(const QString& mode, const QString& sousMode)
+    {
+        for (const Mode& m : m_modes) {
+            if (m.mode == mode && m.sousMode == sousMode)
+                return &m.log;
+        }
+        if (m_modes.size() >= kMax)
+            return nullptr;
+        m_modes.append({ mode, sousMode, texteDuJournal(modeDeAdif(mode, sousMode)) });
+        return &m_modes.last().log;
+    }
+
+private:
+    static constexpr qsizetype kMax = 64;
+    struct Mode
+    {
+        QString mode, sousMode, log;
+    };
+    // A QList of them: a value keeps its text where it is when the list grows.
+    QList<std::pair<QString, QString>> m_bandes;
+    QList<Mode> m_modes;
+};
+
+// One record's values, in place.
+struct Valeurs
+{
+    enum Issue { Importe, SansReference, Autre };
+    char16_t ind[12], dpt[3], prenom[15], ref[6], date[8], heure[5], rem[30];
+    QString nomListe; // the abbey name the reference list gives
+    Ligne_QSO::Vues v;
+};
+
+} // namespace enplace
+
+// The values of a record as convertir gives them, when the record is of the usual kind (see
+// above): Importe with every value in e, SansReference, or Autre for convertir to check it.
+enplace::Valeurs::Issue convertirEnPlace(const Champs& f, enplace::Memo& memo, const ListeOuvrages* liste,
+                                         bool nomDansComment, enplace::Valeurs* e)
+{
+    using namespace enplace;
+    Ligne_QSO::Vues& v = e->v;
+    const QStringView call = QStringView(f[CALL]).trimmed();
+    if (call.isEmpty() || call.size() > Ligne_QSO::Ind.largeur || !imprimable(call))
+        return Valeurs::Autre;
+    for (qsizetype i = 0; i < call.size(); ++i)
+        e->ind[i] = majuscule(call[i].unicode());
+    v.ind = QStringView(e->ind, call.size());
+
+    const QStringView d = QStringView(f[QSO_DATE]).trimmed();
+    if (d.size() != 8 || !chiffres(d))
+        return Valeurs::Autre;
+    const int an = nombre(d.left(4)), mois = nombre(d.mid(4, 2)), jour = nombre(d.mid(6, 2));
+    if (an < 1950 || an > 2049 || mois < 1 || mois > 12 || jour < 1 || jour > joursDuMois(an, mois))
+        return Valeurs::Autre;
+    const char16_t jjmmaa[8] = { d[6].unicode(), d[7].unicode(), u'/',           d[4].unicode(),
+                                 d[5].unicode(), u'/',           d[2].unicode(), d[3].unicode() };
+    std::copy_n(jjmmaa, 8, e->date);
+    v.date = QStringView(e->date, 8);
+    const QStringView t = QStringView(f[TIME_ON]).trimmed();
+    if ((t.size() != 4 && t.size() != 6) || !chiffres(t) || nombre(t.left(2)) > 23 || nombre(t.mid(2, 2)) > 59
+        || (t.size() == 6 && nombre(t.mid(4, 2)) > 59))
+        return Valeurs::Autre;
+    const char16_t hhmm[5] = { t[0].unicode(), t[1].unicode(), u':', t[2].unicode(), t[3].unicode() };
+    std::copy_n(hhmm, 5, e->heure);
+    v.heure = QStringView(e->heure, 5);
+
+    // The reference as referenceDe finds it.
+    bool trouvee = false, deSig = false;
+    const QStringView sig = QStringView(f[SIG]).trimmed();
+    if (sig.compare(QLatin1String("DID"), Qt::CaseInsensitive) == 0) {
+        trouvee = referenceSimple(QStringView(f[SIG_INFO]).trimmed(), e->ref);
+        if (!trouvee && !sansReference(f[SIG_INFO]))
+            return Valeurs::Autre;
+    } else {
+        trouvee = deSig = referenceSimple(sig, e->ref);
+        if (!trouvee && !sansReference(sig))
+            return Valeurs::Autre;
+    }
+    if (!trouvee) {
+        for (Cle k : { COMMENT, NOTES, QTH }) {
+            if (!sansReference(f[k]))
+                return Valeurs::Autre;
+        }
+        return Valeurs::SansReference;
+    }
+    v.ref = QStringView(e->ref, 6);
+
+    if (QStringView(f[BAND]).trimmed().isEmpty())
+        return Valeurs::Autre;
+    const QString* bande = memo.bande(f[BAND]);
+    if (!bande || bande->isEmpty() || bande->size() > Ligne_QSO::Bande.largeur)
+        return Valeurs::Autre;
+    v.bande = *bande;
+    const QString* mode = memo.mode(f[MODE], f[SUBMODE]);
+    if (!mode || mode->isEmpty() || mode->size() > Ligne_QSO::Mode.largeur)
+        return Valeurs::Autre;
+    v.mode = *mode;
+    const QStringView defaut = v.mode == QLatin1String("CW") ? QStringView(u"599") : QStringView(u"59");
+    v.rst = QStringView(f[RST_RCVD]).trimmed();
+    v.rste = QStringView(f[RST_SENT]).trimmed();
+    for (const auto& [rst, largeur] :
+         { std::pair(&v.rst, Ligne_QSO::RST.largeur), std::pair(&v.rste, Ligne_QSO::RSTE.largeur) }) {
+        if (rst->size() > largeur || !imprimable(*rst))
+            return Valeurs::Autre;
+        if (rst->isEmpty())
+            *rst = defaut;
+    }
+
+    qsizetype n = departementEnPlace(f[STATE], e->dpt);
+    if (n == 0) {
+        e->dpt[0] = e->ref[0];
+        e->dpt[1] = e->ref[1] >= u'A' ? char16_t(e->ref[1] | 0x20) : e->ref[1];
+        n = 2;
+    }
+    v.dpt = QStringView(e->dpt, n);
+    n = prenomEnPlace(f[NAME], e->prenom);
+    if (n < 0)
+        return Valeurs::Autre;
+    v.prenom = QStringView(e->prenom, n);
+    v.qsl = QStringView(f[QSL_RCVD]).trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
+
+    // The abbey name: what the record gives beside its reference, else the reference list.
+    v.rem = {};
+    if (deSig || nomDansComment) {
+        n = nomEnPlace(f[deSig ? SIG_INFO : COMMENT], e->rem, Ligne_QSO::Rem.largeur);
+        if (n < 0)
+            return Valeurs::Autre;
+        v.rem = QStringView(e->rem, n);
+    } else if (liste) {
+        e->nomListe = MajNoms::nouveauNom(Ligne_QSO::formaterEnPlace(v), *liste);
+        if (QStringView(e->nomListe).trimmed().size() > Ligne_QSO::Rem.largeur)
+            return Valeurs::Autre;
+        v.rem = e->nomListe;
+    }
+    return Valeurs::Importe;
 }
 
 // From 64-bit hashes to the first value given for each (the first QSO from the top): open
@@ -582,7 +905,7 @@ struct Controle::Etat
         qsizetype taille = 0;
     };
     QStringView cleA(Place p) const { return QStringView(clesFichier).mid(p.debut, p.taille); }
-    Place garderCle(const QString& cle)
+    Place garderCle(QStringView cle)
     {
         const Place p { clesFichier.size(), cle.size() };
         clesFichier += cle;
@@ -601,7 +924,7 @@ struct Controle::Etat
     struct AbbayeFichier
     {
         Place cle;
-        QString date;
+        Place date; // in clesFichier too
     };
     QList<AbbayeFichier> abbayesFichier;
     QString tampon; // a key being made, without an allocation per record
@@ -613,6 +936,8 @@ struct Controle::Etat
     QStringList nomsParNumero;
     std::vector<qint8> cles; // by name number, the key of the name among the fields read
     std::vector<qint8> gardes; // by name number: 1 the log has a column for it, 0 not, -1 unknown
+    enplace::Memo memo;
+    enplace::Valeurs enPlace; // the record being checked
     bool nomDansComment = false;
     // A record of a QSO the log has may confirm it: the index is made for the first of those.
     std::unique_ptr<Confirmations::Index> index;
@@ -663,23 +988,33 @@ struct Controle::Etat
         }
         return nullptr;
     }
-    // The date of the first QSO of the abbey on the band, null when there is none.
-    QString abbaye(const QString& cle, QString* tampon) const
+    // Where the first QSO of the abbey on the band stands: a line of the log (>= 0) or an abbey
+    // of the file (-1 - its place in abbayesFichier); nothing when there is none.
+    std::optional<int> premiereAbbaye(const QString& cle, QString* tampon) const
     {
         const int* it = abbayes.trouver(hacher(cle));
         if (!it)
-            return {};
+            return std::nullopt;
         if (*it >= 0 ? cleAbbayeLog(lignesLog().at(*it), tampon) == cle : cleA(abbayesFichier.at(-1 - *it).cle) == cle)
-            return *it >= 0 ? lireChamp(lignesLog().at(*it), Ligne_QSO::Date) : abbayesFichier.at(-1 - *it).date;
-        for (const QString& l : lignesLog()) {
-            if (cleAbbayeLog(l, tampon) == cle)
-                return lireChamp(l, Ligne_QSO::Date);
+            return *it;
+        for (int i = 0; i < int(lignesLog().size()); ++i) {
+            if (cleAbbayeLog(lignesLog().at(i), tampon) == cle)
+                return i;
         }
-        for (const AbbayeFichier& a : abbayesFichier) {
-            if (cleA(a.cle) == cle)
-                return a.date;
+        for (int i = 0; i < int(abbayesFichier.size()); ++i) {
+            if (cleA(abbayesFichier.at(i).cle) == cle)
+                return -1 - i;
         }
-        return {};
+        return std::nullopt;
+    }
+    // The date of the first QSO of the abbey on the band, null when there is none.
+    QString abbaye(const QString& cle, QString* tampon) const
+    {
+        const std::optional<int> o = premiereAbbaye(cle, tampon);
+        if (!o)
+            return {};
+        return *o >= 0 ? lireChamp(lignesLog().at(*o), Ligne_QSO::Date)
+                       : cleA(abbayesFichier.at(-1 - *o).date).toString();
     }
     bool garde(const ChampAdif& champ)
     {
@@ -739,10 +1074,22 @@ void Controle::ajouter(const RecordAdif& r)
 {
     Apercu& a = m->apercu;
     const Champs f(r, &m->cles);
-    const Conversion c = convertir(r, f, m->laListe(), m->nomDansComment);
-    Issue issue = c.issue;
+    // The usual record is checked in place; any other by convertir, which says why.
+    enplace::Valeurs& e = m->enPlace;
+    const enplace::Valeurs::Issue rapide = r.erreur.isEmpty()
+        ? convertirEnPlace(f, m->memo, m->laListe(), m->nomDansComment, &e)
+        : enplace::Valeurs::Autre;
+    std::optional<Conversion> c;
+    Issue issue = rapide == enplace::Valeurs::Importe ? Issue::Importe : Issue::SansReference;
+    if (rapide == enplace::Valeurs::Autre) {
+        c = convertir(r, f, m->laListe(), m->nomDansComment);
+        issue = c->issue;
+    }
     if (issue == Issue::Importe) {
-        const Ligne_QSO::Valeurs& v = c.v;
+        const Ligne_QSO::Vues v = c
+            ? Ligne_QSO::Vues { c->v.ind,  c->v.dpt,   c->v.prenom, c->v.ref,  c->v.date, c->v.heure,
+                                c->v.mode, c->v.bande, c->v.rst,    c->v.rste, c->v.rem,  c->v.qsl }
+            : e.v;
         cleQsoDans(&m->cleQso, v.ind, v.ref, v.bande, v.date, v.heure);
         cleAbbayeDans(&m->cleAbbaye, v.ref, v.bande);
         const QString& cle = m->cleQso;
@@ -751,16 +1098,17 @@ void Controle::ajouter(const RecordAdif& r)
             issue = Issue::Doublon;
         } else if (m->qsoDuFichier(cle)) {
             issue = Issue::DoublonFichier;
-        } else if (!m->abbaye(abbaye, &m->tampon).isNull()) {
+        } else if (m->premiereAbbaye(abbaye, &m->tampon)) {
             issue = Issue::DejaContacte;
         } else {
-            a.m_lignes.append(Ligne_QSO::formater(v));
+            a.m_lignes.append(c ? Ligne_QSO::formater(c->v) : Ligne_QSO::formaterEnPlace(v));
             if (!v.prenom.isEmpty())
                 a.m_prenoms.append(Prenoms::enregistrement(v.ind, v.dpt, v.prenom));
             m->qsosFichier.garderPremier(hacher(cle), int(m->fichier.size()));
             m->fichier.append({ m->garderCle(cle), { a.m_resultats.size(), r.ligne } });
             m->abbayes.garderPremier(hacher(abbaye), -1 - int(m->abbayesFichier.size()));
-            m->abbayesFichier.append({ m->garderCle(abbaye), v.date });
+            const Etat::Place placeAbbaye = m->garderCle(abbaye);
+            m->abbayesFichier.append({ placeAbbaye, m->garderCle(v.date) });
             // Each name once per record (the reader sees to it).
             for (const ChampAdif& champ : r.champs) {
                 if (champ.valeur.isEmpty() || m->garde(champ))

@@ -32,30 +32,38 @@ inline void poser(QString& out, const QString& v, int largeur)
 
 namespace Ligne_QSO {
 
-QString formater(const Valeurs& v)
+QString formaterEnPlace(const Vues& v)
 {
-    const QString rem = v.rem.trimmed();
+    const QStringView rem = v.rem.trimmed();
     const struct
     {
-        const QString& valeur;
+        QStringView valeur;
         const Champ& champ;
     } champs[] = { { v.ind, Ind },   { v.dpt, Dpt },     { v.prenom, Prenom }, { v.ref, Ref },
                    { v.date, Date }, { v.heure, Heure }, { v.mode, Mode },     { v.bande, Bande },
                    { v.rst, RST },   { v.rste, RSTE },   { rem, Rem } };
-    bool tiennent = true;
-    for (const auto& c : champs)
-        tiennent = tiennent && c.valeur.size() <= c.champ.largeur;
-    if (tiennent) {
-        // Every value within its columns (the usual case): each is copied over a line of blanks
-        // at its place, in one block (an import formats hundreds of thousands of lines).
-        QString out(Longueur, QLatin1Char(' '));
-        QChar* d = out.data();
-        for (const auto& c : champs)
-            std::copy_n(c.valeur.constData(), c.valeur.size(), d + c.champ.debut - 1);
-        if (v.qsl)
-            d[QSL.debut - 1] = QLatin1Char('*');
-        return out;
+    for (const auto& c : champs) {
+        if (c.valeur.size() > c.champ.largeur)
+            return {};
     }
+    // Every value within its columns (the usual case): each is copied over a line of blanks at
+    // its place, in one block (an import formats hundreds of thousands of lines).
+    QString out(Longueur, QLatin1Char(' '));
+    QChar* d = out.data();
+    for (const auto& c : champs)
+        std::copy_n(c.valeur.data(), c.valeur.size(), d + c.champ.debut - 1);
+    if (v.qsl)
+        d[QSL.debut - 1] = QLatin1Char('*');
+    return out;
+}
+
+QString formater(const Valeurs& v)
+{
+    const QString enPlace = formaterEnPlace(
+        { v.ind, v.dpt, v.prenom, v.ref, v.date, v.heure, v.mode, v.bande, v.rst, v.rste, v.rem, v.qsl });
+    if (!enPlace.isNull())
+        return enPlace;
+    const QString rem = v.rem.trimmed();
     // A value too long pushes the columns after it, as the earlier program wrote such a line.
     QString out;
     out.reserve(Longueur);

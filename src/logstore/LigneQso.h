@@ -44,6 +44,16 @@ struct Valeurs
 // The 107-character line. The abbey name is trimmed first; every value is filled with blanks
 // to its width. Nothing is cut: the caller checks with premierChampTropLong first.
 QString formater(const Valeurs& v);
+
+// The same values seen in place (an import makes a line per record without a text per value).
+struct Vues
+{
+    QStringView ind, dpt, prenom, ref, date, heure, mode, bande, rst, rste, rem;
+    bool qsl = false;
+};
+// The line of values that each fit their column (the abbey name trimmed), else a null text:
+// formater then writes the line.
+QString formaterEnPlace(const Vues& v);
 // The fields of a line, untrimmed except the abbey name (which formater trims anyway).
 Valeurs lire(const QString& ligne);
 

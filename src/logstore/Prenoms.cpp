@@ -37,6 +37,11 @@ CleVue cleVue(const QString& ligne)
 
 QString enregistrement(const QString& indicatif, const QString& dpt, const QString& prenom)
 {
+    return enregistrement(QStringView(indicatif), QStringView(dpt), QStringView(prenom));
+}
+
+QString enregistrement(QStringView indicatif, QStringView dpt, QStringView prenom)
+{
     // Made in one block: an import makes one per QSO.
     QString r;
     r.reserve(qMax<qsizetype>(12, indicatif.size()) + 1 + qMax<qsizetype>(3, dpt.size()) + prenom.size());

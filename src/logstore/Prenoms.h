@@ -14,6 +14,8 @@ inline const QString kNomFichier = QStringLiteral("Liste_Prenom.txt");
 inline const QString kTemporaire = QStringLiteral("Temporaire_Prenom.txt");
 
 QString enregistrement(const QString& indicatif, const QString& dpt, const QString& prenom);
+// The same from values seen in place (an import makes one per QSO).
+QString enregistrement(QStringView indicatif, QStringView dpt, QStringView prenom);
 
 struct Resultat
 {

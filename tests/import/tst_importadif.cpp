@@ -189,6 +189,55 @@ void TestImportAdif::ligneDuRecord_data()
     QTest::newRow("SIG of another award") << QByteArray("<CALL:5>F5ABC<QSO_DATE:8>20240305<TIME_ON:4>0907<SIG:4>POTA"
                                                         "<SIG_INFO:7>FF-1234<BAND:3>20m<MODE:2>CW<eor>")
                                           << QString::fromUtf8("pas de référence DID");
+    // The usual record is checked in place, any other value by the full check: both give the
+    // same line (see ligneDuRecord). Records of a Windows-1252 file:
+    const QByteArray f5 = "<QSO_DATE:8>20240229<TIME_ON:4>2359<BAND:3>20m<MODE:3>SSB";
+    QTest::newRow("in place: small letters, Latin-1 name, leap day, STATE 976, abbey name from SIG_INFO")
+        << "<CALL:5>f5abc" + f5
+            + "<SIG:6>2b011a<STATE:3>976<NAME:13>  andr\xE9 marie<SIG_INFO:35>\t\xA0"
+              "Couvent de\x01"
+              "Corbara, tout au nord "
+              "<QSL_RCVD:2>y <eor>"
+        << qso("F5ABC", "976", QString::fromLatin1("ANDR\xC9"), "2B011A", "29/02/24", "23:59", "SSB", "14 Mhz", bleu,
+               bleu, "Couvent de Corbara, tout au no", true);
+    QTest::newRow("in place: SIG DID in small letters, STATE 2A, CW reports")
+        << QByteArray("<CALL:4>F4CW<QSO_DATE:8>20000229<TIME_ON:6>000000<BAND:4> 40M<MODE:2>cw<SIG:3>did<SIG_INFO:8> "
+                      "93001a <STATE:2>2A<RST_SENT:3>579<COMMENT:5>tnx 1<eor>")
+        << qso("F4CW", "2a", "", "93001A", "29/02/00", "00:00", "CW", "7.0 Mhz", "599", "579", "", false);
+    QTest::newRow("full check: a call sign beyond Latin-1")
+        << "<CALL:6>F5\x80"
+           "ABC"
+            + f5 + "<SIG:6>93001A<eor>"
+        << qso(QString::fromUtf8("F5€ABC"), "93", "", "93001A", "29/02/24", "23:59", "SSB", "14 Mhz", bleu, bleu, "",
+               false);
+    QTest::newRow("full check: a tab in the name, a control character in the abbey name")
+        << "<CALL:5>F5ABC" + f5
+            + "<SIG:6>93001A<NAME:9>jean\tpaul<SIG_INFO:9>Abbaye\x01"
+              "de<eor>"
+        << qso("F5ABC", "93", "JEAN", "93001A", "29/02/24", "23:59", "SSB", "14 Mhz", bleu, bleu, "Abbaye de", false);
+    QTest::newRow("full check: a name with \xDF")
+        << "<CALL:5>F5ABC" + f5
+            + "<SIG:6>93001A<NAME:6>stra\xDF"
+              "e<eor>"
+        << qso("F5ABC", "93", "STRASSE", "93001A", "29/02/24", "23:59", "SSB", "14 Mhz", bleu, bleu, "", false);
+    QTest::newRow("full check: the reference in a comment, STATE 977 is no department")
+        << "<CALL:5>F5ABC" + f5 + "<STATE:3>977<COMMENT:15>merci 93-001 a!<eor>"
+        << qso("F5ABC", "93", "", "93001A", "29/02/24", "23:59", "SSB", "14 Mhz", bleu, bleu, "", false);
+    QTest::newRow("full check: SIG 96001A is no reference")
+        << "<CALL:5>F5ABC" + f5 + "<SIG:6>96001A<eor>" << QString::fromUtf8("pas de référence DID");
+    QTest::newRow("in place: no reference, three digits in the texts") << "<CALL:5>F5ABC" + f5
+            + "<SIG:4>POTA<COMMENT:7>tnx 599<NOTES:1>1<eor>" << QString::fromUtf8("pas de référence DID");
+    QTest::newRow("full check: a call sign of 13 characters") << "<CALL:13>F/DL1ABCD/QRP" + f5
+            + "<SIG:6>93001A<eor>" << QString::fromUtf8("indicatif « F/DL1ABCD/QRP » de plus de 12 caractères");
+    QTest::newRow("full check: 29 February of a common year")
+        << QByteArray("<CALL:5>F5ABC<QSO_DATE:8>20230229<TIME_ON:4>0000<SIG:6>93001A<BAND:3>20m<MODE:2>CW<eor>")
+        << QString::fromUtf8("date « 20230229 » illisible (QSO_DATE)");
+    QTest::newRow("full check: seconds past 59")
+        << QByteArray("<CALL:5>F5ABC<QSO_DATE:8>20240228<TIME_ON:6>120060<SIG:6>93001A<BAND:3>20m<MODE:2>CW<eor>")
+        << QString::fromUtf8("heure « 120060 » illisible (TIME_ON)");
+    QTest::newRow("full check: a band outside the list")
+        << QByteArray("<CALL:5>F5ABC<QSO_DATE:8>20240229<TIME_ON:4>2359<BAND:3>60m<MODE:3>SSB<SIG:6>93001A<eor>")
+        << QString::fromUtf8("bande 60m hors de la liste des bandes");
 }
 
 void TestImportAdif::ligneDuRecord()
@@ -199,6 +248,10 @@ void TestImportAdif::ligneDuRecord()
     QCOMPARE(a.nombre(), 1);
     const ImportAdif::Entree e = a.entree(0);
     QCOMPARE(e.issue == ImportAdif::Issue::Importe ? e.ligneQso : e.raison, attendu);
+    // The line the import writes, made when the record was checked, is the one shown.
+    const bool importe = e.issue == ImportAdif::Issue::Importe;
+    QCOMPARE(a.lignesImportees(), importe ? QStringList { attendu } : QStringList());
+    QCOMPARE(a.prenoms(), importe && !e.prenom.isEmpty() ? QStringList { e.prenom } : QStringList());
 }
 
 // A general logger's export into a log that already holds some of its QSOs: the preview, the log

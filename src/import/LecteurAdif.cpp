@@ -357,6 +357,17 @@ private:
     {
         return m_utf8 ? QString::fromUtf8(d + debut, fin - debut) : Cp1252::decode(d + debut, fin - debut);
     }
+    // The same written over a text of an earlier record: its block serves again when it is large
+    // enough and nobody else holds it.
+    void texteDans(QString* s, qsizetype debut, qsizetype fin) const
+    {
+        if (fin == debut || (m_utf8 && !ascii(debut, fin))) {
+            *s = texte(debut, fin);
+            return;
+        }
+        s->resize(fin - debut);
+        Cp1252::decodeInto(d + debut, fin - debut, s->data());
+    }
 
     QIODevice* m_source;
     SuiviLecture m_suivi;
@@ -507,6 +518,10 @@ FinLecture Lecteur::lire(const std::function<void(RecordAdif&&)>& recevoir, Lect
     bool enTete = !m_commenceParTag && pos < n && m_eoh;
 
     RecordAdif courant;
+    // The fields of the record being read. Past them, when the receiver left the last record
+    // where it was (it only read it), stand its fields: their texts are written over, so that a
+    // record costs no block per value.
+    qsizetype remplis = 0;
     int numeroRecord = 1; // counted from 1, for the names already seen in it
     QSet<QString> autresNoms; // the names of the record that have no number
     bool ouvert = false; // a record has begun
@@ -514,11 +529,20 @@ FinLecture Lecteur::lire(const std::function<void(RecordAdif&&)>& recevoir, Lect
     bool assez = false; // the one record read again is read
     auto fermer = [&] {
         assez = m_relecture;
+        if (remplis < courant.champs.size())
+            courant.champs.resize(remplis);
         const qsizetype champs = courant.champs.size();
         recevoir(std::move(courant));
-        courant = RecordAdif();
-        // The next record has about as many fields: one block for them.
-        courant.champs.reserve(champs);
+        if (courant.champs.isEmpty()) {
+            // Taken: the next record has about as many fields, one block for them.
+            courant = RecordAdif();
+            courant.champs.reserve(champs);
+        } else {
+            courant.ligne = 0;
+            courant.debut = 0;
+            courant.erreur.clear();
+        }
+        remplis = 0;
         ouvert = false;
         sauter = false;
         ++numeroRecord;
@@ -622,9 +646,8 @@ FinLecture Lecteur::lire(const std::function<void(RecordAdif&&)>& recevoir, Lect
             }
             continue;
         }
-        ChampAdif champ { nom, texte(t.fin, fin), k };
         if (enTete) {
-            r->entete.append(std::move(champ));
+            r->entete.append({ nom, texte(t.fin, fin), k });
         } else if (k >= 0 ? m_vu[size_t(k)] == numeroRecord : autresNoms.contains(nom)) {
             // Most often two records run together after a broken <eor> or tag: neither can be trusted.
             courant.erreur = QStringLiteral("champ %1 présent deux fois (enregistrement mal séparé ?)").arg(nom);
@@ -634,7 +657,16 @@ FinLecture Lecteur::lire(const std::function<void(RecordAdif&&)>& recevoir, Lect
                 m_vu[size_t(k)] = numeroRecord;
             else
                 autresNoms.insert(nom);
-            courant.champs.append(std::move(champ));
+            if (remplis < courant.champs.size()) {
+                ChampAdif& champ = courant.champs[remplis];
+                if (champ.nom.constData() != nom.constData())
+                    champ.nom = nom;
+                texteDans(&champ.valeur, t.fin, fin);
+                champ.numero = k;
+            } else {
+                courant.champs.append({ nom, texte(t.fin, fin), k });
+            }
+            ++remplis;
         }
         pos = fin;
     }

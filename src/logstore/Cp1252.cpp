@@ -28,14 +28,18 @@ int byteFor(char16_t u)
 
 } // namespace
 
-QString decode(const char* data, qsizetype size)
+void decodeInto(const char* data, qsizetype size, QChar* dst)
 {
-    QString out(size, Qt::Uninitialized);
-    QChar* dst = out.data();
     for (qsizetype i = 0; i < size; ++i) {
         const auto b = static_cast<unsigned char>(data[i]);
         dst[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80]) : QChar(char16_t(b));
     }
+}
+
+QString decode(const char* data, qsizetype size)
+{
+    QString out(size, Qt::Uninitialized);
+    decodeInto(data, size, out.data());
     return out;
 }
 

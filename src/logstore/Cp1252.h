@@ -10,6 +10,8 @@ namespace vyr::Cp1252 {
 // the same value, so any file read and written back unchanged keeps every byte.
 QString decode(const QByteArray& bytes);
 QString decode(const char* data, qsizetype size);
+// The same into a buffer of at least size characters.
+void decodeInto(const char* data, qsizetype size, QChar* dst);
 
 // A character the code page cannot hold becomes one "?" (a surrogate pair counts as one).
 QByteArray encode(const QString& text);

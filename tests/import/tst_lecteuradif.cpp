@@ -50,6 +50,8 @@ private slots:
     void nomsNombreux();
     void enFluxCommeEnMemoire_data();
     void enFluxCommeEnMemoire();
+    void recepteurQuiLitSeulement_data();
+    void recepteurQuiLitSeulement();
     void arretPendantLaLecture();
     void entreesDuFuzz();
     void corpusAbime();
@@ -260,6 +262,52 @@ void TestLecteurAdif::enFluxCommeEnMemoire()
         relu.ligne = lue.records.at(i).ligne;
         QCOMPARE(resume({ false, {}, { relu } }), resume({ false, {}, { lue.records.at(i) } }));
     }
+}
+
+void TestLecteurAdif::recepteurQuiLitSeulement_data()
+{
+    // Records of more and fewer fields, empty values, a damaged record between two whole ones.
+    QTest::addColumn<QByteArray>("adif");
+    const QByteArray records("<CALL:5>F5ABC<NAME:4>Jean<COMMENT:12>tnx fer qso!<QSO_DATE:8>20240305<eor>\r\n"
+                             "<CALL:4>F6XY<NAME:0><eor>\r\n"
+                             "<CALL:4>F1AA<NAME:x>Paul<COMMENT:3>abc<eor>\r\n"
+                             "<CALL:7>DL1ABCD<QTH:6>Berlin<NAME:4>Hans<COMMENT:1>a<QSO_DATE:8>20240306<eor>\r\n"
+                             "<CALL:2>F9<eor>\r\n<CALL:4>F8ZZ<NAME:3>Luc<CALL:4>F8ZY<eor>\r\n<CALL:3>F2B<eor>\r\n");
+    QTest::newRow("Windows-1252") << "<eoh>" + records + "<CALL:5>F5EEE<NAME:4>J\xF6rg<eor>";
+    QTest::newRow("UTF-8") << "<eoh>" + records + "<CALL:5>F5EEE<NAME:5>J\xC3\xB6rg<eor>";
+}
+
+// A receiver that only reads each record where the reader leaves it (the import's check), or
+// keeps a copy of it, gets the records a receiver that takes them gets: nothing of one record
+// stays in the next, and nothing kept changes afterwards.
+void TestLecteurAdif::recepteurQuiLitSeulement()
+{
+    QFETCH(QByteArray, adif);
+    const LectureAdif attendue = lireAdif(adif);
+    QCOMPARE(attendue.records.size(), 8);
+    QBuffer tampon(&adif);
+    QVERIFY(tampon.open(QIODevice::ReadOnly));
+    LectureAdif lue, copies;
+    QList<qint64> debuts;
+    const FinLecture fin = lireAdif(
+        tampon,
+        [&](RecordAdif&& r) {
+            lue.records.append(r);
+            copies.records.append(r);
+            debuts.append(r.debut);
+            // Read as it was given: the reader writes its next record here.
+            lue.records.last().champs.detach();
+            for (ChampAdif& c : lue.records.last().champs)
+                c.valeur.detach();
+        },
+        &lue);
+    QCOMPARE(int(fin), int(FinLecture::Complete));
+    QCOMPARE(resume(lue), resume(attendue));
+    QCOMPARE(resume(copies), resume(attendue));
+    QList<qint64> debutsAttendus;
+    for (const RecordAdif& r : attendue.records)
+        debutsAttendus.append(r.debut);
+    QCOMPARE(debuts, debutsAttendus);
 }
 
 // A reading asked to stop stops at once, in the middle of the file.

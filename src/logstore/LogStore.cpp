@@ -4,6 +4,8 @@
 #include "Regles.h"
 #include "TextFile.h"
 
+#include <QFileInfo>
+
 #include <cerrno>
 
 namespace vyr {
@@ -256,9 +258,14 @@ bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant
     // A log that did not reach the disk changes nothing, not even the first names.
     if (!nouveau.terminer(&message))
         return echec();
-    // The first names are in their list before the log holds their QSO.
-    if (prenoms.enCours() && prenoms.terminer(&messagePrenoms))
-        TextFile::valider(cheminPrenoms, prenoms.temporaire(), &messagePrenoms);
+    // The first names are in their list before the log holds their QSO. In the log's folder,
+    // the log's rename makes both renames durable at once.
+    if (prenoms.enCours() && prenoms.terminer(&messagePrenoms)) {
+        if (QFileInfo(cheminPrenoms).absolutePath() == QFileInfo(chemin).absolutePath())
+            TextFile::renommer(cheminPrenoms, prenoms.temporaire(), &messagePrenoms);
+        else
+            TextFile::valider(cheminPrenoms, prenoms.temporaire(), &messagePrenoms);
+    }
     if (!TextFile::valider(chemin, temporaire, &message))
         return echec();
     // The file now holds exactly these lines; the list is their image.

@@ -421,19 +421,26 @@ bool Ecriture::terminer(QString* message)
     return false;
 }
 
-bool valider(const QString& chemin, const QString& temporaire, QString* message)
+bool renommer(const QString& chemin, const QString& temporaire, QString* message)
 {
-    const QFileInfo cible(chemin);
     const QByteArray nomTemp = QFile::encodeName(temporaire);
-    if (::rename(nomTemp.constData(), QFile::encodeName(cible.absoluteFilePath()).constData()) != 0) {
+    if (::rename(nomTemp.constData(), QFile::encodeName(QFileInfo(chemin).absoluteFilePath()).constData()) != 0) {
         const int erreur = errno;
         ::unlink(nomTemp.constData());
         if (message)
             *message = messageEchec(chemin, erreur);
         return false;
     }
+    return true;
+}
+
+bool valider(const QString& chemin, const QString& temporaire, QString* message)
+{
+    if (!renommer(chemin, temporaire, message))
+        return false;
     // Make the rename itself durable.
-    const int dfd = ::open(QFile::encodeName(cible.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dfd
+        = ::open(QFile::encodeName(QFileInfo(chemin).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);

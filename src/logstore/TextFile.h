@@ -79,6 +79,9 @@ private:
     bool m_enCours = false;
 };
 bool valider(const QString& chemin, const QString& temporaire, QString* message = nullptr);
+// valider without making the rename durable: for a file renamed just before another of the same
+// folder, whose valider flushes the folder once for both (the journal keeps them in order).
+bool renommer(const QString& chemin, const QString& temporaire, QString* message = nullptr);
 
 // The write permission of an existing file, as its owner set it: false for a file made read-only
 // (0444), whoever runs the program (the system lets root write it anyway). A missing file is

@@ -962,9 +962,10 @@ struct Controle::Etat
         return *tampon;
     }
     // tampon: where the keys of the log are made again.
-    bool qsoDuLog(const QString& cle, QString* tampon) const
+    // hache: the key's (the check of a record works it out once for every table).
+    bool qsoDuLog(const QString& cle, quint64 hache, QString* tampon) const
     {
-        const int* it = qsosLog.trouver(hacher(cle));
+        const int* it = qsosLog.trouver(hache);
         if (!it)
             return false;
         if (cleQsoLog(lignesLog().at(*it), tampon) == cle)
@@ -975,9 +976,9 @@ struct Controle::Etat
         }
         return false;
     }
-    const Origine* qsoDuFichier(const QString& cle) const
+    const Origine* qsoDuFichier(const QString& cle, quint64 hache) const
     {
-        const int* it = qsosFichier.trouver(hacher(cle));
+        const int* it = qsosFichier.trouver(hache);
         if (!it)
             return nullptr;
         if (cleA(fichier.at(*it).cle) == cle)
@@ -990,9 +991,9 @@ struct Controle::Etat
     }
     // Where the first QSO of the abbey on the band stands: a line of the log (>= 0) or an abbey
     // of the file (-1 - its place in abbayesFichier); nothing when there is none.
-    std::optional<int> premiereAbbaye(const QString& cle, QString* tampon) const
+    std::optional<int> premiereAbbaye(const QString& cle, quint64 hache, QString* tampon) const
     {
-        const int* it = abbayes.trouver(hacher(cle));
+        const int* it = abbayes.trouver(hache);
         if (!it)
             return std::nullopt;
         if (*it >= 0 ? cleAbbayeLog(lignesLog().at(*it), tampon) == cle : cleA(abbayesFichier.at(-1 - *it).cle) == cle)
@@ -1010,7 +1011,7 @@ struct Controle::Etat
     // The date of the first QSO of the abbey on the band, null when there is none.
     QString abbaye(const QString& cle, QString* tampon) const
     {
-        const std::optional<int> o = premiereAbbaye(cle, tampon);
+        const std::optional<int> o = premiereAbbaye(cle, hacher(cle), tampon);
         if (!o)
             return {};
         return *o >= 0 ? lireChamp(lignesLog().at(*o), Ligne_QSO::Date)
@@ -1058,6 +1059,8 @@ void Controle::prevoir(qsizetype records)
     // log's file holds few DID QSOs, and the tables grow cheaply past it).
     const qsizetype place = qMin<qsizetype>(records, 16384);
     m->qsosFichier.reserve(place);
+    m->fichier.reserve(place);
+    m->abbayesFichier.reserve(place);
     m->abbayes.reserve(m->abbayes.size() + place);
 }
 
@@ -1094,19 +1097,20 @@ void Controle::ajouter(const RecordAdif& r)
         cleAbbayeDans(&m->cleAbbaye, v.ref, v.bande);
         const QString& cle = m->cleQso;
         const QString& abbaye = m->cleAbbaye;
-        if (m->qsoDuLog(cle, &m->tampon)) {
+        const quint64 hacheQso = hacher(cle), hacheAbbaye = hacher(abbaye);
+        if (m->qsoDuLog(cle, hacheQso, &m->tampon)) {
             issue = Issue::Doublon;
-        } else if (m->qsoDuFichier(cle)) {
+        } else if (m->qsoDuFichier(cle, hacheQso)) {
             issue = Issue::DoublonFichier;
-        } else if (m->premiereAbbaye(abbaye, &m->tampon)) {
+        } else if (m->premiereAbbaye(abbaye, hacheAbbaye, &m->tampon)) {
             issue = Issue::DejaContacte;
         } else {
             a.m_lignes.append(c ? Ligne_QSO::formater(c->v) : Ligne_QSO::formaterEnPlace(v));
             if (!v.prenom.isEmpty())
                 a.m_prenoms.append(Prenoms::enregistrement(v.ind, v.dpt, v.prenom));
-            m->qsosFichier.garderPremier(hacher(cle), int(m->fichier.size()));
+            m->qsosFichier.garderPremier(hacheQso, int(m->fichier.size()));
             m->fichier.append({ m->garderCle(cle), { a.m_resultats.size(), r.ligne } });
-            m->abbayes.garderPremier(hacher(abbaye), -1 - int(m->abbayesFichier.size()));
+            m->abbayes.garderPremier(hacheAbbaye, -1 - int(m->abbayesFichier.size()));
             const Etat::Place placeAbbaye = m->garderCle(abbaye);
             m->abbayesFichier.append({ placeAbbaye, m->garderCle(v.date) });
             // Each name once per record (the reader sees to it).
@@ -1197,10 +1201,11 @@ Entree Controle::entree(const RecordAdif& r, Issue issue, qsizetype rang) const
     case Issue::Doublon:
         e.raison = QStringLiteral("déjà dans le journal (même indicatif, référence, bande, date et heure)");
         break;
-    case Issue::DoublonFichier:
-        e.raison = QStringLiteral("en double dans le fichier, ligne %1")
-                       .arg(m->qsoDuFichier(cleQso(v.ind, v.ref, v.bande, v.date, v.heure))->ligne);
+    case Issue::DoublonFichier: {
+        const QString cle = cleQso(v.ind, v.ref, v.bande, v.date, v.heure);
+        e.raison = QStringLiteral("en double dans le fichier, ligne %1").arg(m->qsoDuFichier(cle, hacher(cle))->ligne);
         break;
+    }
     case Issue::Confirme:
         e.qsoConfirme = m->confirmations.value(rang);
         e.raison = QStringLiteral("confirme le QSO n° %1").arg(e.qsoConfirme);

@@ -110,16 +110,22 @@ ApercuPrepare preparerApercu(const LogStore& journal, const QList<Confirmations:
 bool confirmerAdif(LogStore& journal, const LectureAdif& lecture, int fenetreMinutes, Confirmations::Apercu* fait,
                    const ApercuPrepare* apercuPrepare)
 {
+    return confirmerAdif(journal, Confirmations::demandes(lecture), fenetreMinutes, fait, apercuPrepare);
+}
+
+bool confirmerAdif(LogStore& journal, const QList<Confirmations::Demande>& demandes, int fenetreMinutes,
+                   Confirmations::Apercu* fait, const ApercuPrepare* apercuPrepare)
+{
     const QStringList liste = journal.lignes();
     const bool reprendre
         = apercuPrepare && apercuPrepare->fenetreMinutes == fenetreMinutes && apercuPrepare->memeJournal(journal);
     Confirmations::Apercu apercu
-        = reprendre ? apercuPrepare->apercu : Confirmations::preparer(lecture, liste, fenetreMinutes);
+        = reprendre ? apercuPrepare->apercu : Confirmations::preparer(demandes, liste, fenetreMinutes);
     if (apercu.confirmes > 0) {
         const bool ecrit = journal.reecrire(
             [&](const QStringList& lignes) {
                 if (lignes != liste)
-                    apercu = Confirmations::preparer(lecture, lignes, fenetreMinutes);
+                    apercu = Confirmations::preparer(demandes, lignes, fenetreMinutes);
                 return Confirmations::marquer(lignes, apercu.qsos());
             },
             kTemporaire, Confirmations::description(apercu.confirmes));

@@ -291,8 +291,9 @@ template <typename F> void Index::ParIndicatif::pourChaque(const QString& indica
         }
         return;
     }
-    // The marks first (a few kilobytes), then the one block of cles where the call sign begins:
-    // a few lines of memory read, not the twenty of a search through the whole list.
+    // The marks first (an eighth of the list, mostly in the processor's cache once a few records
+    // have been looked for), then the one block of cles where the call sign begins: a line or two
+    // of memory read, not the twenty of a search through the whole list.
     const size_t j = static_cast<size_t>(std::lower_bound(reperes.begin(), reperes.end(), k) - reperes.begin());
     const auto debut = cles.begin() + static_cast<qsizetype>(j == 0 ? 0 : (j - 1) * kPasReperes);
     const auto fin = cles.begin() + static_cast<qsizetype>(qMin(cles.size(), j * kPasReperes + 1));

@@ -116,7 +116,7 @@ private:
     // Indicatifs::cle gives one; by text otherwise.
     struct ParIndicatif
     {
-        static constexpr size_t kPasReperes = 64;
+        static constexpr size_t kPasReperes = 8;
         std::vector<std::pair<quint64, int>> cles;
         std::vector<quint64> reperes; // the number of every kPasReperes-th of cles, once sorted
         QHash<QString, QList<int>> autres;
@@ -182,6 +182,10 @@ QStringList marquer(const QStringList& lignes, const QList<int>& numeros);
 QString description(int nombreQso);
 
 } // namespace vyr::Confirmations
+
+// Moved as bytes when a list of them grows: a file's requests are gathered one by one.
+Q_DECLARE_TYPEINFO(vyr::Confirmations::Demande, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(vyr::Confirmations::Entree, Q_RELOCATABLE_TYPE);
 
 namespace vyr {
 

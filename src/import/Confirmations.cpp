@@ -213,21 +213,16 @@ Demande demande(const RecordAdif& r)
     return demande(r, nullptr);
 }
 
-bool lireFichier(Session& session, const QString& chemin, QList<Demande>* demandes)
+const QList<QLatin1String>& nomsLus()
 {
-    // The fields of no request cost no text, and each record is left as soon as it has been
-    // read: what it asks for is worked out while its values are still in the processor's cache.
-    static const QList<QLatin1String> gardes(std::begin(noms), std::end(noms));
-    SuiviLecture suivi;
-    suivi.gardes = &gardes;
-    QList<Demande> l;
-    Memoire memoire;
-    LectureAdif lecture;
-    if (!lireFichierAdif(
-            session, chemin, [&](RecordAdif&& r) { l.append(demande(r, &memoire)); }, &lecture, suivi))
-        return false;
-    *demandes = std::move(l);
-    return true;
+    static const QList<QLatin1String> l(std::begin(noms), std::end(noms));
+    return l;
+}
+
+std::function<void(RecordAdif&&)> recevoir(QList<Demande>* demandes)
+{
+    auto memoire = std::make_shared<Memoire>();
+    return [demandes, memoire](RecordAdif&& r) { demandes->append(demande(r, memoire.get())); };
 }
 
 quint64 Indicatifs::cle(QStringView indicatif)

@@ -52,9 +52,13 @@ struct Demande
     QString erreur; // why it cannot be matched, empty when it can
 };
 Demande demande(const RecordAdif& record);
+// The names of the fields a request reads.
+const QList<QLatin1String>& nomsLus();
+// What each record given to it asks for, appended to demandes: as demandes() gives for them all.
+std::function<void(RecordAdif&&)> recevoir(QList<Demande>* demandes);
 // What the records of an ADIF file ask for, in file order, each worked out as soon as its record
-// is read: as demandes(lireFichierAdif(...)) gives, the file's records never held all at once.
-// False, with a French message shown, when the file cannot be read.
+// is read, the file's records never held all at once. False, with a French message shown, when
+// the file cannot be read.
 bool lireFichier(Session& session, const QString& chemin, QList<Demande>* demandes);
 // Those of every record, in file order (what depends on a field's name or value is worked out
 // once per name and value).

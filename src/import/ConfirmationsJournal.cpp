@@ -1,5 +1,6 @@
 // The confirmations as the operator sets them: one rewrite of the log.
 #include "Confirmations.h"
+#include "ImportAdif.h"
 
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
@@ -63,6 +64,20 @@ QList<int> numeros(const QStringList& lignesQso, const QStringList& lignes)
 } // namespace
 
 namespace Confirmations {
+
+bool lireFichier(Session& session, const QString& chemin, QList<Demande>* demandes)
+{
+    // The fields of no request cost no text, and each record is left as soon as it has been
+    // read: what it asks for is worked out while its values are still in the processor's cache.
+    SuiviLecture suivi;
+    suivi.gardes = &nomsLus();
+    QList<Demande> l;
+    LectureAdif lecture;
+    if (!lireFichierAdif(session, chemin, recevoir(&l), &lecture, suivi))
+        return false;
+    *demandes = std::move(l);
+    return true;
+}
 
 std::shared_ptr<const Index> indexDuJournal(const LogStore& journal)
 {

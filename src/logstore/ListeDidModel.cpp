@@ -15,6 +15,13 @@ int ListeDidModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : nombre();
 }
 
+QModelIndex ListeDidModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || row >= nombre() || column != 0 || parent.isValid())
+        return QModelIndex();
+    return createIndex(row, 0);
+}
+
 QVariant ListeDidModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= nombre())

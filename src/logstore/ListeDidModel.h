@@ -19,6 +19,9 @@ public:
     explicit ListeDidModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // The list view asks for the index of every row when it lays the list out (after each save):
+    // the bounds are checked here, without the two virtual counts of the generic index().
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     void setLignes(const QStringList& lignesQso);

@@ -4,6 +4,8 @@
 #include "Regles.h"
 #include "TextFile.h"
 
+#include <QFileInfo>
+
 #include <cerrno>
 
 namespace vyr {
@@ -182,17 +184,21 @@ bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant
         m_session.messages().inform(message);
         return false;
     }
-    QString temporaire;
-    if (!TextFile::preparer(chemin, octets, r.nomTemporaire, &temporaire, &message)) {
+    // The new log is written beside the old one; its flush to disk runs while what must come
+    // before it is written and flushed too: the first names it brings, then its line in the
+    // record, which names it by the check of its bytes. The disk waits for all three at once.
+    TextFile::Ecriture nouveau;
+    if (!nouveau.commencer(chemin, octets, r.nomTemporaire, &message)) {
         s.oublier(sauvegarde, liste);
         m_session.messages().inform(message);
         return false;
     }
-    // The new log is on disk beside the old one. What must come before it: the first names it
-    // brings, then its line in the record, which names it by the check of its bytes.
+    const QString& temporaire = nouveau.temporaire();
     const QString dossier = m_session.dossier();
     QString messagePrenoms;
     QList<Prenoms::Changement> reprendre, repris;
+    const QString cheminPrenoms = m_session.chemin(Prenoms::kNomFichier);
+    TextFile::Ecriture prenoms;
     if (r.prenoms.enregistrements) {
         const QStringList enregistrements = r.prenoms.enregistrements();
         QStringList lignes;
@@ -203,8 +209,8 @@ bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant
             // A station already known by that name changes nothing: the list is not written again.
             const QStringList nouveauxPrenoms = Prenoms::Maj_Prenoms(lignes, enregistrements);
             if (nouveauxPrenoms != lignes)
-                TextFile::remplacerLignes(m_session.chemin(Prenoms::kNomFichier), nouveauxPrenoms, Prenoms::kTemporaire,
-                                          &messagePrenoms);
+                prenoms.commencer(cheminPrenoms, TextFile::joinLines(nouveauxPrenoms), Prenoms::kTemporaire,
+                                  &messagePrenoms);
         }
     }
     if (!r.reprendrePrenomsDe.isEmpty()) {
@@ -242,13 +248,26 @@ bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant
     qint64 registreAvant = -1, registreApres = -1;
     QString messageRegistre;
     const bool inscrit = s.inscrire(m, &registreAvant, &registreApres, &messageRegistre);
-    if (!TextFile::valider(chemin, temporaire, &message)) {
+    auto echec = [&] {
         if (inscrit)
             s.retirer(registreAvant);
         s.oublier(sauvegarde, liste);
         m_session.messages().inform(message);
         return false;
+    };
+    // A log that did not reach the disk changes nothing, not even the first names.
+    if (!nouveau.terminer(&message))
+        return echec();
+    // The first names are in their list before the log holds their QSO. In the log's folder,
+    // the log's rename makes both renames durable at once.
+    if (prenoms.enCours() && prenoms.terminer(&messagePrenoms)) {
+        if (QFileInfo(cheminPrenoms).absolutePath() == QFileInfo(chemin).absolutePath())
+            TextFile::renommer(cheminPrenoms, prenoms.temporaire(), &messagePrenoms);
+        else
+            TextFile::valider(cheminPrenoms, prenoms.temporaire(), &messagePrenoms);
     }
+    if (!TextFile::valider(chemin, temporaire, &message))
+        return echec();
     // The file now holds exactly these lines; the list is their image.
     m_modele.setLignes(nouvelles);
     connaitre(octets.size(), *m.empreinte, crlf);

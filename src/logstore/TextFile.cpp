@@ -326,10 +326,10 @@ bool ecrireTout(int fd, const QByteArray& contenu, int* erreur)
     return true;
 }
 
-} // namespace
-
-bool preparer(const QString& chemin, const QByteArray& contenu, const QString& nomTemporaire, QString* temporaireFait,
-              QString* message)
+// The scratch file beside chemin, created with the old file's permissions and written whole;
+// its descriptor, still open and not yet flushed, in *fd.
+bool ecrireTemporaire(const QString& chemin, const QByteArray& contenu, const QString& nomTemporaire,
+                      QString* temporaireFait, int* fdFait, QString* message)
 {
     const QFileInfo cible(chemin);
     const QString dossier = cible.absolutePath();
@@ -369,32 +369,78 @@ bool preparer(const QString& chemin, const QByteArray& contenu, const QString& n
         ::close(fd);
         return echec(erreur);
     }
-    if (::fsync(fd) != 0) {
-        erreur = errno;
-        ::close(fd);
-        return echec(erreur);
-    }
-    if (::close(fd) != 0) {
-        erreur = errno;
-        return echec(erreur);
-    }
     *temporaireFait = temporaire;
+    *fdFait = fd;
     return true;
 }
 
-bool valider(const QString& chemin, const QString& temporaire, QString* message)
+// The flush to disk and the close: errno of the first that fails, 0 when both succeed.
+int forcerEtFermer(int fd)
 {
-    const QFileInfo cible(chemin);
+    if (::fsync(fd) != 0) {
+        const int erreur = errno;
+        ::close(fd);
+        return erreur;
+    }
+    return ::close(fd) != 0 ? errno : 0;
+}
+
+} // namespace
+
+Ecriture::~Ecriture()
+{
+    if (m_enCours) {
+        m_forcage.wait();
+        ::unlink(QFile::encodeName(m_temporaire).constData());
+    }
+}
+
+bool Ecriture::commencer(const QString& chemin, const QByteArray& contenu, const QString& nomTemporaire,
+                         QString* message)
+{
+    int fd = -1;
+    if (!ecrireTemporaire(chemin, contenu, nomTemporaire, &m_temporaire, &fd, message))
+        return false;
+    m_chemin = chemin;
+    m_forcage = std::async(std::launch::async, forcerEtFermer, fd);
+    m_enCours = true;
+    return true;
+}
+
+bool Ecriture::terminer(QString* message)
+{
+    if (!m_enCours)
+        return false;
+    m_enCours = false;
+    const int erreur = m_forcage.get();
+    if (erreur == 0)
+        return true;
+    ::unlink(QFile::encodeName(m_temporaire).constData());
+    if (message)
+        *message = messageEchec(m_chemin, erreur);
+    return false;
+}
+
+bool renommer(const QString& chemin, const QString& temporaire, QString* message)
+{
     const QByteArray nomTemp = QFile::encodeName(temporaire);
-    if (::rename(nomTemp.constData(), QFile::encodeName(cible.absoluteFilePath()).constData()) != 0) {
+    if (::rename(nomTemp.constData(), QFile::encodeName(QFileInfo(chemin).absoluteFilePath()).constData()) != 0) {
         const int erreur = errno;
         ::unlink(nomTemp.constData());
         if (message)
             *message = messageEchec(chemin, erreur);
         return false;
     }
+    return true;
+}
+
+bool valider(const QString& chemin, const QString& temporaire, QString* message)
+{
+    if (!renommer(chemin, temporaire, message))
+        return false;
     // Make the rename itself durable.
-    const int dfd = ::open(QFile::encodeName(cible.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dfd
+        = ::open(QFile::encodeName(QFileInfo(chemin).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
@@ -405,7 +451,16 @@ bool valider(const QString& chemin, const QString& temporaire, QString* message)
 bool remplacer(const QString& chemin, const QByteArray& contenu, const QString& nomTemporaire, QString* message)
 {
     QString temporaire;
-    return preparer(chemin, contenu, nomTemporaire, &temporaire, message) && valider(chemin, temporaire, message);
+    int fd = -1;
+    if (!ecrireTemporaire(chemin, contenu, nomTemporaire, &temporaire, &fd, message))
+        return false;
+    if (const int erreur = forcerEtFermer(fd)) {
+        ::unlink(QFile::encodeName(temporaire).constData());
+        if (message)
+            *message = messageEchec(chemin, erreur);
+        return false;
+    }
+    return valider(chemin, temporaire, message);
 }
 
 bool modifiable(const QString& chemin)

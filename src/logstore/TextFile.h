@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
+
 namespace vyr::TextFile {
 
 // Lines of a Windows-1252 text file. A line ends at CR LF or at a bare LF; a last line
@@ -50,12 +52,36 @@ bool remplacer(const QString& chemin, const QByteArray& contenu, const QString& 
 bool remplacerLignes(const QString& chemin, const QStringList& lignes, const QString& nomTemporaire,
                      QString* message = nullptr);
 
-// remplacer in its two halves, for a caller that has something to note between them: first the
-// scratch file written whole and flushed (its path in *temporaire), then the rename over the target.
-// A failure of either half removes the scratch file and gives the message remplacer gives.
-bool preparer(const QString& chemin, const QByteArray& contenu, const QString& nomTemporaire, QString* temporaire,
-              QString* message = nullptr);
+// remplacer in its two halves, for a caller that has something to do between them: first the
+// scratch file written whole, whose flush to disk runs on a thread of its own (so that the
+// caller's other flushes wait for the disk at the same time as this one, not one after the
+// other), then terminer() waits for the flush and valider() renames the scratch file over the
+// target. A failure of either half removes the scratch file and gives the message remplacer gives.
+class Ecriture
+{
+public:
+    Ecriture() = default;
+    Ecriture(const Ecriture&) = delete;
+    Ecriture& operator=(const Ecriture&) = delete;
+    // Waits for a flush still running; a scratch file never brought to terminer() is removed.
+    ~Ecriture();
+    bool commencer(const QString& chemin, const QByteArray& contenu, const QString& nomTemporaire,
+                   QString* message = nullptr);
+    // Whether commencer succeeded and terminer has not been called since.
+    bool enCours() const { return m_enCours; }
+    bool terminer(QString* message = nullptr);
+    const QString& temporaire() const { return m_temporaire; }
+
+private:
+    QString m_chemin;
+    QString m_temporaire;
+    std::future<int> m_forcage; // errno of the flush and close, 0 when both succeeded
+    bool m_enCours = false;
+};
 bool valider(const QString& chemin, const QString& temporaire, QString* message = nullptr);
+// valider without making the rename durable: for a file renamed just before another of the same
+// folder, whose valider flushes the folder once for both (the journal keeps them in order).
+bool renommer(const QString& chemin, const QString& temporaire, QString* message = nullptr);
 
 // The write permission of an existing file, as its owner set it: false for a file made read-only
 // (0444), whoever runs the program (the system lets root write it anyway). A missing file is

@@ -106,7 +106,10 @@ Main::Main(Session& session, LogStore& log, QWidget* parent)
     Timer1_Timer();
     m_timer1->start();
 
-    connect(&m_log, &LogStore::selectionnerLigne, this, &Main::selectionnerQso);
+    connect(&m_log, &LogStore::selectionnerLigne, this, [this](int row) {
+        if (!m_enregistrementEnCours)
+            selectionnerQso(row);
+    });
     dimensionner();
 }
 

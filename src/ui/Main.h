@@ -204,6 +204,7 @@ private:
     QString m_ligneChoisie; // the list line of the QSO last chosen; never cleared by a reset
     QString m_qsoChoisi; // the stored log line of that row, as it stands in the file
     bool m_selectionParProgramme = false;
+    bool m_enregistrementEnCours = false; // the panel's save selects the last line itself, once
     QString m_referenceProposee; // from a spot, put in Ref_A when the chain reaches it
     // The panel shows a QSO chosen in the list, for looking: the first key typed into it starts
     // a new QSO from a reset panel, so nothing of the shown QSO passes into the next one.

@@ -194,7 +194,10 @@ void Main::valider()
     // The first name goes to its list with the QSO, just before the log is replaced (so that a log
     // never holds a QSO whose name is missing). The QSO matters more: when the list cannot be
     // written the operator is told, and the QSO is saved.
-    if (!enregistrerQso(m_log, v, m_modeSaisie.ecriture(tempsReel()), m_qsoChoisi))
+    m_enregistrementEnCours = true;
+    const bool enregistre = enregistrerQso(m_log, v, m_modeSaisie.ecriture(tempsReel()), m_qsoChoisi);
+    m_enregistrementEnCours = false;
+    if (!enregistre)
         return; // the log store told why; nothing changed, the panel stays so the operator can try again
     remiseApresEnregistrement();
     montrerLigneEcrite();

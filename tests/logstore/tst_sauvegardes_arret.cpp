@@ -173,8 +173,10 @@ void TestSauvegardesArret::killedAtAnInstantThenStartedAndUndone_data()
     QTest::addColumn<bool>("prenomNouveau");
     QTest::addColumn<bool>("orpheline"); // a backup no line names, before the start
     QTest::newRow("after the backup, before the record line") << "apres-link::1" << false << false << true;
-    QTest::newRow("after the first name, before the record line")
-        << "apres-rename:Liste_Prenom.txt:1" << false << true << true;
+    // The first names and the record line are flushed together, and the names renamed after:
+    // the line is there when the names change.
+    QTest::newRow("after the first name and the record line, before the rename")
+        << "apres-rename:Liste_Prenom.txt:1" << false << true << false;
     QTest::newRow("after the record line, before the rename")
         << "avant-rename:F1KIL_DID.log:1" << false << true << false;
     QTest::newRow("after the rename, before the change ends")

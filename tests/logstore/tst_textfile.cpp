@@ -5,6 +5,7 @@
 #include "logstore/ListeDidModel.h"
 #include "logstore/TextFile.h"
 
+#include <QAbstractItemModelTester>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -237,6 +238,8 @@ void TestTextFile::listFromBytes()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     ListeDidModel liste;
+    // Qt's checks of a model (indexes inside and outside the rows, parents, counts) at each change.
+    QAbstractItemModelTester verifie(&liste, QAbstractItemModelTester::FailureReportingMode::QtTest);
     liste.setLignes({ "ancienne" });
     QSignalSpy remis(&liste, &QAbstractItemModel::modelReset);
     liste.setOctets(bytes);
@@ -251,6 +254,8 @@ void TestTextFile::listFromBytes()
             QCOMPARE(liste.data(liste.index(row)).toString(), Ligne_Liste::depuis(lines.at(row), row + 1));
         }
         QCOMPARE(liste.ligneQso(int(lines.size())), QString());
+        for (const auto& [row, column] : { std::pair { -1, 0 }, { int(lines.size()), 0 }, { 0, 1 } })
+            QVERIFY(!liste.index(row, column).isValid());
         QCOMPARE(liste.lignesQso(), lines);
     }
     // Lines set afterwards replace those of the bytes.

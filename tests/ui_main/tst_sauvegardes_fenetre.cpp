@@ -86,6 +86,34 @@ private slots:
         QCOMPARE(b.liste()->model()->rowCount(), 1);
     }
 
+    // A QSO saved from the panel, then undone: the list selects its last line as after any change
+    // of the log, the saved QSO's line no longer chosen.
+    void undoAfterASaveFromThePanel()
+    {
+        BancSauvegardes b;
+        const QByteArray avant = b.octets();
+        b.saisir("Ind_A", "q9abc");
+        b.saisir("Prenom_A", "jean");
+        b.saisir("Ref_A", "93001a");
+        b.entree("Dpt_A");
+        b.entree("Mode_A");
+        b.entree("RST_A");
+        b.entree("RSTE_A");
+        b.entree("Rem_A");
+        b.entree("QSL_A");
+        QTest::keyClick(b.w("Valide_A"), Qt::Key_Return);
+        QCOMPARE(b.messages.shown, QStringList { "Voulez vous enregistrer ces données ?" });
+        QCOMPARE(b.liste()->model()->rowCount(), 3);
+        QCOMPARE(b.liste()->currentIndex().row(), 2);
+        QCOMPARE(b.focus(), b.l("Ind_A"));
+        b.messages.clear();
+        b.ctrlZ();
+        QCOMPARE(b.octets(), avant);
+        QCOMPARE(b.liste()->model()->rowCount(), 2);
+        QCOMPARE(b.liste()->currentIndex().row(), 1);
+        QCOMPARE(b.main->ligneChoisie(), Ligne_Liste::depuis(kSecond, 2));
+    }
+
     // While a call sign is being typed Ctrl+Z belongs to the field; the menu entry is refused while
     // a QSO is being modified.
     void notWhileAQsoIsBeingTyped()

@@ -1,0 +1,177 @@
+// A disk that fails to flush one file: the program's calls to fsync() and fdatasync() go through
+// here (an executable's definition comes before the system library's), and the file named by
+// the test fails with EIO, whichever thread flushes it. A save whose log did not reach the disk
+// changes nothing at all; one whose first names or record line did not is made and told.
+#include "FixedClock.h"
+#include "QsoTest.h"
+#include "ScriptedMessages.h"
+#include "TestFolder.h"
+
+#include "logstore/LogStore.h"
+#include "logstore/Prenoms.h"
+#include "logstore/Session.h"
+#include "logstore/SettingsStore.h"
+
+#include <QDirIterator>
+#include <QtTest>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace {
+
+// The name of the file whose flush fails; read by the flushing threads.
+char g_enPanne[NAME_MAX + 1] = "";
+std::atomic<bool> g_panneActive { false };
+
+bool enPanne(int fd)
+{
+    if (!g_panneActive.load())
+        return false;
+    char lien[64];
+    char cible[PATH_MAX];
+    std::snprintf(lien, sizeof lien, "/proc/self/fd/%d", fd);
+    const ssize_t n = ::readlink(lien, cible, sizeof cible - 1);
+    if (n <= 0)
+        return false;
+    cible[n] = '\0';
+    const char* base = std::strrchr(cible, '/');
+    return std::strcmp(base ? base + 1 : cible, g_enPanne) == 0;
+}
+
+} // namespace
+
+extern "C" {
+
+int fsync(int fd)
+{
+    using Fn = int (*)(int);
+    static const Fn vrai = reinterpret_cast<Fn>(::dlsym(RTLD_NEXT, "fsync"));
+    if (enPanne(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return vrai(fd);
+}
+
+int fdatasync(int fd)
+{
+    using Fn = int (*)(int);
+    static const Fn vrai = reinterpret_cast<Fn>(::dlsym(RTLD_NEXT, "fdatasync"));
+    if (enPanne(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return vrai(fd);
+}
+
+} // extern "C"
+
+using namespace vyr;
+using namespace vyr::test;
+
+class TestEcriturePanne : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { g_panneActive = false; }
+    void uneEcritureForceeEchoue_data();
+    void uneEcritureForceeEchoue();
+};
+
+namespace {
+
+// Every file under the folder with its bytes: what a failed save must leave as it found.
+QMap<QString, QByteArray> contenu(const QString& dossier)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        QFile fichier(f);
+        if (fichier.open(QIODevice::ReadOnly))
+            out.insert(QDir(dossier).relativeFilePath(f), fichier.readAll());
+    }
+    return out;
+}
+
+} // namespace
+
+void TestEcriturePanne::uneEcritureForceeEchoue_data()
+{
+    QTest::addColumn<QString>("fichier"); // whose flush fails
+    QTest::addColumn<bool>("fait"); // the QSO is saved
+    QTest::addColumn<bool>("prenomsNouveaux");
+    QTest::addColumn<bool>("ligneAuRegistre");
+    QTest::addColumn<QString>("message");
+    const QString ancien = QStringLiteral("\nL'ancien fichier est conservé tel quel.");
+    QTest::newRow("the new log") << "Temporaire.txt" << false << false << false
+                                 << "Le fichier « F1ABC_DID.log » n'a pas pu être enregistré : erreur de lecture ou "
+                                    "d'écriture sur le disque."
+            + ancien;
+    QTest::newRow("the first names") << "Temporaire_Prenom.txt" << true << false << true
+                                     << "Le fichier « Liste_Prenom.txt » n'a pas pu être enregistré : erreur de "
+                                        "lecture ou d'écriture sur le disque."
+            + ancien;
+    QTest::newRow("the record line")
+        << "F1ABC_DID_Modifications.txt" << true << true << false
+        << "La liste des sauvegardes « F1ABC_DID_Modifications.txt » n'a pas pu être complétée : erreur de lecture "
+           "ou d'écriture sur le disque.\nLa modification du journal est faite et sauvegardée, mais elle ne pourra "
+           "pas être annulée par « Annuler la dernière modification du journal » ; la sauvegarde reste disponible "
+           "par « Restaurer une sauvegarde… ».";
+}
+
+void TestEcriturePanne::uneEcritureForceeEchoue()
+{
+    QFETCH(QString, fichier);
+    QFETCH(bool, fait);
+    QFETCH(bool, prenomsNouveaux);
+    QFETCH(bool, ligneAuRegistre);
+    QFETCH(QString, message);
+    TestFolder dir;
+    SettingsStore reglages(dir.file("DID.ini"));
+    ScriptedMessages messages;
+    FixedClock horloge;
+    Session session(dir.path(), reglages, messages, horloge);
+    session.setIndicatif("F1ABC");
+    LogStore log(session);
+    const QString a = QsoTest().ind("F5AAA").prenom("JEAN").heure("10:00").ligne();
+    const QString b = QsoTest().ind("F5BBB").dpt("93").prenom("PAUL").heure("11:00").ligne();
+    dir.write("F1ABC_DID.log", crlf({ a }));
+    const QByteArray prenoms = crlf({ "F5AAA        75 JEAN" });
+    dir.write("Liste_Prenom.txt", prenoms);
+    QCOMPARE(log.Charger_Log(), LogStore::Chargement::Ok);
+    // A first change, so that the record already holds a line.
+    QVERIFY(log.Modifier_QSO(QsoTest().ind("F5AAA").prenom("JEAN").heure("10:01").ligne(), a));
+    const QByteArray registre = dir.read("Sauvegardes/F1ABC_DID_Modifications.txt");
+    QVERIFY(!registre.isEmpty());
+    const QMap<QString, QByteArray> avant = contenu(dir.path());
+    messages.shown.clear();
+
+    qstrncpy(g_enPanne, qPrintable(fichier), sizeof g_enPanne);
+    g_panneActive = true;
+    QCOMPARE(log.Ajouter_QSO(b, Prenoms::enregistrement("F5BBB", "93", "PAUL")), fait);
+    g_panneActive = false;
+
+    QCOMPARE(messages.shown, QStringList { message });
+    if (!fait) {
+        // Not a byte changed: no scratch file, no backup, no record line, the same names.
+        QCOMPARE(contenu(dir.path()), avant);
+        QCOMPARE(log.lignes(), QStringList { QsoTest().ind("F5AAA").prenom("JEAN").heure("10:01").ligne() });
+        return;
+    }
+    QCOMPARE(dir.read("F1ABC_DID.log"), crlf({ QsoTest().ind("F5AAA").prenom("JEAN").heure("10:01").ligne(), b }));
+    QCOMPARE(dir.read("Liste_Prenom.txt"),
+             prenomsNouveaux ? crlf({ "F5AAA        75 JEAN", "F5BBB        93 PAUL" }) : prenoms);
+    QCOMPARE(dir.read("Sauvegardes/F1ABC_DID_Modifications.txt").size() > registre.size(), ligneAuRegistre);
+    QVERIFY(dir.read("Sauvegardes/F1ABC_DID_Modifications.txt").startsWith(registre));
+    QVERIFY(!dir.exists("Temporaire.txt"));
+    QVERIFY(!dir.exists("Temporaire_Prenom.txt"));
+}
+
+QTEST_GUILESS_MAIN(TestEcriturePanne)
+#include "tst_ecriture_panne.moc"

@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -218,6 +219,9 @@ void Main::construirePanneau()
     m_liste->setToolTip(kAideListe);
     m_liste->setFont(policeFixe());
     m_liste->setUniformItemSizes(true);
+    // The scroll bar moves at each save and covers every pixel of itself: drawn alone, not the
+    // group box and the window under it.
+    m_liste->verticalScrollBar()->setAttribute(Qt::WA_OpaquePaintEvent);
     m_liste->setSelectionMode(QAbstractItemView::SingleSelection);
     m_liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_liste->setModel(m_log.modele());

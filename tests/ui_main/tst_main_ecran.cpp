@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 using namespace vyr;
@@ -89,6 +90,36 @@ private slots:
         QCOMPARE(b.w<QLabel>("I_Station")->text(), QString("Q1ABC/P"));
         QCOMPARE(b.reglages.lire(Reglage::IndicatifStation), QString("Q1ABC_P"));
         QCOMPARE(b.session->indicatif(), QString("Q1ABC_P"));
+    }
+
+    // The list's scroll bar is drawn alone when it moves (after each save), nothing under it again:
+    // so it must cover every pixel of itself, at the top, in the middle and at the end.
+    void barreDeDefilementOpaque()
+    {
+        QStringList lignes;
+        for (int i = 0; i < 300; ++i)
+            lignes << ligne(QString("F%1AA").arg(i % 10), "75", "", "75002B", "03/02/13", "09:30", "CW", "7.0 Mhz",
+                            "599", "579", "", false);
+        Banc b;
+        b.station("F1ABC", lignes);
+        b.demarrer();
+        b.main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.main.get()));
+        QScrollBar* barre = b.liste()->verticalScrollBar();
+        QVERIFY(barre->isVisible());
+        QVERIFY(barre->testAttribute(Qt::WA_OpaquePaintEvent));
+        for (int valeur : { barre->minimum(), barre->maximum() / 2, barre->maximum() }) {
+            barre->setValue(valeur);
+            const QColor fond(255, 0, 255);
+            QImage image(barre->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(fond);
+            barre->render(&image, QPoint(), QRegion(), QWidget::RenderFlags()); // without its background
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    QVERIFY2(image.pixelColor(x, y) != fond,
+                             qPrintable(QString("%1,%2 at %3").arg(x).arg(y).arg(valeur)));
+            }
+        }
     }
 
     // After an insertion far from the end, the list shows the written line and marks it for a

@@ -195,17 +195,17 @@ std::vector<Mesure> mesures(const QString& racine)
         c->remettre();
         QSize tailleApercu;
         {
-            LectureAdif lecture;
-            verifier(lireFichierAdif(*c->session, c->cheminAdif, &lecture), "lireFichierAdif");
-            Confirmations_ADIF fenetre(*c->log, QStringLiteral("confirmations.adi"), std::move(lecture));
+            QList<Confirmations::Demande> demandes;
+            verifier(Confirmations::lireFichier(*c->session, c->cheminAdif, &demandes), "Confirmations::lireFichier");
+            Confirmations_ADIF fenetre(*c->log, QStringLiteral("confirmations.adi"), std::move(demandes));
             montrerEtPeindre(&fenetre);
             tailleApercu = fenetre.size();
         }
         const auto montrerApercu = [c, bilan] {
-            LectureAdif lecture;
-            verifier(lireFichierAdif(*c->session, c->cheminAdif, &lecture), "lireFichierAdif");
+            QList<Confirmations::Demande> demandes;
+            verifier(Confirmations::lireFichier(*c->session, c->cheminAdif, &demandes), "Confirmations::lireFichier");
             auto fenetre = std::make_unique<Confirmations_ADIF>(*c->log, QStringLiteral("confirmations.adi"),
-                                                                std::move(lecture));
+                                                                std::move(demandes));
             montrerEtPeindre(fenetre.get());
             auto* etiquette = fenetre->findChild<QLabel*>(QStringLiteral("Label_Bilan"));
             verifier(etiquette && etiquette->text().startsWith(bilan), "the preview");
@@ -235,13 +235,23 @@ std::vector<Mesure> mesures(const QString& racine)
         froid.alterner = true;
         out.push_back(froid);
         out.push_back({ QStringLiteral("  part: reading the file, ") + taille, {}, lireFichier, {}, 7 });
-        auto lecture = std::make_shared<LectureAdif>();
-        verifier(lireFichierAdif(*c->session, c->cheminAdif, lecture.get()), "lireFichierAdif");
+        auto demandes = std::make_shared<QList<Confirmations::Demande>>();
+        verifier(Confirmations::lireFichier(*c->session, c->cheminAdif, demandes.get()), "Confirmations::lireFichier");
+        out.push_back({ QStringLiteral("  part: reading what the records ask for, ") + taille,
+                        {},
+                        [c, records] {
+                            QList<Confirmations::Demande> demandes;
+                            verifier(Confirmations::lireFichier(*c->session, c->cheminAdif, &demandes)
+                                         && demandes.size() == records,
+                                     "Confirmations::lireFichier");
+                        },
+                        {},
+                        7 });
         out.push_back({ QStringLiteral("  part: matching alone, the log's index already made, ") + taille,
                         [c] { c->remettre(); },
-                        [c, lecture, records] {
-                            const ApercuPrepare a = preparerApercu(*c->log, Confirmations::demandes(*lecture),
-                                                                   Confirmations::kFenetreParDefaut);
+                        [c, demandes, records] {
+                            const ApercuPrepare a
+                                = preparerApercu(*c->log, *demandes, Confirmations::kFenetreParDefaut);
                             verifier(a.apercu.confirmes == records, "the matching");
                         },
                         {},
@@ -257,13 +267,12 @@ std::vector<Mesure> mesures(const QString& racine)
         auto fait = std::make_shared<bool>(false);
         auto apercu = std::make_shared<ApercuPrepare>();
         Mesure adif { QStringLiteral("Confirmer: one rewrite of the log, ") + taille + objectif,
-                      [c, lecture, apercu] {
+                      [c, demandes, apercu] {
                           c->remettre();
-                          *apercu = preparerApercu(*c->log, Confirmations::demandes(*lecture),
-                                                   Confirmations::kFenetreParDefaut);
+                          *apercu = preparerApercu(*c->log, *demandes, Confirmations::kFenetreParDefaut);
                       },
-                      [c, lecture, fait, apercu] {
-                          *fait = confirmerAdif(*c->log, *lecture, Confirmations::kFenetreParDefaut, nullptr,
+                      [c, demandes, fait, apercu] {
+                          *fait = confirmerAdif(*c->log, *demandes, Confirmations::kFenetreParDefaut, nullptr,
                                                 apercu.get());
                       },
                       [c] { plancherFichier(c->dossier, c->logApres); }, 7 };

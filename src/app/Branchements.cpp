@@ -130,7 +130,7 @@ void Branchements::ouvrirStatistiques()
     });
 }
 
-bool Branchements::choisirEtLire(QWidget* ouvert, QString* nom, LectureAdif* lecture)
+bool Branchements::choisirEtLire(QWidget* ouvert, QString* nom, QList<Confirmations::Demande>* demandes)
 {
     if (ouvert) {
         ouvert->raise();
@@ -138,7 +138,7 @@ bool Branchements::choisirEtLire(QWidget* ouvert, QString* nom, LectureAdif* lec
         return false;
     }
     const QString chemin = choisirFichierAdif ? choisirFichierAdif(&m_main) : QString();
-    if (chemin.isEmpty() || !lireFichierAdif(m_session, chemin, lecture)) {
+    if (chemin.isEmpty() || !Confirmations::lireFichier(m_session, chemin, demandes)) {
         m_main.reprendreLaMain();
         return false;
     }
@@ -178,11 +178,11 @@ void Branchements::importerFichierAdif()
 void Branchements::importerConfirmations()
 {
     QString nom;
-    LectureAdif lecture;
-    if (!choisirEtLire(confirmations, &nom, &lecture))
+    QList<Confirmations::Demande> demandes;
+    if (!choisirEtLire(confirmations, &nom, &demandes))
         return;
     montrerUnique(confirmations, [&] {
-        auto* d = new Confirmations_ADIF(m_log, nom, std::move(lecture), &m_main);
+        auto* d = new Confirmations_ADIF(m_log, nom, std::move(demandes), &m_main);
         d->setWindowModality(Qt::ApplicationModal);
         connect(d, &QDialog::finished, &m_main, [this] { m_main.reprendreLaMain(); });
         return d;

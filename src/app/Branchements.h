@@ -29,9 +29,12 @@ class Session;
 class Spots_DID;
 class Statistiques_DID;
 
+namespace Confirmations {
+struct Demande;
+}
+
 // Plugs every window and tool into the main window's menus and buttons. Each window exists
 // once: asking for it again while it is open brings it forward without computing it again.
-struct LectureAdif;
 
 class Branchements : public QObject
 {
@@ -81,9 +84,10 @@ private:
     void montrerReponse(const QStringList& lignes);
     void importerFichierAdif();
     void importerConfirmations();
-    // Brings forward the preview already open; else asks for the ADIF file and reads it. False
-    // when there is no new preview to open (window already open, no file, file unreadable).
-    bool choisirEtLire(QWidget* ouvert, QString* nom, LectureAdif* lecture);
+    // Brings forward the preview already open; else asks for the ADIF file and reads what its
+    // records ask for. False when there is no new preview to open (window already open, no file,
+    // file unreadable).
+    bool choisirEtLire(QWidget* ouvert, QString* nom, QList<Confirmations::Demande>* demandes);
     void ouvrirStatistiques();
 
     Main& m_main;

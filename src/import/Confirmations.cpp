@@ -60,12 +60,22 @@ const QLatin1String noms[Voulus]
         QLatin1String("MODE"),          QLatin1String("SUBMODE"),  QLatin1String("QSO_DATE"),
         QLatin1String("TIME_ON") };
 
+// The values of one field already met and what they gave: the few last ones looked through first
+// (a file holds a handful of bands and modes, compared faster than hashed), then all of them.
+struct Valeurs
+{
+    static constexpr int kRecentes = 16;
+    QString recentes[kRecentes], resultats[kRecentes];
+    int nombre = 0, suivante = 0;
+    QHash<QString, QString> toutes;
+};
+
 // What the records of one file share: which field a name is (by its number in the reading), and
 // the log's band and mode of each value met.
 struct Memoire
 {
     std::vector<int> voulus; // by name number: the field, Voulus for another, -1 not yet known
-    QHash<QString, QString> bandes, frequences, modes;
+    Valeurs bandes, frequences, modes;
 };
 
 int voulu(const ChampAdif& c, Memoire* memoire)
@@ -85,13 +95,22 @@ int voulu(const ChampAdif& c, Memoire* memoire)
 }
 
 // f(x) once per value x when there is a memory.
-template <typename F> QString memorise(QHash<QString, QString>* memoire, const QString& x, F f)
+template <typename F> QString memorise(Valeurs* memoire, const QString& x, F f)
 {
     if (!memoire)
         return f(x);
-    auto it = memoire->constFind(x);
-    if (it == memoire->constEnd())
-        it = memoire->insert(x, f(x));
+    for (int i = 0; i < memoire->nombre; ++i) {
+        if (memoire->recentes[i] == x)
+            return memoire->resultats[i];
+    }
+    auto it = memoire->toutes.constFind(x);
+    if (it == memoire->toutes.constEnd())
+        it = memoire->toutes.insert(x, f(x));
+    const int k = memoire->suivante;
+    memoire->recentes[k] = x;
+    memoire->resultats[k] = *it;
+    memoire->suivante = (k + 1) % Valeurs::kRecentes;
+    memoire->nombre = qMax(memoire->nombre, k + 1);
     return *it;
 }
 
@@ -143,14 +162,6 @@ Demande demande(const RecordAdif& r, Memoire* memoire)
     const int h = (to.size() == 4 || to.size() == 6) ? deuxChiffres(to, 0) : -1;
     const int m = h >= 0 ? deuxChiffres(to, 2) : -1;
     d.minute = minutes(date, h, m);
-    if (d.minute >= 0) {
-        // JJ/MM/AA from the digits of AAAAMMJJ, which make a valid date; HH:MM from HHMM.
-        const QChar barre = QLatin1Char('/');
-        const QChar jjmmaa[8] = { qd.at(6), qd.at(7), barre, qd.at(4), qd.at(5), barre, qd.at(2), qd.at(3) };
-        d.date = QString(jjmmaa, 8);
-        const QChar hhmm[5] = { to.at(0), to.at(1), QLatin1Char(':'), to.at(2), to.at(3) };
-        d.heure = QString(hhmm, 5);
-    }
     if (d.indicatif.isEmpty())
         d.erreur = QStringLiteral("pas d'indicatif (CALL)");
     else if (d.minute < 0)
@@ -162,9 +173,56 @@ Demande demande(const RecordAdif& r, Memoire* memoire)
 
 } // namespace
 
+namespace {
+// Two digits of a number below 100.
+void deuxChiffresDans(int n, char16_t* t)
+{
+    t[0] = char16_t(u'0' + n / 10);
+    t[1] = char16_t(u'0' + n % 10);
+}
+} // namespace
+
+QString Demande::date() const
+{
+    // The digits of AAAAMMJJ the minute was made from: a year of four digits, so AA is the year's
+    // last two.
+    if (minute < 0)
+        return {};
+    int a = 0, m = 0, j = 0;
+    QDate::fromJulianDay(minute / 1440).getDate(&a, &m, &j);
+    char16_t t[8] = { 0, 0, u'/', 0, 0, u'/', 0, 0 };
+    deuxChiffresDans(j, t);
+    deuxChiffresDans(m, t + 3);
+    deuxChiffresDans(a % 100, t + 6);
+    return QString(reinterpret_cast<const QChar*>(t), 8);
+}
+
+QString Demande::heure() const
+{
+    if (minute < 0)
+        return {};
+    const int m = static_cast<int>(minute % 1440);
+    char16_t t[5] = { 0, 0, u':', 0, 0 };
+    deuxChiffresDans(m / 60, t);
+    deuxChiffresDans(m % 60, t + 3);
+    return QString(reinterpret_cast<const QChar*>(t), 5);
+}
+
 Demande demande(const RecordAdif& r)
 {
     return demande(r, nullptr);
+}
+
+const QList<QLatin1String>& nomsLus()
+{
+    static const QList<QLatin1String> l(std::begin(noms), std::end(noms));
+    return l;
+}
+
+std::function<void(RecordAdif&&)> recevoir(QList<Demande>* demandes)
+{
+    auto memoire = std::make_shared<Memoire>();
+    return [demandes, memoire](RecordAdif&& r) { demandes->append(demande(r, memoire.get())); };
 }
 
 quint64 Indicatifs::cle(QStringView indicatif)
@@ -217,16 +275,34 @@ void Index::ParIndicatif::ajouter(quint64 cle, const QString& indicatif, int num
         autres[indicatif].append(numero);
 }
 
-QList<int> Index::ParIndicatif::numeros(const QString& indicatif) const
+template <typename F> void Index::ParIndicatif::pourChaque(const QString& indicatif, F f) const
 {
     const quint64 k = Indicatifs::cle(indicatif);
-    if (k == 0)
-        return autres.value(indicatif);
-    auto it = std::lower_bound(cles.begin(), cles.end(), std::pair<quint64, int>(k, 0));
-    QList<int> l;
+    if (k == 0) {
+        const auto it = autres.constFind(indicatif);
+        if (it != autres.constEnd()) {
+            for (int n : *it)
+                f(n);
+        }
+        return;
+    }
+    // The marks first (an eighth of the list, mostly in the processor's cache once a few records
+    // have been looked for), then the one block of cles where the call sign begins: a line or two
+    // of memory read, not the twenty of a search through the whole list.
+    const size_t j = static_cast<size_t>(std::lower_bound(reperes.begin(), reperes.end(), k) - reperes.begin());
+    const auto debut = cles.begin() + static_cast<qsizetype>(j == 0 ? 0 : (j - 1) * kPasReperes);
+    const auto fin = cles.begin() + static_cast<qsizetype>(qMin(cles.size(), j * kPasReperes + 1));
+    auto it = std::lower_bound(debut, fin, k, [](const std::pair<quint64, int>& e, quint64 v) { return e.first < v; });
     for (; it != cles.end() && it->first == k; ++it)
-        l.append(it->second);
-    return l;
+        f(it->second);
+}
+
+void Index::ParIndicatif::reperer()
+{
+    reperes.clear();
+    reperes.reserve(cles.size() / kPasReperes + 1);
+    for (size_t i = 0; i < cles.size(); i += kPasReperes)
+        reperes.push_back(cles[i].first);
 }
 
 // What the lines of one log share while they are read: the last date seen (a log is in date
@@ -394,6 +470,8 @@ void Index::finir()
     // The QSOs of a call sign side by side, in log order.
     trier(m_exact.cles);
     trier(m_base.cles);
+    m_exact.reperer();
+    m_base.reperer();
 }
 
 void Index::ajouter(int i, QStringView l, bool confirme, const Indicatifs* voulus, Remplissage& r)
@@ -433,28 +511,27 @@ void Index::ajouter(int i, QStringView l, bool confirme, const Indicatifs* voulu
     m_base.ajouter(kBase, base, i + 1);
 }
 
-QList<int> Index::candidats(const QList<int>& numeros, int bande, const Demande& d, char classe, int fenetre) const
+void Index::candidats(const ParIndicatif& par, const QString& indicatif, int bande, const Demande& d, char classe,
+                      int fenetre, Candidats* c) const
 {
-    QList<int> l;
-    for (int n : numeros) {
+    par.pourChaque(indicatif, [&](int n) {
         const Qso& q = m_qsos[static_cast<size_t>(n - 1)];
         if (q.date && q.classe == classe && q.bande == bande && qAbs(q.minute - d.minute) <= fenetre)
-            l.append(n);
-    }
-    return l;
+            c->append(n);
+    });
 }
 
-Resultat Index::chercher(const Demande& d, int fenetreMinutes, const QHash<int, bool>& dejaPris) const
+template <typename Pris> Resultat Index::chercherAvec(const Demande& d, int fenetreMinutes, const Pris& dejaPris) const
 {
     Resultat r;
     const char classe = classeDeMode(d.mode);
     // A band the log never names matches no QSO.
     const int bande = static_cast<int>(m_bandes.indexOf(d.bande));
-    QList<int> c;
+    Candidats c;
     if (bande >= 0) {
-        c = candidats(m_exact.numeros(d.indicatif), bande, d, classe, fenetreMinutes);
+        candidats(m_exact, d.indicatif, bande, d, classe, fenetreMinutes, &c);
         if (c.isEmpty())
-            c = candidats(m_base.numeros(indicatifDeBase(d.indicatif)), bande, d, classe, fenetreMinutes);
+            candidats(m_base, indicatifDeBase(d.indicatif), bande, d, classe, fenetreMinutes, &c);
     }
     if (c.isEmpty()) {
         r.issue = Issue::AucunQso;
@@ -462,7 +539,7 @@ Resultat Index::chercher(const Demande& d, int fenetreMinutes, const QHash<int, 
     }
     int libres = 0;
     for (int n : c) {
-        if (!m_qsos[static_cast<size_t>(n - 1)].confirme && !dejaPris.contains(n))
+        if (!m_qsos[static_cast<size_t>(n - 1)].confirme && !dejaPris(n))
             ++libres;
     }
     if (c.size() == 1) {
@@ -473,9 +550,20 @@ Resultat Index::chercher(const Demande& d, int fenetreMinutes, const QHash<int, 
         r.issue = Issue::DejaConfirme;
     } else {
         r.issue = Issue::Plusieurs;
-        r.candidats = c;
+        r.candidats = QList<int>(c.begin(), c.end());
     }
     return r;
+}
+
+Resultat Index::chercher(const Demande& d, int fenetreMinutes, const QHash<int, bool>& dejaPris) const
+{
+    return chercherAvec(d, fenetreMinutes, [&dejaPris](int n) { return dejaPris.contains(n); });
+}
+
+Resultat Index::chercher(const Demande& d, int fenetreMinutes, const std::vector<bool>& dejaPris) const
+{
+    return chercherAvec(d, fenetreMinutes,
+                        [&dejaPris](int n) { return static_cast<size_t>(n) < dejaPris.size() && dejaPris[size_t(n)]; });
 }
 
 QList<int> Apercu::qsos() const
@@ -500,7 +588,11 @@ QList<Demande> demandes(const LectureAdif& lecture)
 
 Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, int fenetreMinutes)
 {
-    const QList<Demande> d = demandes(lecture);
+    return preparer(demandes(lecture), lignesLog, fenetreMinutes);
+}
+
+Apercu preparer(const QList<Demande>& d, const QStringList& lignesLog, int fenetreMinutes)
+{
     Indicatifs voulus;
     voulus.reserver(d.size() * 2);
     for (const Demande& x : d) {
@@ -515,7 +607,7 @@ Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, int fe
 Apercu preparer(const QList<Demande>& demandes, const Index& index, const std::function<QString(int)>& ligneQso,
                 int fenetreMinutes)
 {
-    QHash<int, bool> pris;
+    std::vector<bool> pris(static_cast<size_t>(index.nombre()) + 1, false); // by QSO number
     Apercu a;
     a.entrees.reserve(demandes.size());
     for (const Demande& d : demandes) {
@@ -530,7 +622,7 @@ Apercu preparer(const QList<Demande>& demandes, const Index& index, const std::f
         if (e.resultat.qso > 0)
             e.ligneQso = ligneQso(e.resultat.qso);
         if (e.resultat.issue == Issue::Confirme) {
-            pris.insert(e.resultat.qso, true);
+            pris[static_cast<size_t>(e.resultat.qso)] = true;
             ++a.confirmes;
         }
         a.entrees.append(std::move(e));
@@ -566,8 +658,8 @@ QString ligneApercu(const Entree& e)
     const Demande& d = e.demande;
     return QStringLiteral("%1  %2 %3 %4 %5 %6  %7")
         .arg(d.ligne, 6)
-        .arg(d.indicatif.left(12).leftJustified(12), d.bande.leftJustified(7), d.date.leftJustified(8),
-             d.heure.leftJustified(5), d.sources.leftJustified(12), texteIssue(e));
+        .arg(d.indicatif.left(12).leftJustified(12), d.bande.leftJustified(7), d.date().leftJustified(8),
+             d.heure().leftJustified(5), d.sources.leftJustified(12), texteIssue(e));
 }
 
 QStringList lignesApercu(const Apercu& a)

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 namespace vyr {
 class ListeDidModel;
 class LogStore;
+class Session;
 } // namespace vyr
 
 namespace vyr::Confirmations {
@@ -42,12 +44,22 @@ struct Demande
     QString indicatif;
     QString bande; // the log's band text ("14 Mhz")
     QString mode; // the log's mode ("SSB", "CW", "NUM" ...), for its class
-    QString date, heure; // JJ/MM/AA and HH:MM, for the preview
-    qint64 minute = 0; // minutes since the start of the Julian days
+    qint64 minute = -1; // minutes since the start of the Julian days, -1 without a date and time
+    // JJ/MM/AA and HH:MM of that minute, for the preview (written when shown); empty without it.
+    QString date() const;
+    QString heure() const;
     QString sources; // "QSL", "LoTW", "eQSL", joined by "+"; empty when no confirmation
     QString erreur; // why it cannot be matched, empty when it can
 };
 Demande demande(const RecordAdif& record);
+// The names of the fields a request reads.
+const QList<QLatin1String>& nomsLus();
+// What each record given to it asks for, appended to demandes: as demandes() gives for them all.
+std::function<void(RecordAdif&&)> recevoir(QList<Demande>* demandes);
+// What the records of an ADIF file ask for, in file order, each worked out as soon as its record
+// is read, the file's records never held all at once. False, with a French message shown, when
+// the file cannot be read.
+bool lireFichier(Session& session, const QString& chemin, QList<Demande>* demandes);
 // Those of every record, in file order (what depends on a field's name or value is worked out
 // once per name and value).
 QList<Demande> demandes(const LectureAdif& lecture);
@@ -91,6 +103,9 @@ public:
     // Looks for the QSO of that request. Numbers taken by earlier requests (dejaPris) count as
     // confirmed.
     Resultat chercher(const Demande& d, int fenetreMinutes, const QHash<int, bool>& dejaPris = {}) const;
+    // The same, dejaPris by QSO number.
+    Resultat chercher(const Demande& d, int fenetreMinutes, const std::vector<bool>& dejaPris) const;
+    int nombre() const { return static_cast<int>(m_qsos.size()); } // the lines of the log
 
 private:
     struct Qso
@@ -105,16 +120,23 @@ private:
     // Indicatifs::cle gives one; by text otherwise.
     struct ParIndicatif
     {
+        static constexpr size_t kPasReperes = 8;
         std::vector<std::pair<quint64, int>> cles;
+        std::vector<quint64> reperes; // the number of every kPasReperes-th of cles, once sorted
         QHash<QString, QList<int>> autres;
         void ajouter(quint64 cle, const QString& indicatif, int numero);
-        QList<int> numeros(const QString& indicatif) const;
+        void reperer();
+        // f(QSO number) for each QSO of that call sign, in log order.
+        template <typename F> void pourChaque(const QString& indicatif, F f) const;
     };
     class Remplissage;
     void ajouter(int i, QStringView ligne, bool confirme, const Indicatifs* voulus, Remplissage& r);
     void remplir(const QStringList& lignesLog, const Indicatifs* voulus);
     void finir();
-    QList<int> candidats(const QList<int>& numeros, int bande, const Demande& d, char classe, int fenetre) const;
+    using Candidats = QVarLengthArray<int, 4>;
+    void candidats(const ParIndicatif& par, const QString& indicatif, int bande, const Demande& d, char classe,
+                   int fenetre, Candidats* c) const;
+    template <typename Pris> Resultat chercherAvec(const Demande& d, int fenetreMinutes, const Pris& dejaPris) const;
     std::vector<Qso> m_qsos;
     QStringList m_bandes; // the band texts of the log, each once
     ParIndicatif m_exact;
@@ -144,6 +166,7 @@ struct Apercu
 };
 
 Apercu preparer(const LectureAdif& lecture, const QStringList& lignesLog, int fenetreMinutes);
+Apercu preparer(const QList<Demande>& demandes, const QStringList& lignesLog, int fenetreMinutes);
 // The same on a log's index; ligneQso gives the text of a QSO by its number (from 1).
 Apercu preparer(const QList<Demande>& demandes, const Index& index, const std::function<QString(int)>& ligneQso,
                 int fenetreMinutes);
@@ -163,6 +186,10 @@ QStringList marquer(const QStringList& lignes, const QList<int>& numeros);
 QString description(int nombreQso);
 
 } // namespace vyr::Confirmations
+
+// Moved as bytes when a list of them grows: a file's requests are gathered one by one.
+Q_DECLARE_TYPEINFO(vyr::Confirmations::Demande, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(vyr::Confirmations::Entree, Q_RELOCATABLE_TYPE);
 
 namespace vyr {
 
@@ -189,6 +216,8 @@ struct ApercuPrepare
 ApercuPrepare preparerApercu(const LogStore& journal, const QList<Confirmations::Demande>& demandes,
                              int fenetreMinutes);
 bool confirmerAdif(LogStore& journal, const LectureAdif& lecture, int fenetreMinutes,
+                   Confirmations::Apercu* fait = nullptr, const ApercuPrepare* apercuPrepare = nullptr);
+bool confirmerAdif(LogStore& journal, const QList<Confirmations::Demande>& demandes, int fenetreMinutes,
                    Confirmations::Apercu* fait = nullptr, const ApercuPrepare* apercuPrepare = nullptr);
 
 // Marks those QSO lines (as they stand in the log now) confirmed, in one rewrite with its

@@ -1,5 +1,6 @@
 // The confirmations as the operator sets them: one rewrite of the log.
 #include "Confirmations.h"
+#include "ImportAdif.h"
 
 #include "logstore/LigneQso.h"
 #include "logstore/LogStore.h"
@@ -64,6 +65,20 @@ QList<int> numeros(const QStringList& lignesQso, const QStringList& lignes)
 
 namespace Confirmations {
 
+bool lireFichier(Session& session, const QString& chemin, QList<Demande>* demandes)
+{
+    // The fields of no request cost no text, and each record is left as soon as it has been
+    // read: what it asks for is worked out while its values are still in the processor's cache.
+    SuiviLecture suivi;
+    suivi.gardes = &nomsLus();
+    QList<Demande> l;
+    LectureAdif lecture;
+    if (!lireFichierAdif(session, chemin, recevoir(&l), &lecture, suivi))
+        return false;
+    *demandes = std::move(l);
+    return true;
+}
+
 std::shared_ptr<const Index> indexDuJournal(const LogStore& journal)
 {
     // One log's index, that of the bytes its list was made from: the next preview of the same
@@ -110,16 +125,22 @@ ApercuPrepare preparerApercu(const LogStore& journal, const QList<Confirmations:
 bool confirmerAdif(LogStore& journal, const LectureAdif& lecture, int fenetreMinutes, Confirmations::Apercu* fait,
                    const ApercuPrepare* apercuPrepare)
 {
+    return confirmerAdif(journal, Confirmations::demandes(lecture), fenetreMinutes, fait, apercuPrepare);
+}
+
+bool confirmerAdif(LogStore& journal, const QList<Confirmations::Demande>& demandes, int fenetreMinutes,
+                   Confirmations::Apercu* fait, const ApercuPrepare* apercuPrepare)
+{
     const QStringList liste = journal.lignes();
     const bool reprendre
         = apercuPrepare && apercuPrepare->fenetreMinutes == fenetreMinutes && apercuPrepare->memeJournal(journal);
     Confirmations::Apercu apercu
-        = reprendre ? apercuPrepare->apercu : Confirmations::preparer(lecture, liste, fenetreMinutes);
+        = reprendre ? apercuPrepare->apercu : Confirmations::preparer(demandes, liste, fenetreMinutes);
     if (apercu.confirmes > 0) {
         const bool ecrit = journal.reecrire(
             [&](const QStringList& lignes) {
                 if (lignes != liste)
-                    apercu = Confirmations::preparer(lecture, lignes, fenetreMinutes);
+                    apercu = Confirmations::preparer(demandes, lignes, fenetreMinutes);
                 return Confirmations::marquer(lignes, apercu.qsos());
             },
             kTemporaire, Confirmations::description(apercu.confirmes));

@@ -173,6 +173,10 @@ bool ouvrirFichierAdif(const QString& chemin, QFile* fichier, QString* message);
 
 // Reads an ADIF file. False, with a French message shown, when it cannot be read.
 bool lireFichierAdif(Session& session, const QString& chemin, LectureAdif* lecture);
+// The same, each record given to recevoir as soon as it is read (lecture receives the character
+// set and the header).
+bool lireFichierAdif(Session& session, const QString& chemin, const std::function<void(RecordAdif&&)>& recevoir,
+                     LectureAdif* lecture, const SuiviLecture& suivi = {});
 
 // Reads and checks an ADIF file a piece at a time against the log (the preview's work). It shows
 // nothing, so that it can run off the window's thread: *message receives why a file is refused.

@@ -78,20 +78,27 @@ bool ouvrirFichierAdif(const QString& chemin, QFile* fichier, QString* message)
 
 bool lireFichierAdif(Session& session, const QString& chemin, LectureAdif* lecture)
 {
+    LectureAdif l;
+    if (!lireFichierAdif(
+            session, chemin, [&l](RecordAdif&& r) { l.records.append(std::move(r)); }, &l))
+        return false;
+    *lecture = std::move(l);
+    return true;
+}
+
+bool lireFichierAdif(Session& session, const QString& chemin, const std::function<void(RecordAdif&&)>& recevoir,
+                     LectureAdif* lecture, const SuiviLecture& suivi)
+{
     QFile fichier;
     QString message;
     if (!ouvrirFichierAdif(chemin, &fichier, &message)) {
         session.messages().inform(message);
         return false;
     }
-    LectureAdif l;
-    if (lireAdif(
-            fichier, [&l](RecordAdif&& r) { l.records.append(std::move(r)); }, &l)
-        != FinLecture::Complete) {
+    if (lireAdif(fichier, recevoir, lecture, suivi) != FinLecture::Complete) {
         session.messages().inform(refus(chemin, QStringLiteral("ne peut pas être lu : ") + fichier.errorString()));
         return false;
     }
-    *lecture = std::move(l);
     return true;
 }
 

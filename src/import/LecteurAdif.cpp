@@ -45,6 +45,15 @@ bool estUtf8(const char* p, qsizetype n)
     const auto* s = reinterpret_cast<const unsigned char*>(p);
     qsizetype i = 0;
     while (i < n) {
+        // Eight ASCII bytes at a time: most of a logger's export is plain ASCII.
+        if (i + 8 <= n) {
+            quint64 huit;
+            std::memcpy(&huit, s + i, 8);
+            if ((huit & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const unsigned char c = s[i];
         if (c < 0x80) {
             ++i;
@@ -307,12 +316,29 @@ private:
     int ligneDe(qsizetype p)
     {
         // Positions asked for only move forward.
-        for (qsizetype i = m_lignePos; i < p; ++i) {
-            if (d[i] == '\n')
-                ++m_ligne;
+        const char* fin = d + p;
+        for (const char* c = d + m_lignePos; c < fin; ++c) {
+            c = static_cast<const char*>(std::memchr(c, '\n', size_t(fin - c)));
+            if (!c)
+                break;
+            ++m_ligne;
         }
         m_lignePos = p;
         return m_ligne;
+    }
+
+    // Whether the records keep the fields of that name (of that number, -1 when it has none).
+    bool garder(int k, const QString& nom)
+    {
+        if (!m_suivi.gardes)
+            return true;
+        if (k < 0)
+            return m_suivi.gardes->contains(nom);
+        if (m_garde.size() <= size_t(k))
+            m_garde.resize(size_t(k) + 1, -1);
+        if (m_garde[size_t(k)] < 0)
+            m_garde[size_t(k)] = m_suivi.gardes->contains(nom) ? 1 : 0;
+        return m_garde[size_t(k)] == 1;
     }
 
     // The number of a name; the same name in any case gives the same number all through the
@@ -393,6 +419,7 @@ private:
     QHash<QByteArrayView, int> m_index; // spelling -> its place in m_graphies
     QList<int> m_apres; // per spelling, the one that came after it the last time, or -1
     std::vector<int> m_vu; // per name, the last record (counted from 1) that held it
+    std::vector<signed char> m_garde; // per name, whether the records keep it: 1 yes, 0 no, -1 not yet known
     int m_precedente = -1; // the last spelling found
 };
 
@@ -632,7 +659,8 @@ FinLecture Lecteur::lire(const std::function<void(RecordAdif&&)>& recevoir, Lect
         }
         pos = t.fin;
         const int k = numero(t.nom);
-        const QString nom = k >= 0 ? m_noms.at(k) : QString::fromLatin1(t.nom.toByteArray().toUpper());
+        const QString sansNumero = k >= 0 ? QString() : QString::fromLatin1(t.nom.toByteArray().toUpper());
+        const QString& nom = k >= 0 ? m_noms.at(k) : sansNumero;
         if (longueur < 0 || fin > n) {
             if (!enTete) {
                 courant.erreur = t.longueur.trimmed().isEmpty()
@@ -657,16 +685,16 @@ FinLecture Lecteur::lire(const std::function<void(RecordAdif&&)>& recevoir, Lect
                 m_vu[size_t(k)] = numeroRecord;
             else
                 autresNoms.insert(nom);
-            if (remplis < courant.champs.size()) {
-                ChampAdif& champ = courant.champs[remplis];
+            if (garder(k, nom) && remplis < courant.champs.size()) {
+                ChampAdif& champ = courant.champs[remplis++];
                 if (champ.nom.constData() != nom.constData())
                     champ.nom = nom;
                 texteDans(&champ.valeur, t.fin, fin);
                 champ.numero = k;
-            } else {
+            } else if (garder(k, nom)) {
                 courant.champs.append({ nom, texte(t.fin, fin), k });
+                ++remplis;
             }
-            ++remplis;
         }
         pos = fin;
     }

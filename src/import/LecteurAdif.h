@@ -64,6 +64,9 @@ struct SuiviLecture
     // The piece read at a time, 0 for the usual megabyte: tiny pieces put every tag, value and
     // character of a small file across two pieces (the tests and the fuzz target).
     qsizetype morceau = 0;
+    // When given, the records keep only the fields of these names (in capitals): every other field
+    // is still read and checked (its length, a second field of its name) but costs no text.
+    const QList<QLatin1String>* gardes = nullptr;
 };
 enum class FinLecture { Complete, Arretee, Illisible };
 FinLecture lireAdif(QIODevice& source, const std::function<void(RecordAdif&&)>& recevoir, LectureAdif* lecture,

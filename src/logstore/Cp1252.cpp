@@ -1,6 +1,7 @@
 #include "Cp1252.h"
 
 #include <array>
+#include <cstring>
 
 namespace vyr::Cp1252 {
 
@@ -32,14 +33,34 @@ void decodeInto(const char* data, qsizetype size, QChar* dst)
 {
     for (qsizetype i = 0; i < size; ++i) {
         const auto b = static_cast<unsigned char>(data[i]);
-        dst[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80]) : QChar(char16_t(b));
+        dst[i] = (b & 0xE0) == 0x80 ? QChar(kHigh[b - 0x80]) : QChar(char16_t(b));
     }
 }
 
 QString decode(const char* data, qsizetype size)
 {
-    QString out(size, Qt::Uninitialized);
-    decodeInto(data, size, out.data());
+    if (size <= 0)
+        return QString(0, Qt::Uninitialized);
+    // Every byte widened as Latin-1 first (Qt does it many bytes at a time); the bytes 80 to 9F,
+    // rare in a log, are then put right, looked for eight bytes at a time.
+    QString out = QString::fromLatin1(data, size);
+    const auto* b = reinterpret_cast<const unsigned char*>(data);
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 huit;
+        std::memcpy(&huit, b + i, 8);
+        // A byte 80 to 9F has its three high bits 100: a zero byte once those bits are flipped.
+        const quint64 x = (huit & 0xE0E0E0E0E0E0E0E0ull) ^ 0x8080808080808080ull;
+        if (((x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull) != 0)
+            break;
+    }
+    if (i < size) {
+        char16_t* dst = reinterpret_cast<char16_t*>(out.data());
+        for (; i < size; ++i) {
+            if ((b[i] & 0xE0) == 0x80)
+                dst[i] = kHigh[b[i] - 0x80];
+        }
+    }
     return out;
 }
 

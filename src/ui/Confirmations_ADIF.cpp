@@ -43,17 +43,23 @@ private:
     const Confirmations::Apercu* m_apercu = nullptr;
 };
 
-Confirmations_ADIF::Confirmations_ADIF(LogStore& log, const QString& nomFichier, LectureAdif lecture, QWidget* parent)
+Confirmations_ADIF::Confirmations_ADIF(LogStore& log, const QString& nomFichier, const LectureAdif& lecture,
+                                       QWidget* parent)
+    : Confirmations_ADIF(log, nomFichier, Confirmations::demandes(lecture), parent)
+{
+}
+
+Confirmations_ADIF::Confirmations_ADIF(LogStore& log, const QString& nomFichier, QList<Confirmations::Demande> demandes,
+                                       QWidget* parent)
     : QDialog(parent)
     , m_log(log)
-    , m_lecture(std::move(lecture))
-    , m_demandes(Confirmations::demandes(m_lecture))
+    , m_demandes(std::move(demandes))
 {
     setObjectName(QStringLiteral("Confirmations_ADIF"));
     setWindowTitle(QStringLiteral("Importer des confirmations ADIF"));
 
     auto* fichier
-        = etiquette(QStringLiteral("Fichier : %1 (%2 enregistrements)").arg(nomFichier).arg(m_lecture.records.size()),
+        = etiquette(QStringLiteral("Fichier : %1 (%2 enregistrements)").arg(nomFichier).arg(m_demandes.size()),
                     QStringLiteral("Label_Fichier"), this, true);
     auto* texteFenetre
         = etiquette(QStringLiteral("Écart &maximal entre les heures :"), QStringLiteral("Label_Fenetre"), this);
@@ -119,7 +125,7 @@ void Confirmations_ADIF::calculer()
 void Confirmations_ADIF::confirmer()
 {
     // The preview's matching while the log is the one it was made on; matched again otherwise.
-    if (confirmerAdif(m_log, m_lecture, m_fenetre->value(), nullptr, &m_apercu))
+    if (confirmerAdif(m_log, m_demandes, m_fenetre->value(), nullptr, &m_apercu))
         accept();
 }
 

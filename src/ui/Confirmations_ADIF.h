@@ -23,14 +23,16 @@ class Confirmations_ADIF : public QDialog
 {
     Q_OBJECT
 public:
-    Confirmations_ADIF(LogStore& log, const QString& nomFichier, LectureAdif lecture, QWidget* parent = nullptr);
+    // What the records of the file ask for (Confirmations::lireFichier), one per record.
+    Confirmations_ADIF(LogStore& log, const QString& nomFichier, QList<Confirmations::Demande> demandes,
+                       QWidget* parent = nullptr);
+    Confirmations_ADIF(LogStore& log, const QString& nomFichier, const LectureAdif& lecture, QWidget* parent = nullptr);
 
 private:
     void calculer();
     void confirmer();
 
     LogStore& m_log;
-    LectureAdif m_lecture;
     QList<Confirmations::Demande> m_demandes; // what the records ask for, worked out once
     ApercuPrepare m_apercu; // what the preview shows, and from what
     QSpinBox* m_fenetre = nullptr;

@@ -52,6 +52,14 @@ QString ecart(const RecordAdif& a, const RecordAdif& b)
     return {};
 }
 
+// Every record of the device, read with that follow-up; false when the reading did not end.
+bool toutLire(QIODevice& source, const SuiviLecture& suivi, LectureAdif* lue)
+{
+    return lireAdif(
+               source, [lue](RecordAdif&& r) { lue->records.append(std::move(r)); }, lue, suivi)
+        == FinLecture::Complete;
+}
+
 // The same bytes read from a device in pieces of a few bytes (so that tags, values, characters
 // and the header's answers fall across pieces) give what they give read at once; each record
 // read again at its first byte is the same record.
@@ -63,9 +71,7 @@ QString enFlux(const QByteArray& octets, const LectureAdif& enMemoire)
     LectureAdif lue;
     SuiviLecture suivi;
     suivi.morceau = 8 + octets.size() % 23;
-    if (lireAdif(
-            tampon, [&lue](RecordAdif&& r) { lue.records.append(std::move(r)); }, &lue, suivi)
-        != FinLecture::Complete)
+    if (!toutLire(tampon, suivi, &lue))
         return QStringLiteral("the reading from a device did not end");
     const QString enPieces = QStringLiteral(" (pieces of %1 bytes)").arg(suivi.morceau);
     if (lue.utf8 != enMemoire.utf8)
@@ -94,12 +100,46 @@ QString enFlux(const QByteArray& octets, const LectureAdif& enMemoire)
     return {};
 }
 
+// The same bytes read keeping only a few names give the same records, each with only its fields
+// of those names: a field passed over is still checked.
+QString gardes(const QByteArray& octets, const LectureAdif& enEntier)
+{
+    static const QList<QLatin1String> noms { QLatin1String("CALL"), QLatin1String("NAME"), QLatin1String("QSL_RCVD") };
+    QByteArray copie = octets;
+    QBuffer tampon(&copie);
+    tampon.open(QIODevice::ReadOnly);
+    LectureAdif lue;
+    SuiviLecture suivi;
+    suivi.morceau = 8 + octets.size() % 19;
+    suivi.gardes = &noms;
+    if (!toutLire(tampon, suivi, &lue))
+        return QStringLiteral("the reading of a few names did not end");
+    if (lue.records.size() != enEntier.records.size())
+        return QStringLiteral("%1 records read for a few names, %2 whole")
+            .arg(lue.records.size())
+            .arg(enEntier.records.size());
+    RecordAdif entete, enteteEntiere;
+    entete.champs = lue.entete;
+    enteteEntiere.champs = enEntier.entete;
+    if (const QString e = ecart(entete, enteteEntiere); !e.isEmpty())
+        return QStringLiteral("header read for a few names: ") + e;
+    for (qsizetype i = 0; i < lue.records.size(); ++i) {
+        RecordAdif attendu = enEntier.records.at(i);
+        attendu.champs.removeIf([](const ChampAdif& c) { return !noms.contains(c.nom); });
+        if (const QString e = ecart(lue.records.at(i), attendu); !e.isEmpty())
+            return QStringLiteral("record %1 read for a few names: ").arg(i) + e;
+    }
+    return {};
+}
+
 } // namespace
 
 QString verifierLecteurAdif(const QByteArray& octets)
 {
     const LectureAdif lecture = lireAdif(octets);
     if (const QString e = enFlux(octets, lecture); !e.isEmpty())
+        return e;
+    if (const QString e = gardes(octets, lecture); !e.isEmpty())
         return e;
     const int lignes = int(octets.count('\n')) + 1;
     int precedente = 0;

@@ -62,6 +62,48 @@ QByteArray confirmation(const QByteArray& call, const QByteArray& date, const QB
     return record(c);
 }
 
+// A request as one line of text, every part of it.
+QStringList textes(const QList<Confirmations::Demande>& demandes)
+{
+    QStringList l;
+    for (const Confirmations::Demande& d : demandes)
+        l << QStringList { QString::number(d.ligne),
+                           d.indicatif,
+                           d.bande,
+                           d.mode,
+                           QString::number(d.minute),
+                           d.date(),
+                           d.heure(),
+                           d.sources,
+                           d.erreur }
+                 .join(QLatin1Char('|'));
+    return l;
+}
+
+// Records over more bands, frequencies and modes than a reading keeps at hand, each met again
+// after many others.
+QByteArray beaucoupDeValeurs()
+{
+    const QList<QByteArray> bandes { "2190m", "630m", "160m", "80m", "60m",  "40m",  "30m",  "20m", "17m", "15m", "12m",
+                                     "10m",   "6m",   "4m",   "2m",  "70cm", "23cm", "13cm", "9cm", "6cm", "3cm" };
+    const QList<QByteArray> modes { "SSB",  "CW",  "FT8",  "FT4",  "RTTY", "AM",  "FM",   "PSK",  "MFSK", "OLIVIA",
+                                    "JT65", "JT9", "SSTV", "HELL", "MT63", "PKT", "THOR", "WSPR", "ROS",  "Q65" };
+    QByteArray adif;
+    for (int i = 0; i < 90; ++i) {
+        QList<QPair<QByteArray, QByteArray>> c { { "CALL", "F" + QByteArray::number(i % 10) + "ABC" },
+                                                 { "QSO_DATE", "201403" + QByteArray::number(10 + i % 19) },
+                                                 { "TIME_ON", QByteArray::number(1000 + i % 60) } };
+        if (i % 3 == 0)
+            c.append({ "FREQ", QByteArray::number(1.8 + (i * 11 % 23) * 1.7, 'f', 3) });
+        else
+            c.append({ "BAND", bandes.at(i * 7 % bandes.size()) });
+        c.append({ "MODE", modes.at(i * 3 % modes.size()) });
+        c.append({ QByteArray("QSL_RCVD"), QByteArray("Y") });
+        adif += record(c);
+    }
+    return adif;
+}
+
 struct Poste
 {
     TestFolder dossier;
@@ -106,6 +148,9 @@ private slots:
     void indexSuitLeJournal();
     void indexDesOctets_data();
     void indexDesOctets();
+    void demandesDuFichier_data();
+    void demandesDuFichier();
+    void journalLong();
 };
 
 void TestConfirmations::rapprochement_data()
@@ -562,6 +607,59 @@ void TestConfirmations::indexDesOctets()
     QCOMPARE(d.erreur, QString());
     QCOMPARE(Confirmations::Index(liste).chercher(d, 0).qso, numero);
     QCOMPARE(Confirmations::Index(lignes).chercher(d, 0).qso, numero);
+}
+
+void TestConfirmations::demandesDuFichier_data()
+{
+    QTest::addColumn<QByteArray>("adif");
+    QTest::newRow("a general logger's export") << dataFile(QStringLiteral("import/Carnet_export.adi"));
+    QTest::newRow("more bands, frequencies and modes than are kept at hand") << beaucoupDeValeurs();
+}
+
+// What the records of a file ask for, read from the file (each record left as soon as it is
+// read, with only the fields a request reads), or from the whole reading, is what each record
+// asks for alone.
+void TestConfirmations::demandesDuFichier()
+{
+    QFETCH(QByteArray, adif);
+    Poste p(TextFile::joinLines(journal()));
+    p.dossier.write(QStringLiteral("confirmations.adi"), adif);
+    QList<Confirmations::Demande> lues;
+    QVERIFY(Confirmations::lireFichier(p.session, p.dossier.file(QStringLiteral("confirmations.adi")), &lues));
+    const LectureAdif lecture = lireAdif(adif);
+    QList<Confirmations::Demande> uneAUne;
+    for (const RecordAdif& r : lecture.records)
+        uneAUne.append(Confirmations::demande(r));
+    QVERIFY(uneAUne.size() > 5);
+    QCOMPARE(textes(lues), textes(uneAUne));
+    QCOMPARE(textes(Confirmations::demandes(lecture)), textes(uneAUne));
+    QCOMPARE(p.messages.shown, QStringList());
+}
+
+// A log of hundreds of call signs, one of them with many QSOs: each QSO is found by its own
+// record, wherever its call sign falls among the others, and call signs the log does not hold,
+// below, between and above its own, find none.
+void TestConfirmations::journalLong()
+{
+    QStringList lignes;
+    QByteArray adif;
+    QList<int> attendus;
+    for (int i = 0; i < 300; ++i) {
+        const QString ind = i % 4 == 1 ? QStringLiteral("F5MANY")
+                                       : QStringLiteral("F%1%2X").arg(QChar(u'A' + i % 26)).arg(QChar(u'A' + i / 26));
+        const int jour = 1 + i / 24, heure = i % 24;
+        lignes << qso(ind, "93001A", QStringLiteral("%1/03/14").arg(jour, 2, 10, QLatin1Char('0')),
+                      QStringLiteral("%1:00").arg(heure, 2, 10, QLatin1Char('0')), "SSB", "14 Mhz", false);
+        adif += confirmation(ind.toLatin1(), QByteArray("201403") + QByteArray::number(jour).rightJustified(2, '0'),
+                             QByteArray::number(heure).rightJustified(2, '0') + "00", "20m", "SSB");
+        attendus << i + 1;
+    }
+    for (const char* absent : { "A0AA", "F5MANX", "F5MANZ", "ZZ9ZZZ" })
+        adif += confirmation(absent, "20140301", "0000", "20m", "SSB");
+    const Confirmations::Apercu a = Confirmations::preparer(lireAdif(adif), lignes, 30);
+    QCOMPARE(a.qsos(), attendus);
+    QCOMPARE(Confirmations::bilan(a),
+             QStringLiteral("300 QSO confirmés, 0 déjà confirmés, 4 sans QSO correspondant, 0 ambigus, 0 autres"));
 }
 
 QTEST_GUILESS_MAIN(TestConfirmations)

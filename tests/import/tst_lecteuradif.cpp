@@ -48,6 +48,8 @@ private slots:
     void longueurIllisible_data();
     void longueurIllisible();
     void nomsNombreux();
+    void champsGardes_data();
+    void champsGardes();
     void enFluxCommeEnMemoire_data();
     void enFluxCommeEnMemoire();
     void recepteurQuiLitSeulement_data();
@@ -135,6 +137,8 @@ void TestLecteurAdif::utf8_data()
     QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false;
     QTest::newRow("cut at the end") << QByteArray("ab\xE2\x82") << false;
     QTest::newRow("lone continuation byte") << QByteArray("a\x80") << false;
+    QTest::newRow("Windows-1252 byte as the eighth of eight") << QByteArray("0123456789abcde\xE9") << false;
+    QTest::newRow("a character across eight-byte words") << QByteArray("abcdefg\xC3\xA9xyz0123456") << true;
 }
 
 void TestLecteurAdif::utf8()
@@ -208,6 +212,48 @@ void TestLecteurAdif::nomsNombreux()
                  QStringLiteral("champ %1 présent deux fois (enregistrement mal séparé ?)").arg(nom));
         QCOMPARE(resume({ false, {}, { l.records.last() } }), QStringLiteral("L1 CALL=F6XY"));
     }
+}
+
+void TestLecteurAdif::champsGardes_data()
+{
+    QTest::addColumn<QByteArray>("adif");
+    QTest::addColumn<QString>("attendu");
+    QByteArray noms; // more distinct names than the reader numbers
+    for (int i = 0; i < 4200; ++i)
+        noms += "<x" + QByteArray::number(i) + ":1>v";
+    QTest::newRow("other names passed over, the header whole")
+        << QByteArray("Export\n<PROGRAMID:6>Carnet<eoh>\n<NAME:4>JEAN<call:5>F5ABC<COMMENT:2>ab<QSL_RCVD:1>Y<eor>")
+        << "H PROGRAMID=Carnet\nL3 CALL=F5ABC QSL_RCVD=Y";
+    QTest::newRow("a name passed over, twice")
+        << QByteArray("<CALL:5>F5ABC<NAME:4>JEAN<name:4>PAUL<QSL_RCVD:1>Y<eor><CALL:4>F6XY<eor>")
+        << QString::fromUtf8(
+               "L1 ! champ NAME présent deux fois (enregistrement mal séparé ?) CALL=F5ABC\nL1 CALL=F6XY");
+    QTest::newRow("a name passed over, its length unreadable")
+        << QByteArray("<CALL:5>F5ABC<NAME:4x>JEAN<eor>")
+        << QString::fromUtf8("L1 ! longueur « 4x » du champ NAME illisible CALL=F5ABC");
+    QTest::newRow("a name kept past the numbered ones") << QByteArray("<CALL:5>F5ABC") + noms + "<qsl_rcvd:1>Y<eor>"
+                                                        << "L1 CALL=F5ABC QSL_RCVD=Y";
+    QTest::newRow("a name passed over past the numbered ones, twice")
+        << QByteArray("<CALL:5>F5ABC") + noms + "<qsl_rcvd:1>Y<X4150:1>w<eor>"
+        << QString::fromUtf8("L1 ! champ X4150 présent deux fois (enregistrement mal séparé ?) CALL=F5ABC QSL_RCVD=Y");
+}
+
+// A reading that keeps a few names gives each record with only its fields of those names, and
+// checks the others all the same.
+void TestLecteurAdif::champsGardes()
+{
+    QFETCH(QByteArray, adif);
+    QFETCH(QString, attendu);
+    const QList<QLatin1String> noms { QLatin1String("CALL"), QLatin1String("QSL_RCVD") };
+    QBuffer tampon(&adif);
+    QVERIFY(tampon.open(QIODevice::ReadOnly));
+    LectureAdif l;
+    SuiviLecture suivi;
+    suivi.gardes = &noms;
+    QCOMPARE(int(lireAdif(
+                 tampon, [&l](RecordAdif&& r) { l.records.append(std::move(r)); }, &l, suivi)),
+             int(FinLecture::Complete));
+    QCOMPARE(resume(l), attendu);
 }
 
 void TestLecteurAdif::enFluxCommeEnMemoire_data()

@@ -24,6 +24,7 @@ class TestTextFile : public QObject
     Q_OBJECT
 private slots:
     void codecRoundTripsEveryByte();
+    void codecDecodesTheHighBytesWhereverTheyStand();
     void codecEncodesWhatItCan_data();
     void codecEncodesWhatItCan();
     void caseStaysInCodePage_data();
@@ -58,6 +59,22 @@ void TestTextFile::codecRoundTripsEveryByte()
     QCOMPARE(text.at(0xE9), QChar(0x00E9)); // é
     QCOMPARE(text.at(0x81), QChar(0x0081)); // undefined byte keeps its value
     QVERIFY(Cp1252::canEncode(text));
+}
+
+void TestTextFile::codecDecodesTheHighBytesWhereverTheyStand()
+{
+    // A line of plain bytes with one byte 80 to 9F at each place in turn: at the start, inside
+    // and across groups of eight bytes, in the last bytes that make no group.
+    for (int place = 0; place < 21; ++place) {
+        for (const auto& [octet, caractere] : { std::pair<char, char16_t>('\x80', 0x20AC), { '\x9F', 0x0178 } }) {
+            QByteArray octets(21, 'a');
+            octets[place] = octet;
+            QString attendu(21, QLatin1Char('a'));
+            attendu[place] = QChar(caractere);
+            QCOMPARE(Cp1252::decode(octets), attendu);
+        }
+    }
+    QCOMPARE(Cp1252::decode(QByteArray("caf\xE9 \xA0\xFF")), QString::fromUtf8("café \u00A0ÿ"));
 }
 
 void TestTextFile::codecEncodesWhatItCan_data()

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include <cmath>
+#include <utility>
 
 namespace vyr {
 
@@ -49,7 +50,7 @@ void MarqueLigne::redessiner(int row)
     m_vue->viewport()->update(m_vue->visualRect(m_vue->model()->index(row, 0)));
 }
 
-const QStaticText* MarqueLigne::texteMis(const QString& texte, const QFont& police) const
+const QStaticText* MarqueLigne::texteMis(const QString& texte, const QFont& police, bool* vu) const
 {
     // A screenful of lines and those around it; beyond, the oldest layouts are dropped together.
     constexpr int kGardees = 512;
@@ -58,11 +59,41 @@ const QStaticText* MarqueLigne::texteMis(const QString& texte, const QFont& poli
         m_police = police;
     }
     auto it = m_textes.find(texte);
-    if (it == m_textes.end()) {
+    *vu = it != m_textes.end();
+    if (!*vu) {
         QStaticText t(texte);
         t.setTextFormat(Qt::PlainText);
         t.prepare(QTransform(), police);
         it = m_textes.insert(texte, t);
+    }
+    return &*it;
+}
+
+const QImage* MarqueLigne::imageDe(const QString& texte, const QStaticText& mis, const QStyleOptionViewItem& opt,
+                                   QPoint origine, const QColor& fond, const QColor& encre, qreal ratio) const
+{
+    // Two screenfuls of lines or so: at most 8 MB of images (a line of the QSO list is some 85 kB
+    // on a common screen), dropped together.
+    constexpr qint64 kOctetsGardes = 8 * 1024 * 1024;
+    const qint64 octetsParImage = qint64(opt.rect.width() * ratio + 1) * qint64(opt.rect.height() * ratio + 1) * 4;
+    const ImagesPour pour { opt.rect.size(), ratio, fond, encre, origine, opt.font };
+    if (!(pour == m_imagesPour) || (m_images.size() + 1) * octetsParImage > kOctetsGardes) {
+        m_images.clear();
+        m_imagesPour = pour;
+    }
+    auto it = m_images.find(texte);
+    if (it == m_images.end()) {
+        QImage image(opt.rect.size() * ratio, QImage::Format_RGB32);
+        if (image.isNull())
+            return nullptr;
+        image.setDevicePixelRatio(ratio);
+        image.fill(fond);
+        QPainter p(&image);
+        p.setFont(opt.font);
+        p.setPen(encre);
+        p.drawStaticText(origine, mis);
+        p.end();
+        it = m_images.insert(texte, image);
     }
     return &*it;
 }
@@ -79,23 +110,37 @@ void MarqueLigne::paint(QPainter* painter, const QStyleOptionViewItem& option, c
         && opt.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter) && opt.direction == Qt::LeftToRight
         && !opt.text.contains(QLatin1Char('\n')) && opt.backgroundBrush.style() == Qt::NoBrush
         && !(opt.state & QStyle::State_HasFocus); // the focus frame is drawn over the text: the style draws that line
-    const QStaticText* texte = simple ? texteMis(opt.text, opt.font) : nullptr;
+    bool vu = false;
+    const QStaticText* texte = simple ? texteMis(opt.text, opt.font, &vu) : nullptr;
     if (texte && texte->size().width() <= cadre.width()) {
         // The style draws the line's background, selection and focus; the text goes on top, where
         // and in the colour the style would have put it.
-        opt.text.clear();
+        const QString ligne = std::exchange(opt.text, QString());
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, vue);
         QPalette::ColorGroup groupe = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
         if (groupe == QPalette::Normal && !(opt.state & QStyle::State_Active))
             groupe = QPalette::Inactive;
+        const QColor encre = opt.palette.color(
+            groupe, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text);
+        const qreal hauteur = std::ceil(texte->size().height());
+        const QPoint point(cadre.left(), cadre.top() + int(std::floor((cadre.height() - hauteur) / 2)));
+        // A line shown before and not selected: on the list's own background (the style draws
+        // nothing else for it), its image is copied whole.
+        const QBrush fond = opt.palette.brush(groupe, QPalette::Base);
+        const QImage* image = vu && !(opt.state & QStyle::State_Selected) && fond.style() == Qt::SolidPattern
+                && fond.color().alpha() == 255
+            ? imageDe(ligne, *texte, opt, point - opt.rect.topLeft(), fond.color(), encre,
+                      painter->device()->devicePixelRatioF())
+            : nullptr;
         painter->save();
         painter->setClipRect(opt.rect, Qt::IntersectClip); // an accent above the line stays in it
-        painter->setFont(opt.font);
-        painter->setPen(opt.palette.color(
-            groupe, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
-        const qreal hauteur = std::ceil(texte->size().height());
-        painter->drawStaticText(QPointF(cadre.left(), cadre.top() + std::floor((cadre.height() - hauteur) / 2)),
-                                *texte);
+        if (image) {
+            painter->drawImage(opt.rect.topLeft(), *image);
+        } else {
+            painter->setFont(opt.font);
+            painter->setPen(encre);
+            painter->drawStaticText(point, *texte);
+        }
         painter->restore();
     } else {
         QStyledItemDelegate::paint(painter, option, index);

@@ -187,12 +187,15 @@ bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant
     // The new log is written beside the old one; its flush to disk runs while what must come
     // before it is written and flushed too: the first names it brings, then its line in the
     // record, which names it by the check of its bytes. The disk waits for all three at once.
-    TextFile::Ecriture nouveau;
-    if (!nouveau.commencer(chemin, octets, r.nomTemporaire, &message)) {
+    // A change that cannot be made leaves no backup and says why.
+    auto renoncer = [&] {
         s.oublier(sauvegarde, liste);
         m_session.messages().inform(message);
         return false;
-    }
+    };
+    TextFile::Ecriture nouveau;
+    if (!nouveau.commencer(chemin, octets, r.nomTemporaire, &message))
+        return renoncer();
     const QString& temporaire = nouveau.temporaire();
     const QString dossier = m_session.dossier();
     QString messagePrenoms;
@@ -215,7 +218,10 @@ bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant
     }
     if (!r.reprendrePrenomsDe.isEmpty()) {
         // An undo takes back the first names of the change it undoes: those that come back before
-        // the log, those that go after it (a log never holds a QSO whose name has gone).
+        // the log, those that go after it (a log never holds a QSO whose name has gone). The names
+        // are written once the log is on disk: an undo that cannot be made changes no name.
+        if (!nouveau.terminer(&message))
+            return renoncer();
         const QList<Prenoms::Changement> tous = s.lirePrenoms(r.reprendrePrenomsDe);
         QList<Prenoms::Changement> avantLog;
         for (const Prenoms::Changement& c : tous)
@@ -251,12 +257,10 @@ bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant
     auto echec = [&] {
         if (inscrit)
             s.retirer(registreAvant);
-        s.oublier(sauvegarde, liste);
-        m_session.messages().inform(message);
-        return false;
+        return renoncer();
     };
     // A log that did not reach the disk changes nothing, not even the first names.
-    if (!nouveau.terminer(&message))
+    if (nouveau.enCours() && !nouveau.terminer(&message))
         return echec();
     // The first names are in their list before the log holds their QSO. In the log's folder,
     // the log's rename makes both renames durable at once.

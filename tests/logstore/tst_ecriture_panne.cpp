@@ -47,10 +47,8 @@ bool enPanne(int fd)
 
 extern "C" {
 
-int fsync(int fd)
+static int forcerOuPanne(int fd, int (*vrai)(int))
 {
-    using Fn = int (*)(int);
-    static const Fn vrai = reinterpret_cast<Fn>(::dlsym(RTLD_NEXT, "fsync"));
     if (enPanne(fd)) {
         errno = EIO;
         return -1;
@@ -58,15 +56,16 @@ int fsync(int fd)
     return vrai(fd);
 }
 
+int fsync(int fd)
+{
+    static const auto vrai = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    return forcerOuPanne(fd, vrai);
+}
+
 int fdatasync(int fd)
 {
-    using Fn = int (*)(int);
-    static const Fn vrai = reinterpret_cast<Fn>(::dlsym(RTLD_NEXT, "fdatasync"));
-    if (enPanne(fd)) {
-        errno = EIO;
-        return -1;
-    }
-    return vrai(fd);
+    static const auto vrai = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fdatasync"));
+    return forcerOuPanne(fd, vrai);
 }
 
 } // extern "C"
@@ -81,6 +80,7 @@ private slots:
     void cleanup() { g_panneActive = false; }
     void uneEcritureForceeEchoue_data();
     void uneEcritureForceeEchoue();
+    void uneAnnulationSansSonJournal();
 };
 
 namespace {
@@ -171,6 +171,47 @@ void TestEcriturePanne::uneEcritureForceeEchoue()
     QVERIFY(dir.read("Sauvegardes/F1ABC_DID_Modifications.txt").startsWith(registre));
     QVERIFY(!dir.exists("Temporaire.txt"));
     QVERIFY(!dir.exists("Temporaire_Prenom.txt"));
+}
+
+// An undo that brings first names back: when its log does not reach the disk, the names stay as
+// they are too, with everything else.
+void TestEcriturePanne::uneAnnulationSansSonJournal()
+{
+    TestFolder dir;
+    SettingsStore reglages(dir.file("DID.ini"));
+    ScriptedMessages messages;
+    FixedClock horloge;
+    Session session(dir.path(), reglages, messages, horloge);
+    session.setIndicatif("F1ABC");
+    LogStore log(session);
+    const QString a = QsoTest().ind("F5AAA").prenom("JEAN").heure("10:00").ligne();
+    dir.write("F1ABC_DID.log", crlf({ a }));
+    dir.write("Liste_Prenom.txt", crlf({ "F5AAA        75 JEAN" }));
+    QCOMPARE(log.Charger_Log(), LogStore::Chargement::Ok);
+    // An import's rewrite: its first names are kept with its backup, for its undo.
+    PrenomsApportes prenoms;
+    prenoms.gardes = true;
+    prenoms.enregistrements = [] { return QStringList { "F5AAA        75 PIERRE" }; };
+    const QString b = QsoTest().ind("F5AAA").prenom("PIERRE").heure("11:00").ligne();
+    QVERIFY(log.reecrire([&b](const QStringList& l) { return l + QStringList { b }; }, "Temporaire.txt",
+                         LogStore::descriptionImport(1), prenoms));
+    QCOMPARE(dir.read("Liste_Prenom.txt"), crlf({ "F5AAA        75 PIERRE" }));
+    horloge.advance(1);
+    const QMap<QString, QByteArray> avant = contenu(dir.path());
+    messages.shown.clear();
+
+    qstrncpy(g_enPanne, "Temporaire.txt", sizeof g_enPanne);
+    g_panneActive = true;
+    QVERIFY(!log.annulerDerniereModification());
+    g_panneActive = false;
+
+    QCOMPARE(messages.shown.size(), 2); // the question, then why nothing was undone
+    QCOMPARE(messages.shown.last(),
+             QString("Le fichier « F1ABC_DID.log » n'a pas pu être enregistré : erreur de "
+                     "lecture ou d'écriture sur le disque.\nL'ancien fichier est conservé "
+                     "tel quel."));
+    QCOMPARE(contenu(dir.path()), avant);
+    QCOMPARE(log.lignes(), QStringList({ a, b }));
 }
 
 QTEST_GUILESS_MAIN(TestEcriturePanne)

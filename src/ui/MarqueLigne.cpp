@@ -124,11 +124,12 @@ void MarqueLigne::paint(QPainter* painter, const QStyleOptionViewItem& option, c
             groupe, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text);
         const qreal hauteur = std::ceil(texte->size().height());
         const QPoint point(cadre.left(), cadre.top() + int(std::floor((cadre.height() - hauteur) / 2)));
-        // A line shown before and not selected: on the list's own background (the style draws
-        // nothing else for it), its image is copied whole.
+        // A line shown before, neither selected nor under the mouse (some styles light that one):
+        // on the list's own background, where the style draws nothing else for it, its image is
+        // copied whole.
         const QBrush fond = opt.palette.brush(groupe, QPalette::Base);
-        const QImage* image = vu && !(opt.state & QStyle::State_Selected) && fond.style() == Qt::SolidPattern
-                && fond.color().alpha() == 255
+        const QImage* image = vu && !(opt.state & (QStyle::State_Selected | QStyle::State_MouseOver))
+                && fond.style() == Qt::SolidPattern && fond.color().alpha() == 255
             ? imageDe(ligne, *texte, opt, point - opt.rect.topLeft(), fond.color(), encre,
                       painter->device()->devicePixelRatioF())
             : nullptr;

@@ -219,9 +219,9 @@ void Main::construirePanneau()
     m_liste->setToolTip(kAideListe);
     m_liste->setFont(policeFixe());
     m_liste->setUniformItemSizes(true);
-    // The scroll bar moves at each save and covers every pixel of itself: drawn alone, not the
-    // group box and the window under it.
-    m_liste->verticalScrollBar()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // The scroll bar moves at each save: on a background of its own it is drawn alone, not the
+    // group box and the window under it (a style that leaves part of it bare shows that background).
+    m_liste->verticalScrollBar()->setAutoFillBackground(true);
     m_liste->setSelectionMode(QAbstractItemView::SingleSelection);
     m_liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_liste->setModel(m_log.modele());

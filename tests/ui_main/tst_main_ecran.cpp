@@ -21,6 +21,18 @@ constexpr int kTitreEtBords = 48;
 constexpr int kBords = 16;
 constexpr int kBarreDesTaches = 48;
 
+// Counts the paint events of the widget it watches.
+struct ComptePeintures : QObject
+{
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++n;
+        return false;
+    }
+};
+
 QColor pixelDeLigne(Banc& b, int row)
 {
     QListView* v = b.liste();
@@ -92,8 +104,8 @@ private slots:
         QCOMPARE(b.session->indicatif(), QString("Q1ABC_P"));
     }
 
-    // The list's scroll bar is drawn alone when it moves (after each save), nothing under it again:
-    // so it must cover every pixel of itself, at the top, in the middle and at the end.
+    // The list's scroll bar is drawn alone when it moves (after each save), not the group box under
+    // it; the style covers every pixel of it, at the top, in the middle and at the end.
     void barreDeDefilementOpaque()
     {
         QStringList lignes;
@@ -107,9 +119,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(b.main.get()));
         QScrollBar* barre = b.liste()->verticalScrollBar();
         QVERIFY(barre->isVisible());
-        QVERIFY(barre->testAttribute(Qt::WA_OpaquePaintEvent));
-        for (int valeur : { barre->minimum(), barre->maximum() / 2, barre->maximum() }) {
+        ComptePeintures groupe, elle;
+        b.w<QGroupBox>("L_Communes")->installEventFilter(&groupe);
+        barre->installEventFilter(&elle);
+        for (int valeur : { barre->maximum() / 2, barre->maximum(), barre->minimum() }) {
+            groupe.n = elle.n = 0;
             barre->setValue(valeur);
+            QTRY_VERIFY(elle.n > 0);
+            QCOMPARE(groupe.n, 0);
             const QColor fond(255, 0, 255);
             QImage image(barre->size(), QImage::Format_ARGB32_Premultiplied);
             image.fill(fond);

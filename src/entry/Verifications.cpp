@@ -7,6 +7,7 @@
 #include <QDate>
 
 #include <cstring>
+#include <string.h> // memmem
 
 namespace vyr {
 
@@ -109,17 +110,27 @@ DejaContacte Verif_Deja_Contacte_Fichier(const QString& cheminLog, const QString
         return DejaContacte();
     if (reference.isEmpty() || !Cp1252::canEncode(reference))
         return Verif_Deja_Contacte(TextFile::splitLines(octets), reference, bande);
-    // One byte is one character: a line whose reference columns do not hold the reference's bytes
-    // cannot match, and only the others are decoded (the log is read at every save).
+    // One byte is one character: only a line whose reference columns hold the reference's bytes
+    // can match, and the reference is rare in a log: its bytes are looked for through the whole
+    // file at once, and only the lines where they stand in those columns are decoded (the log is
+    // read at every save).
     const QByteArray ref = Cp1252::encode(reference);
     const qsizetype debutRef = Ligne_QSO::Ref.debut - 1;
-    const QList<qsizetype> debuts = TextFile::lineStarts(octets);
     const char* data = octets.constData();
-    for (qsizetype i = 0; i + 1 < debuts.size(); ++i) {
-        const qsizetype debut = debuts.at(i), suivant = debuts.at(i + 1);
-        const qsizetype champ = debut + debutRef;
-        if (champ + ref.size() > suivant || std::memcmp(data + champ, ref.constData(), size_t(ref.size())) != 0)
+    const qsizetype taille = octets.size();
+    for (qsizetype depuis = 0; depuis < taille;) {
+        const void* trouve = memmem(data + depuis, size_t(taille - depuis), ref.constData(), size_t(ref.size()));
+        if (!trouve)
+            break;
+        const qsizetype champ = static_cast<const char*>(trouve) - data;
+        depuis = champ + 1;
+        // The reference's columns: a line begins debutRef bytes before, with no line end between.
+        const qsizetype debut = champ - debutRef;
+        if (debut < 0 || (debut > 0 && data[debut - 1] != '\n')
+            || std::memchr(data + debut, '\n', size_t(debutRef)) != nullptr)
             continue;
+        const void* fin = std::memchr(data + champ, '\n', size_t(taille - champ));
+        const qsizetype suivant = fin ? static_cast<const char*>(fin) - data + 1 : taille;
         const QString ligne = TextFile::line(octets, debut, suivant);
         const DejaContacte r = Verif_Deja_Contacte({ ligne }, reference, bande);
         if (r.trouve)

@@ -162,7 +162,7 @@ private slots:
 
     // The file's answer is the one of its lines, whatever the bytes around the reference's columns:
     // a line cut before or right after them, LF alone, high bytes, a CR inside, the match below
-    // a line that has the reference on another band.
+    // a line that has the reference on another band, a line end before the reference's columns.
     void dejaContacteFichierCommeSesLignes_data()
     {
         QTest::addColumn<QString>("ref");
@@ -179,6 +179,8 @@ private slots:
                                                            << "";
         QTest::newRow("absent") << "99999Z"
                                 << "14 Mhz";
+        QTest::newRow("a line end among the columns before the reference") << "93077B"
+                                                                           << "14 Mhz";
     }
     void dejaContacteFichierCommeSesLignes()
     {
@@ -187,7 +189,10 @@ private slots:
         const QByteArray octets = test::crlf({ ligne("93001A", "12/05/14", "7.0 Mhz") }) + QByteArray("F1\n")
             + QByteArray(34, 'x') + "22012A\r\n" + QByteArray(34, 'y') + "2201\n"
             + test::crlf({ ligne(QString::fromUtf8("93É01A"), "04/04/04", "14 Mhz") })
-            + test::crlf({ ligne("93001A", "05/05/05", "14 Mhz") }) + QByteArray(30, 'z') + "\r\r\n";
+            + test::crlf({ ligne("93001A", "05/05/05", "14 Mhz") }) + QByteArray(30, 'z')
+            + "\r\r\n"
+            // A short line, then a line whose columns would hold the abbey if the two were one.
+            + QByteArray("F1\n") + test::crlf({ ligne("93077B", "06/06/06", "14 Mhz") }).mid(3);
         test::TestFolder dossier;
         dossier.write("F1ABC_DID.log", octets);
         const DejaContacte attendu = Verif_Deja_Contacte(TextFile::splitLines(octets), ref, bande);

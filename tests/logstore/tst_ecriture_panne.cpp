@@ -3,6 +3,7 @@
 // the test fails with EIO, whichever thread flushes it. A save whose log did not reach the disk
 // changes nothing at all; one whose first names or record line did not is made and told.
 #include "FixedClock.h"
+#include "LimiteTaille.h"
 #include "QsoTest.h"
 #include "ScriptedMessages.h"
 #include "TestFolder.h"
@@ -81,6 +82,7 @@ private slots:
     void uneEcritureForceeEchoue_data();
     void uneEcritureForceeEchoue();
     void uneAnnulationSansSonJournal();
+    void unJournalQuiNePeutEtreEcrit();
 };
 
 namespace {
@@ -212,6 +214,39 @@ void TestEcriturePanne::uneAnnulationSansSonJournal()
                      "tel quel."));
     QCOMPARE(contenu(dir.path()), avant);
     QCOMPARE(log.lignes(), QStringList({ a, b }));
+}
+
+// The disk fills up while the new log is written (on the thread that also flushes it): nothing
+// changes, as when its flush fails, and the message names the log.
+void TestEcriturePanne::unJournalQuiNePeutEtreEcrit()
+{
+    TestFolder dir;
+    SettingsStore reglages(dir.file("DID.ini"));
+    ScriptedMessages messages;
+    FixedClock horloge;
+    Session session(dir.path(), reglages, messages, horloge);
+    session.setIndicatif("F1ABC");
+    LogStore log(session);
+    const QString a = QsoTest().ind("F5AAA").prenom("JEAN").heure("10:00").ligne();
+    const QString b = QsoTest().ind("F5BBB").dpt("93").prenom("PAUL").heure("11:00").ligne();
+    const QByteArray journal = crlf({ a });
+    dir.write("F1ABC_DID.log", journal);
+    dir.write("Liste_Prenom.txt", crlf({ "F5AAA        75 JEAN" }));
+    QCOMPARE(log.Charger_Log(), LogStore::Chargement::Ok);
+    const QMap<QString, QByteArray> avant = contenu(dir.path());
+    bool fait = true;
+    {
+        // Room for the old log and the first names, not for the new log.
+        LimiteTaille limite(rlim_t(journal.size() + 10));
+        QVERIFY(limite.ok());
+        fait = log.Ajouter_QSO(b, Prenoms::enregistrement("F5BBB", "93", "PAUL"));
+    }
+    QVERIFY(!fait);
+    QCOMPARE(messages.shown,
+             QStringList { QString::fromUtf8("Le fichier « F1ABC_DID.log » n'a pas pu être enregistré : le fichier "
+                                             "dépasse la taille permise.\nL'ancien fichier est conservé tel quel.") });
+    QCOMPARE(contenu(dir.path()), avant);
+    QCOMPARE(log.lignes(), QStringList { a });
 }
 
 QTEST_GUILESS_MAIN(TestEcriturePanne)

@@ -74,6 +74,8 @@ private slots:
     void fichiersRefuses_data();
     void fichiersRefuses();
     void doublonDansLeFichier();
+    void doublonsEtAbbayesDuFichier_data();
+    void doublonsEtAbbayesDuFichier();
     void journalChangeSousLApercu();
     void journalInchangeLApercuSuffit();
     void arretDeLaPreparation();
@@ -437,6 +439,73 @@ void TestImportAdif::doublonDansLeFichier()
                             QString::fromUtf8("     4  F5ABC        93001A 05/03/24 09:07  ignoré : en double dans le "
                                               "fichier, ligne 2") }));
     QCOMPARE(ImportAdif::bilanApercu(a), QString::fromUtf8("1 QSO à importer, 1 ignorés"));
+}
+
+void TestImportAdif::doublonsEtAbbayesDuFichier_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QStringList>("attendu"); // the outcome of each record, after its call sign
+    const QByteArray suite = "<QSO_DATE:8>20240305<TIME_ON:4>0907<SIG:6>93001A<BAND:3>20m<MODE:2>CW<eor>\n";
+    QTest::newRow("in small letters, then in capitals")
+        << QByteArray("<CALL:5>f5abc" + suite + "<CALL:5>F5ABC" + suite)
+        << QStringList { "F5ABC  importé", "F5ABC  ignoré : en double dans le fichier, ligne 1" };
+    // A call sign with a letter outside ASCII is checked the long way: its key is kept as it was made.
+    QTest::newRow("an accented call sign twice")
+        << QByteArray("<CALL:6>F5\xc3\x80"
+                      "BC"
+                      + suite
+                      + "<CALL:6>F5\xc3\x80"
+                        "BC"
+                      + suite)
+        << QStringList { "F5ÀBC  importé", "F5ÀBC  ignoré : en double dans le fichier, ligne 1" };
+    // A control character before the call sign becomes a blank of the value, which the column of
+    // the line does not give back: the QSO with it and the one without are not the same.
+    QTest::newRow("a control character before the call sign")
+        << QByteArray("<CALL:6>\x01"
+                      "F5ABC"
+                      + suite + "<CALL:5>F5ABC" + suite
+                      + "<CALL:6>\x01"
+                        "F5ABC"
+                      + suite)
+        << QStringList { "F5ABC  importé", "F5ABC  ignoré : 93001A Abbaye deja contactée le 05/03/24 sur 14 Mhz",
+                         "F5ABC  ignoré : en double dans le fichier, ligne 1" };
+    QTest::newRow("a blank inside the call sign, then without it")
+        << QByteArray("<CALL:6>F5\tABC" + suite + "<CALL:5>F5ABC" + suite)
+        << QStringList { "F5 ABC  importé", "F5ABC  ignoré : 93001A Abbaye deja contactée le 05/03/24 sur 14 Mhz" };
+    QTest::newRow("the abbey by another station, first in plain letters")
+        << QByteArray("<CALL:5>F5ABC" + suite
+                      + "<CALL:6>F5\xc3\x80"
+                        "BC<QSO_DATE:8>20240306"
+                      + suite.mid(20))
+        << QStringList { "F5ABC  importé", "F5ÀBC  ignoré : 93001A Abbaye deja contactée le 05/03/24 sur 14 Mhz" };
+    QTest::newRow("the abbey by another station, first with an accent")
+        << QByteArray("<CALL:6>F5\xc3\x80"
+                      "BC"
+                      + suite + "<CALL:5>F5XYZ<QSO_DATE:8>20240306" + suite.mid(20))
+        << QStringList { "F5ÀBC  importé", "F5XYZ  ignoré : 93001A Abbaye deja contactée le 05/03/24 sur 14 Mhz" };
+}
+
+// Doubles and abbeys already contacted among the file's own records, whether each was checked in
+// place or the long way: the preview from the records read at once and from the file read a
+// piece at a time are the same.
+void TestImportAdif::doublonsEtAbbayesDuFichier()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(QStringList, attendu);
+    TestFolder dossier;
+    dossier.write(QStringLiteral("f.adi"), records);
+    ImportAdif::Apercu duFichier;
+    QString message;
+    QCOMPARE(int(preparerFichierAdif(dossier.file(QStringLiteral("f.adi")), {}, nullptr, &duFichier, &message)),
+             int(Preparation::Prete));
+    for (const ImportAdif::Apercu& a : { ImportAdif::preparer(lireAdif(records), {}, nullptr), duFichier }) {
+        QStringList issues;
+        for (const ImportAdif::Entree& e : a.entrees())
+            issues << e.indicatif.trimmed() + QStringLiteral("  ")
+                    + (e.issue == ImportAdif::Issue::Importe ? QStringLiteral("importé")
+                                                             : QStringLiteral("ignoré : ") + e.raison);
+        QCOMPARE(issues, attendu);
+    }
 }
 
 namespace {

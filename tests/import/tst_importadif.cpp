@@ -76,6 +76,7 @@ private slots:
     void doublonDansLeFichier();
     void doublonsEtAbbayesDuFichier_data();
     void doublonsEtAbbayesDuFichier();
+    void lectureParMorceauxCommeEnMemoire();
     void journalChangeSousLApercu();
     void journalInchangeLApercuSuffit();
     void arretDeLaPreparation();
@@ -506,6 +507,82 @@ void TestImportAdif::doublonsEtAbbayesDuFichier()
                                                              : QStringLiteral("ignoré : ") + e.raison);
         QCOMPARE(issues, attendu);
     }
+}
+
+// A file of some thousands of records, read a piece at a time while they are checked, gives
+// what the records read at once give: the same outcome for each record, in the same order, the
+// same lines, first names, fields and confirmations. Its doubles and abbeys stand far from their
+// first QSO as well as next to it, damaged records and records checked the long way among them.
+void TestImportAdif::lectureParMorceauxCommeEnMemoire()
+{
+    const QStringList log = {
+        qso("F5ABC", "93", "", "93001A", "05/03/24", "09:07", "CW", "14 Mhz", "599", "599", "", false),
+        qso("ON4XY", "75", "", "75001A", "06/03/24", "10:00", "SSB", "7 Mhz", "59", "59", "", false),
+    };
+    const char* const indicatifs[] = { "F5ABC",
+                                       "f5abc",
+                                       "ON4XY",
+                                       "F5\xc3\x80"
+                                       "BC",
+                                       "DL1ZZ",
+                                       "HB9QA",
+                                       "\x01"
+                                       "F6AA" };
+    const char* const references[] = { "93001A", "75001A", "13002C", "2B011A", "sans" };
+    const char* const bandes[] = { "20m", "40m", "10m" };
+    QByteArray adif = "Export\r\n<PROGRAMID:5>Autre<eoh>\r\n";
+    quint32 graine = 7;
+    auto hasard = [&graine](quint32 borne) {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 8) % borne;
+    };
+    auto champ = [](const char* nom, const QByteArray& valeur) {
+        return "<" + QByteArray(nom) + ":" + QByteArray::number(valeur.size()) + ">" + valeur;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        adif += champ("CALL", indicatifs[hasard(7)]);
+        adif += champ("QSO_DATE", "202403" + QByteArray::number(5 + hasard(2)).rightJustified(2, '0'));
+        adif += champ("TIME_ON", hasard(2) ? "0907" : "1000");
+        adif += champ(hasard(2) ? "SIG" : "COMMENT", references[hasard(5)]);
+        adif += champ("BAND", bandes[hasard(3)]);
+        adif += champ("MODE", hasard(2) ? "CW" : "SSB");
+        if (hasard(3) == 0)
+            adif += champ("NAME", hasard(2) ? "Jean" : "Andr\xc3\xa9 Paul");
+        if (hasard(4) == 0)
+            adif += champ("QSL_RCVD", "Y");
+        if (hasard(5) == 0)
+            adif += champ("GRIDSQUARE", "JN18");
+        if (hasard(40) == 0)
+            adif += champ("CALL", "F1XX"); // a field twice: damaged
+        adif += "<eor>\r\n";
+    }
+    TestFolder dossier;
+    dossier.write(QStringLiteral("f.adi"), adif);
+    ImportAdif::Apercu duFichier;
+    QString message;
+    QCOMPARE(int(preparerFichierAdif(dossier.file(QStringLiteral("f.adi")), log, nullptr, &duFichier, &message)),
+             int(Preparation::Prete));
+    const ImportAdif::Apercu enMemoire = ImportAdif::preparer(lireAdif(adif), log, nullptr);
+    QCOMPARE(duFichier.nombre(), qsizetype(3000));
+    QCOMPARE(apercuComplet(duFichier), apercuComplet(enMemoire));
+    QCOMPARE(duFichier.lignesImportees(), enMemoire.lignesImportees());
+    QCOMPARE(duFichier.prenoms(), enMemoire.prenoms());
+    QCOMPARE(duFichier.qsosConfirmes(), enMemoire.qsosConfirmes());
+    // Every kind of outcome is there, and doubles of a record read long before.
+    QSet<ImportAdif::Issue> issues;
+    int loin = 0;
+    for (const ImportAdif::Entree& e : duFichier.entrees()) {
+        issues.insert(e.issue);
+        const QString debut = QStringLiteral("en double dans le fichier, ligne ");
+        if (e.raison.startsWith(debut) && e.ligne - QStringView(e.raison).mid(debut.size()).toInt() > 1000)
+            ++loin;
+    }
+    const QSet<ImportAdif::Issue> attendues
+        = { ImportAdif::Issue::Importe,      ImportAdif::Issue::Doublon,  ImportAdif::Issue::DoublonFichier,
+            ImportAdif::Issue::DejaContacte, ImportAdif::Issue::Confirme, ImportAdif::Issue::SansReference,
+            ImportAdif::Issue::Endommage };
+    QCOMPARE(issues, attendues);
+    QVERIFY(loin > 0);
 }
 
 namespace {

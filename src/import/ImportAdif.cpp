@@ -1111,26 +1111,80 @@ void Controle::entete(const QList<ChampAdif>& champs)
     }
 }
 
-void Controle::ajouter(const RecordAdif& r)
+struct Controle::Avance::Etat
+{
+    bool avecListe = false;
+    bool nomDansComment = false;
+    enplace::Valeurs::Issue rapide = enplace::Valeurs::Autre;
+    enplace::Valeurs e; // its views stay where they are: the Etat does not move
+};
+
+Controle::Avance::Avance() = default;
+Controle::Avance::Avance(Avance&&) noexcept = default;
+Controle::Avance& Controle::Avance::operator=(Avance&&) noexcept = default;
+Controle::Avance::~Avance() = default;
+
+struct Controle::Preparateur::Etat
+{
+    ListeOuvrages liste;
+    bool avecListe = false;
+    bool nomDansComment = false;
+    std::vector<qint8> cles;
+    enplace::Memo memo; // the texts of its bands and modes are those the views of the records show
+};
+
+Controle::Preparateur::Preparateur(const ListeOuvrages* liste, bool nomDansComment)
+    : m(std::make_unique<Etat>())
+{
+    if (liste) {
+        m->liste = *liste;
+        m->avecListe = true;
+    }
+    m->nomDansComment = nomDansComment;
+}
+
+Controle::Preparateur::~Preparateur() = default;
+
+void Controle::Preparateur::preparer(const RecordAdif& r, Avance* a)
+{
+    if (!a->m)
+        a->m = std::make_unique<Avance::Etat>();
+    Avance::Etat& s = *a->m;
+    s.avecListe = m->avecListe;
+    s.nomDansComment = m->nomDansComment;
+    s.rapide = r.erreur.isEmpty()
+        ? convertirEnPlace(Champs(r, &m->cles), m->memo, m->avecListe ? &m->liste : nullptr, m->nomDansComment, &s.e)
+        : enplace::Valeurs::Autre;
+}
+
+void Controle::ajouter(const RecordAdif& r, const Avance* avance)
 {
     Apercu& a = m->apercu;
-    const Champs f(r, &m->cles);
     // The usual record is checked in place; any other by convertir, which says why.
-    enplace::Valeurs& e = m->enPlace;
-    const enplace::Valeurs::Issue rapide = r.erreur.isEmpty()
-        ? convertirEnPlace(f, m->memo, m->laListe(), m->nomDansComment, &e)
-        : enplace::Valeurs::Autre;
+    std::optional<Champs> f;
+    const enplace::Valeurs* e = &m->enPlace;
+    enplace::Valeurs::Issue rapide;
+    if (avance && avance->m && avance->m->avecListe == m->avecListe && avance->m->nomDansComment == m->nomDansComment) {
+        e = &avance->m->e;
+        rapide = avance->m->rapide;
+    } else {
+        f.emplace(r, &m->cles);
+        rapide = r.erreur.isEmpty() ? convertirEnPlace(*f, m->memo, m->laListe(), m->nomDansComment, &m->enPlace)
+                                    : enplace::Valeurs::Autre;
+    }
     std::optional<Conversion> c;
     Issue issue = rapide == enplace::Valeurs::Importe ? Issue::Importe : Issue::SansReference;
     if (rapide == enplace::Valeurs::Autre) {
-        c = convertir(r, f, m->laListe(), m->nomDansComment);
+        if (!f)
+            f.emplace(r, &m->cles);
+        c = convertir(r, *f, m->laListe(), m->nomDansComment);
         issue = c->issue;
     }
     if (issue == Issue::Importe) {
         const Ligne_QSO::Vues v = c
             ? Ligne_QSO::Vues { c->v.ind,  c->v.dpt,   c->v.prenom, c->v.ref,  c->v.date, c->v.heure,
                                 c->v.mode, c->v.bande, c->v.rst,    c->v.rste, c->v.rem,  c->v.qsl }
-            : e.v;
+            : e->v;
         // The keys themselves are made only when their hash is already in a table.
         const quint64 hacheQso = hacherValeurs({ v.ind, v.ref, v.bande, v.date, v.heure });
         const quint64 hacheAbbaye = hacherValeurs({ v.ref, v.bande });

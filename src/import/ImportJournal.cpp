@@ -111,16 +111,20 @@ bool lireFichierAdif(Session& session, const QString& chemin, const std::functio
 }
 
 namespace {
-// The records read on one thread and checked on another, in file order: the reader hands them
-// over in batches through a short queue, and the checked batches come back to it so that their
-// records' texts are written over again (a record costs no block per value). The checking thread
-// first makes the log's tables, while the reader goes through the file's first bytes.
+// The records read on one thread and checked on another, in file order: the reader reads each
+// record's values in place as it reads it (what depends on the record alone) and hands the
+// records over in batches through a short queue; the checking thread does the rest, and the
+// checked batches come back to the reader so that their records' texts are written over again
+// (a record costs no block per value). The checking thread first makes the log's tables, while
+// the reader goes through the file's first bytes.
 class Verification
 {
 public:
-    // The log and the list are the thread's own copies (shared, not copied).
+    // The log and the list are the thread's own copies (shared, not copied). The file's header
+    // is not read for the abbey names: the checking is the Controle's as it is made.
     Verification(const QStringList& lignesLog, const ListeOuvrages* liste, qsizetype records)
-        : m_fil([this, lignesLog, liste = liste ? std::optional<ListeOuvrages>(*liste) : std::nullopt, records] {
+        : m_preparateur(liste, false)
+        , m_fil([this, lignesLog, liste = liste ? std::optional<ListeOuvrages>(*liste) : std::nullopt, records] {
             verifier(lignesLog, liste ? &*liste : nullptr, records);
         })
     {
@@ -131,12 +135,14 @@ public:
     // Called by the reader with each record; r receives a record checked before, for its texts.
     void recevoir(RecordAdif&& r)
     {
-        m_lot.push_back(std::move(r));
-        if (!m_rendus.empty()) {
-            r = std::move(m_rendus.back());
-            m_rendus.pop_back();
-        }
-        if (qsizetype(m_lot.size()) >= kLot)
+        if (m_lot.nombre < qsizetype(m_lot.records.size()))
+            std::swap(m_lot.records[size_t(m_lot.nombre)], r);
+        else
+            m_lot.records.push_back(std::move(r));
+        if (m_lot.nombre >= qsizetype(m_lot.avances.size()))
+            m_lot.avances.emplace_back();
+        m_preparateur.preparer(m_lot.records[size_t(m_lot.nombre)], &m_lot.avances[size_t(m_lot.nombre)]);
+        if (++m_lot.nombre >= kLot)
             envoyer();
     }
     // Every record read has been checked: the outcome is the checking thread's.
@@ -150,20 +156,28 @@ public:
 private:
     static constexpr qsizetype kLot = 128;
     static constexpr qsizetype kLotsEnAttente = 4;
-    using Lot = std::vector<RecordAdif>;
+    struct Lot
+    {
+        // The first nombre records are to be checked; those after them, checked before, wait to be
+        // written over.
+        std::vector<RecordAdif> records;
+        std::vector<ImportAdif::Controle::Avance> avances; // of the records, one for one
+        qsizetype nombre = 0;
+    };
 
     void envoyer()
     {
-        if (m_lot.empty())
+        if (m_lot.nombre == 0)
             return;
         std::unique_lock<std::mutex> verrou(m_mutex);
         m_changement.wait(verrou, [this] { return qsizetype(m_pleins.size()) < kLotsEnAttente; });
         m_pleins.push_back(std::move(m_lot));
-        m_lot.clear();
-        m_lot.reserve(kLot);
-        for (Lot& vide : m_vides)
-            std::move(vide.begin(), vide.end(), std::back_inserter(m_rendus));
-        m_vides.clear();
+        m_lot = Lot();
+        if (!m_vides.empty()) {
+            m_lot = std::move(m_vides.back());
+            m_vides.pop_back();
+            m_lot.nombre = 0;
+        }
         verrou.unlock();
         m_changement.notify_all();
     }
@@ -195,16 +209,16 @@ private:
                 m_pleins.pop_front();
             }
             m_changement.notify_all();
-            for (const RecordAdif& r : lot)
-                m_controle->ajouter(r);
+            for (qsizetype i = 0; i < lot.nombre; ++i)
+                m_controle->ajouter(lot.records[size_t(i)], &lot.avances[size_t(i)]);
             std::lock_guard<std::mutex> verrou(m_mutex);
             m_vides.push_back(std::move(lot));
         }
     }
 
     // The reader's side.
+    ImportAdif::Controle::Preparateur m_preparateur; // outlives the checking thread
     Lot m_lot; // being filled
-    Lot m_rendus; // checked records given back, for their texts
     // Shared, under m_mutex.
     std::mutex m_mutex;
     std::condition_variable m_changement;

@@ -77,6 +77,8 @@ private slots:
     void doublonsEtAbbayesDuFichier_data();
     void doublonsEtAbbayesDuFichier();
     void lectureParMorceauxCommeEnMemoire();
+    void recordPrepareAilleurs_data();
+    void recordPrepareAilleurs();
     void journalChangeSousLApercu();
     void journalInchangeLApercuSuffit();
     void arretDeLaPreparation();
@@ -583,6 +585,52 @@ void TestImportAdif::lectureParMorceauxCommeEnMemoire()
             ImportAdif::Issue::Endommage };
     QCOMPARE(issues, attendues);
     QVERIFY(loin > 0);
+}
+
+void TestImportAdif::recordPrepareAilleurs_data()
+{
+    QTest::addColumn<QByteArray>("programme"); // PROGRAMID of the header
+    QTest::addColumn<bool>("nomDansCommentPrepare");
+    QTest::addColumn<bool>("avecListePreparee");
+    QTest::addColumn<QString>("nom"); // the abbey name of the line
+    QTest::newRow("prepared as the check reads it") << QByteArray("VYR_DID") << true << true << "ABBAYE DE SAINT-DENIS";
+    QTest::newRow("prepared without the header's word on COMMENT")
+        << QByteArray("VYR_DID") << false << true << "ABBAYE DE SAINT-DENIS";
+    QTest::newRow("prepared without the reference list") << QByteArray("Autre") << false << false << "Saint-Denis";
+}
+
+// A record whose values were read beforehand (on the reader's thread) is checked as the check
+// itself reads it, even when it was read under another header or without the reference list:
+// the same line, with the abbey name the check gives.
+void TestImportAdif::recordPrepareAilleurs()
+{
+    QFETCH(QByteArray, programme);
+    QFETCH(bool, nomDansCommentPrepare);
+    QFETCH(bool, avecListePreparee);
+    QFETCH(QString, nom);
+    const LectureAdif lecture
+        = lireAdif("Export\n<PROGRAMID:" + QByteArray::number(programme.size()) + ">" + programme
+                   + "<eoh>\n"
+                     "<CALL:5>F5ABC<QSO_DATE:8>20240305<TIME_ON:4>0907<SIG:3>DID<SIG_INFO:6>93001A<BAND:3>20m<MODE:2>CW"
+                     "<COMMENT:21>ABBAYE DE SAINT-DENIS<eor>\n");
+    const ListeOuvrages liste
+        = ListeOuvrages::depuisLignes(TextFile::splitLines(dataFile(QStringLiteral("import/Liste_Ouvrages.csv"))));
+    auto controle = [&] {
+        ImportAdif::Controle c({}, &liste);
+        c.entete(lecture.entete);
+        return c;
+    };
+    ImportAdif::Controle seul = controle(), prepare = controle();
+    ImportAdif::Controle::Preparateur preparateur(avecListePreparee ? &liste : nullptr, nomDansCommentPrepare);
+    ImportAdif::Controle::Avance avance;
+    preparateur.preparer(lecture.records.at(0), &avance);
+    seul.ajouter(lecture.records.at(0));
+    prepare.ajouter(lecture.records.at(0), &avance);
+    auto lignes = [](ImportAdif::Controle&& c) { return std::move(c).resultat({}, {}).lignesImportees(); };
+    const QStringList attendues = lignes(std::move(seul));
+    QCOMPARE(attendues.size(), 1);
+    QVERIFY2(attendues.at(0).contains(nom, Qt::CaseInsensitive), qPrintable(attendues.at(0)));
+    QCOMPARE(lignes(std::move(prepare)), attendues);
 }
 
 namespace {

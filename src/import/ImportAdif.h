@@ -210,6 +210,8 @@ bool lireFichierAdif(Session& session, const QString& chemin, const std::functio
 
 // Reads and checks an ADIF file a piece at a time against the log (the preview's work). It shows
 // nothing, so that it can run off the window's thread: *message receives why a file is refused.
+// The records are checked on a second thread of its own while the file is read (that thread has
+// ended when it returns, whatever the outcome).
 // The preview reads the file again for the texts of the records it shows. A file of more than
 // recordsMax records is refused (the preview keeps a few bytes per record: a file of more
 // records than this would cost more than a hundred megabytes before any QSO, and no station logs

@@ -720,19 +720,34 @@ private:
     qsizetype m_limite = 0;
 };
 
-quint64 hacher(const QString& cle)
+// The hash of the key cleDans makes of these values, without making it: most look-ups find no
+// hash, and then the key itself is never needed.
+quint64 hacherValeurs(std::initializer_list<QStringView> valeurs)
 {
     // FNV-1a on 64 bits, then a final mix: a key is some thirty characters, made and looked up
     // once per record and per log line, and the keyed hash of QHash costs several times more.
     // The tables confirm every hash with the key itself: a poor spread costs time, never a QSO.
     quint64 h = 0xCBF29CE484222325ULL;
-    for (const QChar c : cle) {
-        h ^= c.unicode();
-        h *= 0x100000001B3ULL;
+    bool premiere = true;
+    for (QStringView v : valeurs) {
+        if (!premiere) {
+            h ^= u'\t';
+            h *= 0x100000001B3ULL;
+        }
+        premiere = false;
+        for (const QChar c : v) {
+            h ^= c.unicode();
+            h *= 0x100000001B3ULL;
+        }
     }
     h ^= h >> 29;
     h *= 0xBF58476D1CE4E5B9ULL;
     return h ^ (h >> 32);
+}
+
+quint64 hacher(const QString& cle)
+{
+    return hacherValeurs({ cle });
 }
 
 // A field of a log line, as lireChamp and lireChampNet give it, without a copy.
@@ -892,19 +907,35 @@ struct Controle::Etat
     ListeOuvrages liste;
     bool avecListe = false;
     // The QSOs and abbeys are found by the 64-bit hash of their key, and the key itself (made
-    // again from its log line, or kept for the file's) confirms: a hash costs no string in the
-    // tables, and a table that grows moves integers. Two keys of one hash (never seen at 64 bits)
-    // fall back to a look through every key.
+    // again from its log line, or from the line of the file's record) confirms: a hash costs no
+    // string in the tables, and a table that grows moves integers. Two keys of one hash (never
+    // seen at 64 bits) fall back to a look through every key.
     TableHache qsosLog; // every QSO of the log: its first line
-    // The keys of the file's QSOs and abbeys follow one another in one text, each found by
-    // its place and length: no string per record.
+    // The keys of a record checked in place are those of its line, as for the log's lines (its
+    // values are plain and within their columns): they are made again from it when asked for.
+    // The keys of any other record (whose values may hold blanks its line would not give back)
+    // follow one another in one text, each found by its place and length: no string per record.
     QString clesFichier;
     struct Place
     {
-        qsizetype debut = 0;
+        qsizetype debut = 0; // in clesFichier, or the rank of the imported line when taille < 0
         qsizetype taille = 0;
     };
+    static Place deLaLigne(qsizetype rang) { return { rang, -1 }; }
     QStringView cleA(Place p) const { return QStringView(clesFichier).mid(p.debut, p.taille); }
+    const QStringList& lignesFichier() const { return apercu.m_lignes; }
+    QStringView cleQsoA(Place p, QString* tampon) const
+    {
+        return p.taille >= 0 ? cleA(p) : QStringView(cleQsoLog(lignesFichier().at(p.debut), tampon));
+    }
+    QStringView cleAbbayeA(Place p, QString* tampon) const
+    {
+        return p.taille >= 0 ? cleA(p) : QStringView(cleAbbayeLog(lignesFichier().at(p.debut), tampon));
+    }
+    QStringView dateA(Place p) const
+    {
+        return p.taille >= 0 ? cleA(p) : champ(lignesFichier().at(p.debut), Ligne_QSO::Date);
+    }
     Place garderCle(QStringView cle)
     {
         const Place p { clesFichier.size(), cle.size() };
@@ -976,15 +1007,15 @@ struct Controle::Etat
         }
         return false;
     }
-    const Origine* qsoDuFichier(const QString& cle, quint64 hache) const
+    const Origine* qsoDuFichier(const QString& cle, quint64 hache, QString* tampon) const
     {
         const int* it = qsosFichier.trouver(hache);
         if (!it)
             return nullptr;
-        if (cleA(fichier.at(*it).cle) == cle)
+        if (cleQsoA(fichier.at(*it).cle, tampon) == cle)
             return &fichier.at(*it).origine;
         for (const QsoFichier& q : fichier) {
-            if (cleA(q.cle) == cle)
+            if (cleQsoA(q.cle, tampon) == cle)
                 return &q.origine;
         }
         return nullptr;
@@ -996,14 +1027,15 @@ struct Controle::Etat
         const int* it = abbayes.trouver(hache);
         if (!it)
             return std::nullopt;
-        if (*it >= 0 ? cleAbbayeLog(lignesLog().at(*it), tampon) == cle : cleA(abbayesFichier.at(-1 - *it).cle) == cle)
+        if (*it >= 0 ? cleAbbayeLog(lignesLog().at(*it), tampon) == cle
+                     : cleAbbayeA(abbayesFichier.at(-1 - *it).cle, tampon) == cle)
             return *it;
         for (int i = 0; i < int(lignesLog().size()); ++i) {
             if (cleAbbayeLog(lignesLog().at(i), tampon) == cle)
                 return i;
         }
         for (int i = 0; i < int(abbayesFichier.size()); ++i) {
-            if (cleA(abbayesFichier.at(i).cle) == cle)
+            if (cleAbbayeA(abbayesFichier.at(i).cle, tampon) == cle)
                 return -1 - i;
         }
         return std::nullopt;
@@ -1015,7 +1047,7 @@ struct Controle::Etat
         if (!o)
             return {};
         return *o >= 0 ? lireChamp(lignesLog().at(*o), Ligne_QSO::Date)
-                       : cleA(abbayesFichier.at(-1 - *o).date).toString();
+                       : dateA(abbayesFichier.at(-1 - *o).date).toString();
     }
     bool garde(const ChampAdif& champ)
     {
@@ -1045,8 +1077,11 @@ Controle::Controle(const QStringList& lignesLog, const ListeOuvrages* liste)
     m->abbayes.reserve(lignesLog.size());
     for (int i = 0; i < int(lignesLog.size()); ++i) {
         const QString& l = lignesLog.at(i);
-        m->qsosLog.garderPremier(hacher(Etat::cleQsoLog(l, &m->tampon)), i);
-        m->abbayes.garderPremier(hacher(Etat::cleAbbayeLog(l, &m->tampon)), i);
+        m->qsosLog.garderPremier(
+            hacherValeurs({ champNet(l, Ligne_QSO::Ind), champ(l, Ligne_QSO::Ref).trimmed(),
+                            champNet(l, Ligne_QSO::Bande), champ(l, Ligne_QSO::Date), champ(l, Ligne_QSO::Heure) }),
+            i);
+        m->abbayes.garderPremier(hacherValeurs({ champ(l, Ligne_QSO::Ref), champNet(l, Ligne_QSO::Bande) }), i);
     }
 }
 
@@ -1062,6 +1097,9 @@ void Controle::prevoir(qsizetype records)
     m->fichier.reserve(place);
     m->abbayesFichier.reserve(place);
     m->abbayes.reserve(m->abbayes.size() + place);
+    m->apercu.m_resultats.reserve(place);
+    m->apercu.m_lignes.reserve(place);
+    m->apercu.m_prenoms.reserve(place);
 }
 
 void Controle::entete(const QList<ChampAdif>& champs)
@@ -1073,46 +1111,114 @@ void Controle::entete(const QList<ChampAdif>& champs)
     }
 }
 
-void Controle::ajouter(const RecordAdif& r)
+struct Controle::Avance::Etat
+{
+    bool avecListe = false;
+    bool nomDansComment = false;
+    enplace::Valeurs::Issue rapide = enplace::Valeurs::Autre;
+    enplace::Valeurs e; // its views stay where they are: the Etat does not move
+};
+
+Controle::Avance::Avance() = default;
+Controle::Avance::Avance(Avance&&) noexcept = default;
+Controle::Avance& Controle::Avance::operator=(Avance&&) noexcept = default;
+Controle::Avance::~Avance() = default;
+
+struct Controle::Preparateur::Etat
+{
+    ListeOuvrages liste;
+    bool avecListe = false;
+    bool nomDansComment = false;
+    std::vector<qint8> cles;
+    enplace::Memo memo; // the texts of its bands and modes are those the views of the records show
+};
+
+Controle::Preparateur::Preparateur(const ListeOuvrages* liste, bool nomDansComment)
+    : m(std::make_unique<Etat>())
+{
+    if (liste) {
+        m->liste = *liste;
+        m->avecListe = true;
+    }
+    m->nomDansComment = nomDansComment;
+}
+
+Controle::Preparateur::~Preparateur() = default;
+
+void Controle::Preparateur::preparer(const RecordAdif& r, Avance* a)
+{
+    if (!a->m)
+        a->m = std::make_unique<Avance::Etat>();
+    Avance::Etat& s = *a->m;
+    s.avecListe = m->avecListe;
+    s.nomDansComment = m->nomDansComment;
+    s.rapide = r.erreur.isEmpty()
+        ? convertirEnPlace(Champs(r, &m->cles), m->memo, m->avecListe ? &m->liste : nullptr, m->nomDansComment, &s.e)
+        : enplace::Valeurs::Autre;
+}
+
+void Controle::ajouter(const RecordAdif& r, const Avance* avance)
 {
     Apercu& a = m->apercu;
-    const Champs f(r, &m->cles);
     // The usual record is checked in place; any other by convertir, which says why.
-    enplace::Valeurs& e = m->enPlace;
-    const enplace::Valeurs::Issue rapide = r.erreur.isEmpty()
-        ? convertirEnPlace(f, m->memo, m->laListe(), m->nomDansComment, &e)
-        : enplace::Valeurs::Autre;
+    std::optional<Champs> f;
+    const enplace::Valeurs* e = &m->enPlace;
+    enplace::Valeurs::Issue rapide;
+    if (avance && avance->m && avance->m->avecListe == m->avecListe && avance->m->nomDansComment == m->nomDansComment) {
+        e = &avance->m->e;
+        rapide = avance->m->rapide;
+    } else {
+        f.emplace(r, &m->cles);
+        rapide = r.erreur.isEmpty() ? convertirEnPlace(*f, m->memo, m->laListe(), m->nomDansComment, &m->enPlace)
+                                    : enplace::Valeurs::Autre;
+    }
     std::optional<Conversion> c;
     Issue issue = rapide == enplace::Valeurs::Importe ? Issue::Importe : Issue::SansReference;
     if (rapide == enplace::Valeurs::Autre) {
-        c = convertir(r, f, m->laListe(), m->nomDansComment);
+        if (!f)
+            f.emplace(r, &m->cles);
+        c = convertir(r, *f, m->laListe(), m->nomDansComment);
         issue = c->issue;
     }
     if (issue == Issue::Importe) {
         const Ligne_QSO::Vues v = c
             ? Ligne_QSO::Vues { c->v.ind,  c->v.dpt,   c->v.prenom, c->v.ref,  c->v.date, c->v.heure,
                                 c->v.mode, c->v.bande, c->v.rst,    c->v.rste, c->v.rem,  c->v.qsl }
-            : e.v;
-        cleQsoDans(&m->cleQso, v.ind, v.ref, v.bande, v.date, v.heure);
-        cleAbbayeDans(&m->cleAbbaye, v.ref, v.bande);
-        const QString& cle = m->cleQso;
-        const QString& abbaye = m->cleAbbaye;
-        const quint64 hacheQso = hacher(cle), hacheAbbaye = hacher(abbaye);
-        if (m->qsoDuLog(cle, hacheQso, &m->tampon)) {
+            : e->v;
+        // The keys themselves are made only when their hash is already in a table.
+        const quint64 hacheQso = hacherValeurs({ v.ind, v.ref, v.bande, v.date, v.heure });
+        const quint64 hacheAbbaye = hacherValeurs({ v.ref, v.bande });
+        QString& cle = m->cleQso;
+        QString& abbaye = m->cleAbbaye;
+        const bool qsoConnu = m->qsosLog.trouver(hacheQso) || m->qsosFichier.trouver(hacheQso);
+        if (qsoConnu)
+            cleQsoDans(&cle, v.ind, v.ref, v.bande, v.date, v.heure);
+        const bool abbayeConnue = m->abbayes.trouver(hacheAbbaye);
+        if (abbayeConnue)
+            cleAbbayeDans(&abbaye, v.ref, v.bande);
+        if (qsoConnu && m->qsoDuLog(cle, hacheQso, &m->tampon)) {
             issue = Issue::Doublon;
-        } else if (m->qsoDuFichier(cle, hacheQso)) {
+        } else if (qsoConnu && m->qsoDuFichier(cle, hacheQso, &m->tampon)) {
             issue = Issue::DoublonFichier;
-        } else if (m->premiereAbbaye(abbaye, hacheAbbaye, &m->tampon)) {
+        } else if (abbayeConnue && m->premiereAbbaye(abbaye, hacheAbbaye, &m->tampon)) {
             issue = Issue::DejaContacte;
         } else {
+            const qsizetype rangLigne = a.m_lignes.size();
             a.m_lignes.append(c ? Ligne_QSO::formater(c->v) : Ligne_QSO::formaterEnPlace(v));
             if (!v.prenom.isEmpty())
                 a.m_prenoms.append(Prenoms::enregistrement(v.ind, v.dpt, v.prenom));
+            Etat::Place placeQso = Etat::deLaLigne(rangLigne), placeAbbaye = placeQso, placeDate = placeQso;
+            if (c) {
+                cleQsoDans(&cle, v.ind, v.ref, v.bande, v.date, v.heure);
+                cleAbbayeDans(&abbaye, v.ref, v.bande);
+                placeQso = m->garderCle(cle);
+                placeAbbaye = m->garderCle(abbaye);
+                placeDate = m->garderCle(v.date);
+            }
             m->qsosFichier.garderPremier(hacheQso, int(m->fichier.size()));
-            m->fichier.append({ m->garderCle(cle), { a.m_resultats.size(), r.ligne } });
+            m->fichier.append({ placeQso, { a.m_resultats.size(), r.ligne } });
             m->abbayes.garderPremier(hacheAbbaye, -1 - int(m->abbayesFichier.size()));
-            const Etat::Place placeAbbaye = m->garderCle(abbaye);
-            m->abbayesFichier.append({ placeAbbaye, m->garderCle(v.date) });
+            m->abbayesFichier.append({ placeAbbaye, placeDate });
             // Each name once per record (the reader sees to it).
             for (const ChampAdif& champ : r.champs) {
                 if (champ.valeur.isEmpty() || m->garde(champ))
@@ -1158,6 +1264,8 @@ void Controle::ajouter(const RecordAdif& r)
 Apercu Controle::resultat(Apercu::Relecture relire, Apercu::Reprise reprise) &&
 {
     Apercu a = std::move(m->apercu);
+    // The file's keys are made again from its lines when the texts of a record are asked for.
+    m->apercu.m_lignes = a.m_lignes;
     for (size_t k = 0; k < m->nonGardesParNumero.size(); ++k) {
         if (m->nonGardesParNumero[k] > 0)
             m->nonGardes[m->nomsParNumero.at(qsizetype(k))] += m->nonGardesParNumero[k];
@@ -1203,7 +1311,8 @@ Entree Controle::entree(const RecordAdif& r, Issue issue, qsizetype rang) const
         break;
     case Issue::DoublonFichier: {
         const QString cle = cleQso(v.ind, v.ref, v.bande, v.date, v.heure);
-        e.raison = QStringLiteral("en double dans le fichier, ligne %1").arg(m->qsoDuFichier(cle, hacher(cle))->ligne);
+        e.raison = QStringLiteral("en double dans le fichier, ligne %1")
+                       .arg(m->qsoDuFichier(cle, hacher(cle), &tampon)->ligne);
         break;
     }
     case Issue::Confirme:

@@ -116,7 +116,37 @@ public:
     void entete(const QList<ChampAdif>& champs);
     // About how many records are coming (room made for them; more or fewer may come).
     void prevoir(qsizetype records);
-    void ajouter(const RecordAdif& r);
+    // What the check of a record reads from the record alone (its values, in place), made
+    // beforehand by a Preparateur, on any thread: ajouter then does only what depends on the
+    // records before it. The record must not change in between, and the Preparateur must
+    // outlive ajouter's use of it.
+    class Avance
+    {
+    public:
+        Avance();
+        Avance(Avance&&) noexcept;
+        Avance& operator=(Avance&&) noexcept;
+        ~Avance();
+
+    private:
+        friend class Controle;
+        struct Etat;
+        std::unique_ptr<Etat> m;
+    };
+    class Preparateur
+    {
+    public:
+        // The reference list and the header's word on COMMENT, as the Controle has them (ajouter
+        // does its own reading of a record prepared otherwise); the list must outlive it.
+        Preparateur(const ListeOuvrages* liste, bool nomDansComment);
+        ~Preparateur();
+        void preparer(const RecordAdif& r, Avance* a);
+
+    private:
+        struct Etat;
+        std::unique_ptr<Etat> m;
+    };
+    void ajouter(const RecordAdif& r, const Avance* avance = nullptr);
     // The outcome; the records are read again through relire when their texts are asked for.
     Apercu resultat(Apercu::Relecture relire, Apercu::Reprise reprise) &&;
 
@@ -180,6 +210,8 @@ bool lireFichierAdif(Session& session, const QString& chemin, const std::functio
 
 // Reads and checks an ADIF file a piece at a time against the log (the preview's work). It shows
 // nothing, so that it can run off the window's thread: *message receives why a file is refused.
+// The records are checked on a second thread of its own while the file is read (that thread has
+// ended when it returns, whatever the outcome).
 // The preview reads the file again for the texts of the records it shows. A file of more than
 // recordsMax records is refused (the preview keeps a few bytes per record: a file of more
 // records than this would cost more than a hundred megabytes before any QSO, and no station logs

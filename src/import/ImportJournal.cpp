@@ -11,6 +11,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <condition_variable>
+#include <deque>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -102,6 +110,128 @@ bool lireFichierAdif(Session& session, const QString& chemin, const std::functio
     return true;
 }
 
+namespace {
+// The records read on one thread and checked on another, in file order: the reader reads each
+// record's values in place as it reads it (what depends on the record alone) and hands the
+// records over in batches through a short queue; the checking thread does the rest, and the
+// checked batches come back to the reader so that their records' texts are written over again
+// (a record costs no block per value). The checking thread first makes the log's tables, while
+// the reader goes through the file's first bytes.
+class Verification
+{
+public:
+    // The log and the list are the thread's own copies (shared, not copied). The file's header
+    // is not read for the abbey names: the checking is the Controle's as it is made.
+    Verification(const QStringList& lignesLog, const ListeOuvrages* liste, qsizetype records)
+        : m_preparateur(liste, false)
+        , m_fil([this, lignesLog, liste = liste ? std::optional<ListeOuvrages>(*liste) : std::nullopt, records] {
+            verifier(lignesLog, liste ? &*liste : nullptr, records);
+        })
+    {
+    }
+    // The thread ends with the object, whatever became of the reading.
+    ~Verification() { terminer(false); }
+
+    // Called by the reader with each record; r receives a record checked before, for its texts.
+    void recevoir(RecordAdif&& r)
+    {
+        if (m_lot.nombre < qsizetype(m_lot.records.size()))
+            std::swap(m_lot.records[size_t(m_lot.nombre)], r);
+        else
+            m_lot.records.push_back(std::move(r));
+        if (m_lot.nombre >= qsizetype(m_lot.avances.size()))
+            m_lot.avances.emplace_back();
+        m_preparateur.preparer(m_lot.records[size_t(m_lot.nombre)], &m_lot.avances[size_t(m_lot.nombre)]);
+        if (++m_lot.nombre >= kLot)
+            envoyer();
+    }
+    // Every record read has been checked: the outcome is the checking thread's.
+    ImportAdif::Controle fin()
+    {
+        envoyer();
+        terminer(true);
+        return std::move(*m_controle);
+    }
+
+private:
+    static constexpr qsizetype kLot = 128;
+    static constexpr qsizetype kLotsEnAttente = 4;
+    struct Lot
+    {
+        // The first nombre records are to be checked; those after them, checked before, wait to be
+        // written over.
+        std::vector<RecordAdif> records;
+        std::vector<ImportAdif::Controle::Avance> avances; // of the records, one for one
+        qsizetype nombre = 0;
+    };
+
+    void envoyer()
+    {
+        if (m_lot.nombre == 0)
+            return;
+        std::unique_lock<std::mutex> verrou(m_mutex);
+        m_changement.wait(verrou, [this] { return qsizetype(m_pleins.size()) < kLotsEnAttente; });
+        m_pleins.push_back(std::move(m_lot));
+        m_lot = Lot();
+        if (!m_vides.empty()) {
+            m_lot = std::move(m_vides.back());
+            m_vides.pop_back();
+            m_lot.nombre = 0;
+        }
+        verrou.unlock();
+        m_changement.notify_all();
+    }
+    // tout: check what is still in the queue; else stop at the batch being checked.
+    void terminer(bool tout)
+    {
+        if (!m_fil.joinable())
+            return;
+        {
+            std::lock_guard<std::mutex> verrou(m_mutex);
+            m_fini = true;
+            m_abandon = !tout;
+        }
+        m_changement.notify_all();
+        m_fil.join();
+    }
+    void verifier(const QStringList& lignesLog, const ListeOuvrages* liste, qsizetype records)
+    {
+        m_controle.emplace(lignesLog, liste);
+        m_controle->prevoir(records);
+        for (;;) {
+            Lot lot;
+            {
+                std::unique_lock<std::mutex> verrou(m_mutex);
+                m_changement.wait(verrou, [this] { return m_abandon || !m_pleins.empty() || m_fini; });
+                if (m_abandon || m_pleins.empty())
+                    return;
+                lot = std::move(m_pleins.front());
+                m_pleins.pop_front();
+            }
+            m_changement.notify_all();
+            for (qsizetype i = 0; i < lot.nombre; ++i)
+                m_controle->ajouter(lot.records[size_t(i)], &lot.avances[size_t(i)]);
+            std::lock_guard<std::mutex> verrou(m_mutex);
+            m_vides.push_back(std::move(lot));
+        }
+    }
+
+    // The reader's side.
+    ImportAdif::Controle::Preparateur m_preparateur; // outlives the checking thread
+    Lot m_lot; // being filled
+    // Shared, under m_mutex.
+    std::mutex m_mutex;
+    std::condition_variable m_changement;
+    std::deque<Lot> m_pleins; // read, waiting to be checked
+    std::vector<Lot> m_vides; // checked
+    bool m_fini = false; // no more records
+    bool m_abandon = false; // the reading stopped: no more checking
+    // The checking thread's until it ends.
+    std::optional<ImportAdif::Controle> m_controle;
+    std::thread m_fil; // last: it starts once everything above is made
+};
+} // namespace
+
 Preparation preparerFichierAdif(const QString& chemin, const QStringList& lignesLog, const ListeOuvrages* liste,
                                 ImportAdif::Apercu* apercu, QString* message, const SuiviLecture& suivi,
                                 qsizetype recordsMax)
@@ -109,10 +239,10 @@ Preparation preparerFichierAdif(const QString& chemin, const QStringList& lignes
     QFile fichier;
     if (!ouvrirFichierAdif(chemin, &fichier, message))
         return Preparation::Refusee;
-    ImportAdif::Controle controle(lignesLog, liste);
     // A record of a logger's export takes a hundred bytes or more; past a few hundred thousand the
     // tables grow as the QSOs come (a general log's file holds few DID QSOs).
-    controle.prevoir(qMin<qint64>(fichier.size() / 100, 300000));
+    std::optional<Verification> verification;
+    verification.emplace(lignesLog, liste, qMin<qint64>(fichier.size() / 100, 300000));
     // The operator's "Annuler" and the bound on the records both stop the reading.
     std::atomic<bool> tropGros { false };
     SuiviLecture s = suivi;
@@ -122,7 +252,7 @@ Preparation preparerFichierAdif(const QString& chemin, const QStringList& lignes
     const FinLecture fin = lireAdif(
         fichier,
         [&](RecordAdif&& r) {
-            controle.ajouter(r);
+            verification->recevoir(std::move(r));
             if (++records > recordsMax)
                 tropGros = true;
         },
@@ -139,6 +269,8 @@ Preparation preparerFichierAdif(const QString& chemin, const QStringList& lignes
         *message = refus(chemin, QStringLiteral("ne peut pas être lu : ") + fichier.errorString());
         return Preparation::Refusee;
     }
+    ImportAdif::Controle controle = verification->fin();
+    verification.reset();
     // The texts of the records shown are read again from the file, in the thread that shows them.
     const bool utf8 = lecture.utf8;
     auto relu = std::make_shared<std::unique_ptr<QFile>>();

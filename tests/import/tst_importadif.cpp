@@ -74,6 +74,11 @@ private slots:
     void fichiersRefuses_data();
     void fichiersRefuses();
     void doublonDansLeFichier();
+    void doublonsEtAbbayesDuFichier_data();
+    void doublonsEtAbbayesDuFichier();
+    void lectureParMorceauxCommeEnMemoire();
+    void recordPrepareAilleurs_data();
+    void recordPrepareAilleurs();
     void journalChangeSousLApercu();
     void journalInchangeLApercuSuffit();
     void arretDeLaPreparation();
@@ -437,6 +442,195 @@ void TestImportAdif::doublonDansLeFichier()
                             QString::fromUtf8("     4  F5ABC        93001A 05/03/24 09:07  ignoré : en double dans le "
                                               "fichier, ligne 2") }));
     QCOMPARE(ImportAdif::bilanApercu(a), QString::fromUtf8("1 QSO à importer, 1 ignorés"));
+}
+
+void TestImportAdif::doublonsEtAbbayesDuFichier_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QStringList>("attendu"); // the outcome of each record, after its call sign
+    const QByteArray suite = "<QSO_DATE:8>20240305<TIME_ON:4>0907<SIG:6>93001A<BAND:3>20m<MODE:2>CW<eor>\n";
+    QTest::newRow("in small letters, then in capitals")
+        << QByteArray("<CALL:5>f5abc" + suite + "<CALL:5>F5ABC" + suite)
+        << QStringList { "F5ABC  importé", "F5ABC  ignoré : en double dans le fichier, ligne 1" };
+    // A call sign with a letter outside ASCII is checked the long way: its key is kept as it was made.
+    QTest::newRow("an accented call sign twice")
+        << QByteArray("<CALL:6>F5\xc3\x80"
+                      "BC"
+                      + suite
+                      + "<CALL:6>F5\xc3\x80"
+                        "BC"
+                      + suite)
+        << QStringList { "F5ÀBC  importé", "F5ÀBC  ignoré : en double dans le fichier, ligne 1" };
+    // A control character before the call sign becomes a blank of the value, which the column of
+    // the line does not give back: the QSO with it and the one without are not the same.
+    QTest::newRow("a control character before the call sign")
+        << QByteArray("<CALL:6>\x01"
+                      "F5ABC"
+                      + suite + "<CALL:5>F5ABC" + suite
+                      + "<CALL:6>\x01"
+                        "F5ABC"
+                      + suite)
+        << QStringList { "F5ABC  importé", "F5ABC  ignoré : 93001A Abbaye deja contactée le 05/03/24 sur 14 Mhz",
+                         "F5ABC  ignoré : en double dans le fichier, ligne 1" };
+    QTest::newRow("a blank inside the call sign, then without it")
+        << QByteArray("<CALL:6>F5\tABC" + suite + "<CALL:5>F5ABC" + suite)
+        << QStringList { "F5 ABC  importé", "F5ABC  ignoré : 93001A Abbaye deja contactée le 05/03/24 sur 14 Mhz" };
+    QTest::newRow("the abbey by another station, first in plain letters")
+        << QByteArray("<CALL:5>F5ABC" + suite
+                      + "<CALL:6>F5\xc3\x80"
+                        "BC<QSO_DATE:8>20240306"
+                      + suite.mid(20))
+        << QStringList { "F5ABC  importé", "F5ÀBC  ignoré : 93001A Abbaye deja contactée le 05/03/24 sur 14 Mhz" };
+    QTest::newRow("the abbey by another station, first with an accent")
+        << QByteArray("<CALL:6>F5\xc3\x80"
+                      "BC"
+                      + suite + "<CALL:5>F5XYZ<QSO_DATE:8>20240306" + suite.mid(20))
+        << QStringList { "F5ÀBC  importé", "F5XYZ  ignoré : 93001A Abbaye deja contactée le 05/03/24 sur 14 Mhz" };
+}
+
+// Doubles and abbeys already contacted among the file's own records, whether each was checked in
+// place or the long way: the preview from the records read at once and from the file read a
+// piece at a time are the same.
+void TestImportAdif::doublonsEtAbbayesDuFichier()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(QStringList, attendu);
+    TestFolder dossier;
+    dossier.write(QStringLiteral("f.adi"), records);
+    ImportAdif::Apercu duFichier;
+    QString message;
+    QCOMPARE(int(preparerFichierAdif(dossier.file(QStringLiteral("f.adi")), {}, nullptr, &duFichier, &message)),
+             int(Preparation::Prete));
+    for (const ImportAdif::Apercu& a : { ImportAdif::preparer(lireAdif(records), {}, nullptr), duFichier }) {
+        QStringList issues;
+        for (const ImportAdif::Entree& e : a.entrees())
+            issues << e.indicatif.trimmed() + QStringLiteral("  ")
+                    + (e.issue == ImportAdif::Issue::Importe ? QStringLiteral("importé")
+                                                             : QStringLiteral("ignoré : ") + e.raison);
+        QCOMPARE(issues, attendu);
+    }
+}
+
+// A file of some thousands of records, read a piece at a time while they are checked, gives
+// what the records read at once give: the same outcome for each record, in the same order, the
+// same lines, first names, fields and confirmations. Its doubles and abbeys stand far from their
+// first QSO as well as next to it, damaged records and records checked the long way among them.
+void TestImportAdif::lectureParMorceauxCommeEnMemoire()
+{
+    const QStringList log = {
+        qso("F5ABC", "93", "", "93001A", "05/03/24", "09:07", "CW", "14 Mhz", "599", "599", "", false),
+        qso("ON4XY", "75", "", "75001A", "06/03/24", "10:00", "SSB", "7 Mhz", "59", "59", "", false),
+    };
+    const char* const indicatifs[] = { "F5ABC",
+                                       "f5abc",
+                                       "ON4XY",
+                                       "F5\xc3\x80"
+                                       "BC",
+                                       "DL1ZZ",
+                                       "HB9QA",
+                                       "\x01"
+                                       "F6AA" };
+    const char* const references[] = { "93001A", "75001A", "13002C", "2B011A", "sans" };
+    const char* const bandes[] = { "20m", "40m", "10m" };
+    QByteArray adif = "Export\r\n<PROGRAMID:5>Autre<eoh>\r\n";
+    quint32 graine = 7;
+    auto hasard = [&graine](quint32 borne) {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 8) % borne;
+    };
+    auto champ = [](const char* nom, const QByteArray& valeur) {
+        return "<" + QByteArray(nom) + ":" + QByteArray::number(valeur.size()) + ">" + valeur;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        adif += champ("CALL", indicatifs[hasard(7)]);
+        adif += champ("QSO_DATE", "202403" + QByteArray::number(5 + hasard(2)).rightJustified(2, '0'));
+        adif += champ("TIME_ON", hasard(2) ? "0907" : "1000");
+        adif += champ(hasard(2) ? "SIG" : "COMMENT", references[hasard(5)]);
+        adif += champ("BAND", bandes[hasard(3)]);
+        adif += champ("MODE", hasard(2) ? "CW" : "SSB");
+        if (hasard(3) == 0)
+            adif += champ("NAME", hasard(2) ? "Jean" : "Andr\xc3\xa9 Paul");
+        if (hasard(4) == 0)
+            adif += champ("QSL_RCVD", "Y");
+        if (hasard(5) == 0)
+            adif += champ("GRIDSQUARE", "JN18");
+        if (hasard(40) == 0)
+            adif += champ("CALL", "F1XX"); // a field twice: damaged
+        adif += "<eor>\r\n";
+    }
+    TestFolder dossier;
+    dossier.write(QStringLiteral("f.adi"), adif);
+    ImportAdif::Apercu duFichier;
+    QString message;
+    QCOMPARE(int(preparerFichierAdif(dossier.file(QStringLiteral("f.adi")), log, nullptr, &duFichier, &message)),
+             int(Preparation::Prete));
+    const ImportAdif::Apercu enMemoire = ImportAdif::preparer(lireAdif(adif), log, nullptr);
+    QCOMPARE(duFichier.nombre(), qsizetype(3000));
+    QCOMPARE(apercuComplet(duFichier), apercuComplet(enMemoire));
+    QCOMPARE(duFichier.lignesImportees(), enMemoire.lignesImportees());
+    QCOMPARE(duFichier.prenoms(), enMemoire.prenoms());
+    QCOMPARE(duFichier.qsosConfirmes(), enMemoire.qsosConfirmes());
+    // Every kind of outcome is there, and doubles of a record read long before.
+    QSet<ImportAdif::Issue> issues;
+    int loin = 0;
+    for (const ImportAdif::Entree& e : duFichier.entrees()) {
+        issues.insert(e.issue);
+        const QString debut = QStringLiteral("en double dans le fichier, ligne ");
+        if (e.raison.startsWith(debut) && e.ligne - QStringView(e.raison).mid(debut.size()).toInt() > 1000)
+            ++loin;
+    }
+    const QSet<ImportAdif::Issue> attendues
+        = { ImportAdif::Issue::Importe,      ImportAdif::Issue::Doublon,  ImportAdif::Issue::DoublonFichier,
+            ImportAdif::Issue::DejaContacte, ImportAdif::Issue::Confirme, ImportAdif::Issue::SansReference,
+            ImportAdif::Issue::Endommage };
+    QCOMPARE(issues, attendues);
+    QVERIFY(loin > 0);
+}
+
+void TestImportAdif::recordPrepareAilleurs_data()
+{
+    QTest::addColumn<QByteArray>("programme"); // PROGRAMID of the header
+    QTest::addColumn<bool>("nomDansCommentPrepare");
+    QTest::addColumn<bool>("avecListePreparee");
+    QTest::addColumn<QString>("nom"); // the abbey name of the line
+    QTest::newRow("prepared as the check reads it") << QByteArray("VYR_DID") << true << true << "ABBAYE DE SAINT-DENIS";
+    QTest::newRow("prepared without the header's word on COMMENT")
+        << QByteArray("VYR_DID") << false << true << "ABBAYE DE SAINT-DENIS";
+    QTest::newRow("prepared without the reference list") << QByteArray("Autre") << false << false << "Saint-Denis";
+}
+
+// A record whose values were read beforehand (on the reader's thread) is checked as the check
+// itself reads it, even when it was read under another header or without the reference list:
+// the same line, with the abbey name the check gives.
+void TestImportAdif::recordPrepareAilleurs()
+{
+    QFETCH(QByteArray, programme);
+    QFETCH(bool, nomDansCommentPrepare);
+    QFETCH(bool, avecListePreparee);
+    QFETCH(QString, nom);
+    const LectureAdif lecture
+        = lireAdif("Export\n<PROGRAMID:" + QByteArray::number(programme.size()) + ">" + programme
+                   + "<eoh>\n"
+                     "<CALL:5>F5ABC<QSO_DATE:8>20240305<TIME_ON:4>0907<SIG:3>DID<SIG_INFO:6>93001A<BAND:3>20m<MODE:2>CW"
+                     "<COMMENT:21>ABBAYE DE SAINT-DENIS<eor>\n");
+    const ListeOuvrages liste
+        = ListeOuvrages::depuisLignes(TextFile::splitLines(dataFile(QStringLiteral("import/Liste_Ouvrages.csv"))));
+    auto controle = [&] {
+        ImportAdif::Controle c({}, &liste);
+        c.entete(lecture.entete);
+        return c;
+    };
+    ImportAdif::Controle seul = controle(), prepare = controle();
+    ImportAdif::Controle::Preparateur preparateur(avecListePreparee ? &liste : nullptr, nomDansCommentPrepare);
+    ImportAdif::Controle::Avance avance;
+    preparateur.preparer(lecture.records.at(0), &avance);
+    seul.ajouter(lecture.records.at(0));
+    prepare.ajouter(lecture.records.at(0), &avance);
+    auto lignes = [](ImportAdif::Controle&& c) { return std::move(c).resultat({}, {}).lignesImportees(); };
+    const QStringList attendues = lignes(std::move(seul));
+    QCOMPARE(attendues.size(), 1);
+    QVERIFY2(attendues.at(0).contains(nom, Qt::CaseInsensitive), qPrintable(attendues.at(0)));
+    QCOMPARE(lignes(std::move(prepare)), attendues);
 }
 
 namespace {

@@ -1104,11 +1104,18 @@ void Controle::prevoir(qsizetype records)
 
 void Controle::entete(const QList<ChampAdif>& champs)
 {
+    m->nomDansComment = nomDansComment(champs);
+}
+
+bool Controle::nomDansComment(const QList<ChampAdif>& entete)
+{
     // This program's own standard export puts the abbey name in COMMENT: read back, it is the name.
-    for (const ChampAdif& c : champs) {
+    bool oui = false;
+    for (const ChampAdif& c : entete) {
         if (c.nom == QLatin1String("PROGRAMID"))
-            m->nomDansComment = c.valeur.trimmed() == QLatin1String("VYR_DID");
+            oui = c.valeur.trimmed() == QLatin1String("VYR_DID");
     }
+    return oui;
 }
 
 struct Controle::Avance::Etat

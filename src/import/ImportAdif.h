@@ -114,6 +114,8 @@ public:
     // The header of the file, before its records: this program's own standard export puts the
     // abbey name in COMMENT.
     void entete(const QList<ChampAdif>& champs);
+    // Whether a file of that header has the abbey name in COMMENT.
+    static bool nomDansComment(const QList<ChampAdif>& entete);
     // About how many records are coming (room made for them; more or fewer may come).
     void prevoir(qsizetype records);
     // What the check of a record reads from the record alone (its values, in place), made

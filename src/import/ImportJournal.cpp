@@ -120,10 +120,10 @@ namespace {
 class Verification
 {
 public:
-    // The log and the list are the thread's own copies (shared, not copied). The file's header
-    // is not read for the abbey names: the checking is the Controle's as it is made.
+    // The log and the list are the thread's own copies (shared, not copied).
     Verification(const QStringList& lignesLog, const ListeOuvrages* liste, qsizetype records)
-        : m_preparateur(liste, false)
+        : m_liste(liste)
+        , m_preparateur(std::in_place, liste, false)
         , m_fil([this, lignesLog, liste = liste ? std::optional<ListeOuvrages>(*liste) : std::nullopt, records] {
             verifier(lignesLog, liste ? &*liste : nullptr, records);
         })
@@ -132,6 +132,13 @@ public:
     // The thread ends with the object, whatever became of the reading.
     ~Verification() { terminer(false); }
 
+    // Called by the reader with the file's header, before its first record: the records are read
+    // and checked as it says (the abbey names of this program's own export).
+    void entete(const QList<ChampAdif>& champs)
+    {
+        m_preparateur.emplace(m_liste, ImportAdif::Controle::nomDansComment(champs));
+        m_lot.entete = champs;
+    }
     // Called by the reader with each record; r receives a record checked before, for its texts.
     void recevoir(RecordAdif&& r)
     {
@@ -141,7 +148,7 @@ public:
             m_lot.records.push_back(std::move(r));
         if (m_lot.nombre >= qsizetype(m_lot.avances.size()))
             m_lot.avances.emplace_back();
-        m_preparateur.preparer(m_lot.records[size_t(m_lot.nombre)], &m_lot.avances[size_t(m_lot.nombre)]);
+        m_preparateur->preparer(m_lot.records[size_t(m_lot.nombre)], &m_lot.avances[size_t(m_lot.nombre)]);
         if (++m_lot.nombre >= kLot)
             envoyer();
     }
@@ -163,6 +170,7 @@ private:
         std::vector<RecordAdif> records;
         std::vector<ImportAdif::Controle::Avance> avances; // of the records, one for one
         qsizetype nombre = 0;
+        std::optional<QList<ChampAdif>> entete; // the file's, in the batch of its first record
     };
 
     void envoyer()
@@ -177,6 +185,7 @@ private:
             m_lot = std::move(m_vides.back());
             m_vides.pop_back();
             m_lot.nombre = 0;
+            m_lot.entete.reset();
         }
         verrou.unlock();
         m_changement.notify_all();
@@ -209,6 +218,8 @@ private:
                 m_pleins.pop_front();
             }
             m_changement.notify_all();
+            if (lot.entete)
+                m_controle->entete(*lot.entete);
             for (qsizetype i = 0; i < lot.nombre; ++i)
                 m_controle->ajouter(lot.records[size_t(i)], &lot.avances[size_t(i)]);
             std::lock_guard<std::mutex> verrou(m_mutex);
@@ -217,7 +228,8 @@ private:
     }
 
     // The reader's side.
-    ImportAdif::Controle::Preparateur m_preparateur; // outlives the checking thread
+    const ListeOuvrages* m_liste;
+    std::optional<ImportAdif::Controle::Preparateur> m_preparateur; // outlives the checking thread
     Lot m_lot; // being filled
     // Shared, under m_mutex.
     std::mutex m_mutex;
@@ -252,6 +264,9 @@ Preparation preparerFichierAdif(const QString& chemin, const QStringList& lignes
     const FinLecture fin = lireAdif(
         fichier,
         [&](RecordAdif&& r) {
+            // The header is whole once the first record comes.
+            if (records == 0)
+                verification->entete(lecture.entete);
             verification->recevoir(std::move(r));
             if (++records > recordsMax)
                 tropGros = true;

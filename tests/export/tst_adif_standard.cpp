@@ -172,6 +172,14 @@ void TestAdifStandard::allerRetourParLImport()
         const ImportAdif::Apercu a = ImportAdif::preparer(lireAdif(f), {}, nullptr);
         QCOMPARE(a.ignores, 0);
         QCOMPARE(a.lignesImportees(), log);
+        // The same file chosen in the import window, which reads it a piece at a time.
+        test::TestFolder dossier;
+        dossier.write("export.adi", f);
+        ImportAdif::Apercu lu;
+        QString message;
+        QCOMPARE(preparerFichierAdif(dossier.file("export.adi"), {}, nullptr, &lu, &message), Preparation::Prete);
+        QCOMPARE(lu.ignores, 0);
+        QCOMPARE(lu.lignesImportees(), log);
     }
 }
 

@@ -249,12 +249,8 @@ bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant
     m.description = r.description;
     m.annule = r.annule;
     m.nombre = nombreAvant;
-    // The check of the new bytes is worked out while they are written; the state of the scratch
-    // file is read once they are all in it.
-    m.empreinte = Sauvegardes::empreinte(octets);
-    if (nouveau.enCours() && !nouveau.ecrit(&message))
-        return renoncer();
     m.apres = EtatFichier::de(temporaire); // the rename keeps the file, its size, time and inode
+    m.empreinte = Sauvegardes::empreinte(octets);
     qint64 registreAvant = -1, registreApres = -1;
     QString messageRegistre;
     const bool inscrit = s.inscrire(m, &registreAvant, &registreApres, &messageRegistre);

@@ -326,16 +326,23 @@ bool ecrireTout(int fd, const QByteArray& contenu, int* erreur)
     return true;
 }
 
-// The scratch file beside chemin, created with the old file's permissions, still empty: its
-// descriptor in *fd and its path in *temporaireFait.
-bool ouvrirTemporaire(const QString& chemin, const QString& nomTemporaire, QString* temporaireFait, int* fdFait,
-                      QString* message)
+// The scratch file beside chemin, created with the old file's permissions and written whole;
+// its descriptor, still open and not yet flushed, in *fd.
+bool ecrireTemporaire(const QString& chemin, const QByteArray& contenu, const QString& nomTemporaire,
+                      QString* temporaireFait, int* fdFait, QString* message)
 {
     const QFileInfo cible(chemin);
     const QString dossier = cible.absolutePath();
     const QString temporaire
         = QDir(dossier).filePath(nomTemporaire.isEmpty() ? cible.fileName() + QStringLiteral(".tmp") : nomTemporaire);
     const QByteArray nomTemp = QFile::encodeName(temporaire);
+
+    auto echec = [&](int erreur) {
+        ::unlink(nomTemp.constData());
+        if (message)
+            *message = messageEchec(chemin, erreur);
+        return false;
+    };
 
     // The new file gets the old one's permissions: a log the operator keeps at 0600 stays so.
     // A new file gets the usual ones, less what the user's umask takes away.
@@ -352,35 +359,15 @@ bool ouvrirTemporaire(const QString& chemin, const QString& nomTemporaire, QStri
             *message = messageEchec(chemin, erreur);
         return false;
     }
-    if (remplace && ::fchmod(fd, ancien.st_mode & 07777) != 0) {
-        const int erreur = errno;
-        ::close(fd);
-        ::unlink(nomTemp.constData());
-        if (message)
-            *message = messageEchec(chemin, erreur);
-        return false;
-    }
-    *temporaireFait = temporaire;
-    *fdFait = fd;
-    return true;
-}
-
-// The scratch file beside chemin, created with the old file's permissions and written whole;
-// its descriptor, still open and not yet flushed, in *fd.
-bool ecrireTemporaire(const QString& chemin, const QByteArray& contenu, const QString& nomTemporaire,
-                      QString* temporaireFait, int* fdFait, QString* message)
-{
-    QString temporaire;
-    int fd = -1;
-    if (!ouvrirTemporaire(chemin, nomTemporaire, &temporaire, &fd, message))
-        return false;
     int erreur = 0;
+    if (remplace && ::fchmod(fd, ancien.st_mode & 07777) != 0) {
+        erreur = errno;
+        ::close(fd);
+        return echec(erreur);
+    }
     if (!ecrireTout(fd, contenu, &erreur)) {
         ::close(fd);
-        ::unlink(QFile::encodeName(temporaire).constData());
-        if (message)
-            *message = messageEchec(chemin, erreur);
-        return false;
+        return echec(erreur);
     }
     *temporaireFait = temporaire;
     *fdFait = fd;
@@ -412,37 +399,12 @@ bool Ecriture::commencer(const QString& chemin, const QByteArray& contenu, const
                          QString* message)
 {
     int fd = -1;
-    if (!ouvrirTemporaire(chemin, nomTemporaire, &m_temporaire, &fd, message))
+    if (!ecrireTemporaire(chemin, contenu, nomTemporaire, &m_temporaire, &fd, message))
         return false;
     m_chemin = chemin;
-    // The bytes are written and flushed on a thread of their own, while the caller goes on (the
-    // check of the same bytes, the other files of the change); a write that fails is told by
-    // terminer, as a flush that fails.
-    auto ecrit = std::make_shared<std::promise<int>>();
-    m_ecriture = ecrit->get_future().share();
-    m_forcage = std::async(std::launch::async, [fd, contenu, ecrit] {
-        int erreur = 0;
-        if (!ecrireTout(fd, contenu, &erreur)) {
-            ::close(fd);
-            ecrit->set_value(erreur);
-            return erreur;
-        }
-        ecrit->set_value(0);
-        return forcerEtFermer(fd);
-    });
+    m_forcage = std::async(std::launch::async, forcerEtFermer, fd);
     m_enCours = true;
     return true;
-}
-
-bool Ecriture::ecrit(QString* message)
-{
-    if (!m_enCours)
-        return false;
-    const int erreur = m_ecriture.get();
-    if (erreur == 0)
-        return true;
-    terminer(message);
-    return false;
 }
 
 bool Ecriture::terminer(QString* message)

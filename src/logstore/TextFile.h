@@ -53,12 +53,10 @@ bool remplacerLignes(const QString& chemin, const QStringList& lignes, const QSt
                      QString* message = nullptr);
 
 // remplacer in its two halves, for a caller that has something to do between them: first the
-// scratch file created, written whole and flushed to disk on a thread of its own (so that the
-// caller works meanwhile, and its other flushes wait for the disk at the same time as this one,
-// not one after the other), then terminer() waits for that thread and valider() renames the
-// scratch file over the target. commencer tells a scratch file that cannot be created, terminer a
-// write or a flush that failed; either removes the scratch file and gives the message remplacer
-// gives. The bytes are shared with the thread: the caller may drop its copy at once.
+// scratch file written whole, whose flush to disk runs on a thread of its own (so that the
+// caller's other flushes wait for the disk at the same time as this one, not one after the
+// other), then terminer() waits for the flush and valider() renames the scratch file over the
+// target. A failure of either half removes the scratch file and gives the message remplacer gives.
 class Ecriture
 {
 public:
@@ -71,17 +69,13 @@ public:
                    QString* message = nullptr);
     // Whether commencer succeeded and terminer has not been called since.
     bool enCours() const { return m_enCours; }
-    // Waits for the bytes to be in the scratch file (its size and time are then those it keeps),
-    // not for their flush; false, as terminer, when they could not be written.
-    bool ecrit(QString* message = nullptr);
     bool terminer(QString* message = nullptr);
     const QString& temporaire() const { return m_temporaire; }
 
 private:
     QString m_chemin;
     QString m_temporaire;
-    std::shared_future<int> m_ecriture; // errno of the write, 0 when it succeeded
-    std::future<int> m_forcage; // errno of the write, flush and close, 0 when all succeeded
+    std::future<int> m_forcage; // errno of the flush and close, 0 when both succeeded
     bool m_enCours = false;
 };
 bool valider(const QString& chemin, const QString& temporaire, QString* message = nullptr);

@@ -216,8 +216,8 @@ void TestEcriturePanne::uneAnnulationSansSonJournal()
     QCOMPARE(log.lignes(), QStringList({ a, b }));
 }
 
-// The disk fills up while the new log is written (on the thread that also flushes it): nothing
-// changes, as when its flush fails, and the message names the log.
+// The disk fills up while the new log is written: nothing changes, as when its flush fails, and
+// the message names the log.
 void TestEcriturePanne::unJournalQuiNePeutEtreEcrit()
 {
     TestFolder dir;

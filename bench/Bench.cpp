@@ -232,7 +232,7 @@ int main(int argc, char* argv[])
         QTemporaryDir dossier;
         const std::vector<vyr::bench::Mesure> mesures = g.fabrique(dossier.path());
         for (const vyr::bench::Mesure& m : mesures) {
-            const QString nom = QString::fromLatin1(g.nom) + QStringLiteral(": ") + m.nom;
+            const QString nom = QString::fromUtf8(g.nom) + QStringLiteral(": ") + m.nom;
             if (!filtre.isEmpty() && !nom.contains(filtre))
                 continue;
             if (m.alterner && m.plancher) {

@@ -87,6 +87,18 @@ private slots:
 
 namespace {
 
+// A station F1ABC in a folder of its own, with its log store.
+struct Station
+{
+    TestFolder dir;
+    SettingsStore reglages { dir.file("DID.ini") };
+    ScriptedMessages messages;
+    FixedClock horloge;
+    Session session { dir.path(), reglages, messages, horloge };
+    LogStore log { session };
+    Station() { session.setIndicatif("F1ABC"); }
+};
+
 // Every file under the folder with its bytes: what a failed save must leave as it found.
 QMap<QString, QByteArray> contenu(const QString& dossier)
 {
@@ -134,119 +146,101 @@ void TestEcriturePanne::uneEcritureForceeEchoue()
     QFETCH(bool, prenomsNouveaux);
     QFETCH(bool, ligneAuRegistre);
     QFETCH(QString, message);
-    TestFolder dir;
-    SettingsStore reglages(dir.file("DID.ini"));
-    ScriptedMessages messages;
-    FixedClock horloge;
-    Session session(dir.path(), reglages, messages, horloge);
-    session.setIndicatif("F1ABC");
-    LogStore log(session);
+    Station p;
     const QString a = QsoTest().ind("F5AAA").prenom("JEAN").heure("10:00").ligne();
     const QString b = QsoTest().ind("F5BBB").dpt("93").prenom("PAUL").heure("11:00").ligne();
-    dir.write("F1ABC_DID.log", crlf({ a }));
+    p.dir.write("F1ABC_DID.log", crlf({ a }));
     const QByteArray prenoms = crlf({ "F5AAA        75 JEAN" });
-    dir.write("Liste_Prenom.txt", prenoms);
-    QCOMPARE(log.Charger_Log(), LogStore::Chargement::Ok);
+    p.dir.write("Liste_Prenom.txt", prenoms);
+    QCOMPARE(p.log.Charger_Log(), LogStore::Chargement::Ok);
     // A first change, so that the record already holds a line.
-    QVERIFY(log.Modifier_QSO(QsoTest().ind("F5AAA").prenom("JEAN").heure("10:01").ligne(), a));
-    const QByteArray registre = dir.read("Sauvegardes/F1ABC_DID_Modifications.txt");
+    QVERIFY(p.log.Modifier_QSO(QsoTest().ind("F5AAA").prenom("JEAN").heure("10:01").ligne(), a));
+    const QByteArray registre = p.dir.read("Sauvegardes/F1ABC_DID_Modifications.txt");
     QVERIFY(!registre.isEmpty());
-    const QMap<QString, QByteArray> avant = contenu(dir.path());
-    messages.shown.clear();
+    const QMap<QString, QByteArray> avant = contenu(p.dir.path());
+    p.messages.shown.clear();
 
     qstrncpy(g_enPanne, qPrintable(fichier), sizeof g_enPanne);
     g_panneActive = true;
-    QCOMPARE(log.Ajouter_QSO(b, Prenoms::enregistrement("F5BBB", "93", "PAUL")), fait);
+    QCOMPARE(p.log.Ajouter_QSO(b, Prenoms::enregistrement("F5BBB", "93", "PAUL")), fait);
     g_panneActive = false;
 
-    QCOMPARE(messages.shown, QStringList { message });
+    QCOMPARE(p.messages.shown, QStringList { message });
     if (!fait) {
         // Not a byte changed: no scratch file, no backup, no record line, the same names.
-        QCOMPARE(contenu(dir.path()), avant);
-        QCOMPARE(log.lignes(), QStringList { QsoTest().ind("F5AAA").prenom("JEAN").heure("10:01").ligne() });
+        QCOMPARE(contenu(p.dir.path()), avant);
+        QCOMPARE(p.log.lignes(), QStringList { QsoTest().ind("F5AAA").prenom("JEAN").heure("10:01").ligne() });
         return;
     }
-    QCOMPARE(dir.read("F1ABC_DID.log"), crlf({ QsoTest().ind("F5AAA").prenom("JEAN").heure("10:01").ligne(), b }));
-    QCOMPARE(dir.read("Liste_Prenom.txt"),
+    QCOMPARE(p.dir.read("F1ABC_DID.log"), crlf({ QsoTest().ind("F5AAA").prenom("JEAN").heure("10:01").ligne(), b }));
+    QCOMPARE(p.dir.read("Liste_Prenom.txt"),
              prenomsNouveaux ? crlf({ "F5AAA        75 JEAN", "F5BBB        93 PAUL" }) : prenoms);
-    QCOMPARE(dir.read("Sauvegardes/F1ABC_DID_Modifications.txt").size() > registre.size(), ligneAuRegistre);
-    QVERIFY(dir.read("Sauvegardes/F1ABC_DID_Modifications.txt").startsWith(registre));
-    QVERIFY(!dir.exists("Temporaire.txt"));
-    QVERIFY(!dir.exists("Temporaire_Prenom.txt"));
+    QCOMPARE(p.dir.read("Sauvegardes/F1ABC_DID_Modifications.txt").size() > registre.size(), ligneAuRegistre);
+    QVERIFY(p.dir.read("Sauvegardes/F1ABC_DID_Modifications.txt").startsWith(registre));
+    QVERIFY(!p.dir.exists("Temporaire.txt"));
+    QVERIFY(!p.dir.exists("Temporaire_Prenom.txt"));
 }
 
 // An undo that brings first names back: when its log does not reach the disk, the names stay as
 // they are too, with everything else.
 void TestEcriturePanne::uneAnnulationSansSonJournal()
 {
-    TestFolder dir;
-    SettingsStore reglages(dir.file("DID.ini"));
-    ScriptedMessages messages;
-    FixedClock horloge;
-    Session session(dir.path(), reglages, messages, horloge);
-    session.setIndicatif("F1ABC");
-    LogStore log(session);
+    Station p;
     const QString a = QsoTest().ind("F5AAA").prenom("JEAN").heure("10:00").ligne();
-    dir.write("F1ABC_DID.log", crlf({ a }));
-    dir.write("Liste_Prenom.txt", crlf({ "F5AAA        75 JEAN" }));
-    QCOMPARE(log.Charger_Log(), LogStore::Chargement::Ok);
+    p.dir.write("F1ABC_DID.log", crlf({ a }));
+    p.dir.write("Liste_Prenom.txt", crlf({ "F5AAA        75 JEAN" }));
+    QCOMPARE(p.log.Charger_Log(), LogStore::Chargement::Ok);
     // An import's rewrite: its first names are kept with its backup, for its undo.
     PrenomsApportes prenoms;
     prenoms.gardes = true;
     prenoms.enregistrements = [] { return QStringList { "F5AAA        75 PIERRE" }; };
     const QString b = QsoTest().ind("F5AAA").prenom("PIERRE").heure("11:00").ligne();
-    QVERIFY(log.reecrire([&b](const QStringList& l) { return l + QStringList { b }; }, "Temporaire.txt",
-                         LogStore::descriptionImport(1), prenoms));
-    QCOMPARE(dir.read("Liste_Prenom.txt"), crlf({ "F5AAA        75 PIERRE" }));
-    horloge.advance(1);
-    const QMap<QString, QByteArray> avant = contenu(dir.path());
-    messages.shown.clear();
+    QVERIFY(p.log.reecrire([&b](const QStringList& l) { return l + QStringList { b }; }, "Temporaire.txt",
+                           LogStore::descriptionImport(1), prenoms));
+    QCOMPARE(p.dir.read("Liste_Prenom.txt"), crlf({ "F5AAA        75 PIERRE" }));
+    p.horloge.advance(1);
+    const QMap<QString, QByteArray> avant = contenu(p.dir.path());
+    p.messages.shown.clear();
 
     qstrncpy(g_enPanne, "Temporaire.txt", sizeof g_enPanne);
     g_panneActive = true;
-    QVERIFY(!log.annulerDerniereModification());
+    QVERIFY(!p.log.annulerDerniereModification());
     g_panneActive = false;
 
-    QCOMPARE(messages.shown.size(), 2); // the question, then why nothing was undone
-    QCOMPARE(messages.shown.last(),
+    QCOMPARE(p.messages.shown.size(), 2); // the question, then why nothing was undone
+    QCOMPARE(p.messages.shown.last(),
              QString("Le fichier « F1ABC_DID.log » n'a pas pu être enregistré : erreur de "
                      "lecture ou d'écriture sur le disque.\nL'ancien fichier est conservé "
                      "tel quel."));
-    QCOMPARE(contenu(dir.path()), avant);
-    QCOMPARE(log.lignes(), QStringList({ a, b }));
+    QCOMPARE(contenu(p.dir.path()), avant);
+    QCOMPARE(p.log.lignes(), QStringList({ a, b }));
 }
 
 // The disk fills up while the new log is written: nothing changes, as when its flush fails, and
-// the message names the log.
+// the message names the p.log.
 void TestEcriturePanne::unJournalQuiNePeutEtreEcrit()
 {
-    TestFolder dir;
-    SettingsStore reglages(dir.file("DID.ini"));
-    ScriptedMessages messages;
-    FixedClock horloge;
-    Session session(dir.path(), reglages, messages, horloge);
-    session.setIndicatif("F1ABC");
-    LogStore log(session);
+    Station p;
     const QString a = QsoTest().ind("F5AAA").prenom("JEAN").heure("10:00").ligne();
     const QString b = QsoTest().ind("F5BBB").dpt("93").prenom("PAUL").heure("11:00").ligne();
     const QByteArray journal = crlf({ a });
-    dir.write("F1ABC_DID.log", journal);
-    dir.write("Liste_Prenom.txt", crlf({ "F5AAA        75 JEAN" }));
-    QCOMPARE(log.Charger_Log(), LogStore::Chargement::Ok);
-    const QMap<QString, QByteArray> avant = contenu(dir.path());
+    p.dir.write("F1ABC_DID.log", journal);
+    p.dir.write("Liste_Prenom.txt", crlf({ "F5AAA        75 JEAN" }));
+    QCOMPARE(p.log.Charger_Log(), LogStore::Chargement::Ok);
+    const QMap<QString, QByteArray> avant = contenu(p.dir.path());
     bool fait = true;
     {
-        // Room for the old log and the first names, not for the new log.
+        // Room for the old log and the first names, not for the new p.log.
         LimiteTaille limite(rlim_t(journal.size() + 10));
         QVERIFY(limite.ok());
-        fait = log.Ajouter_QSO(b, Prenoms::enregistrement("F5BBB", "93", "PAUL"));
+        fait = p.log.Ajouter_QSO(b, Prenoms::enregistrement("F5BBB", "93", "PAUL"));
     }
     QVERIFY(!fait);
-    QCOMPARE(messages.shown,
+    QCOMPARE(p.messages.shown,
              QStringList { QString::fromUtf8("Le fichier « F1ABC_DID.log » n'a pas pu être enregistré : le fichier "
                                              "dépasse la taille permise.\nL'ancien fichier est conservé tel quel.") });
-    QCOMPARE(contenu(dir.path()), avant);
-    QCOMPARE(log.lignes(), QStringList { a });
+    QCOMPARE(contenu(p.dir.path()), avant);
+    QCOMPARE(p.log.lignes(), QStringList { a });
 }
 
 QTEST_GUILESS_MAIN(TestEcriturePanne)

@@ -2,16 +2,12 @@
 // here (an executable's definition comes before the system library's), and the file named by
 // the test fails with EIO, whichever thread flushes it. A save whose log did not reach the disk
 // changes nothing at all; one whose first names or record line did not is made and told.
-#include "FixedClock.h"
 #include "LimiteTaille.h"
+#include "PosteTest.h"
 #include "QsoTest.h"
-#include "ScriptedMessages.h"
-#include "TestFolder.h"
 
 #include "logstore/LogStore.h"
 #include "logstore/Prenoms.h"
-#include "logstore/Session.h"
-#include "logstore/SettingsStore.h"
 
 #include <QDirIterator>
 #include <QtTest>
@@ -87,16 +83,14 @@ private slots:
 
 namespace {
 
-// A station F1ABC in a folder of its own, with its log store.
-struct Station
+// The station F1ABC with its log store.
+struct Station : PosteTest
 {
-    TestFolder dir;
-    SettingsStore reglages { dir.file("DID.ini") };
-    ScriptedMessages messages;
-    FixedClock horloge;
-    Session session { dir.path(), reglages, messages, horloge };
     LogStore log { session };
-    Station() { session.setIndicatif("F1ABC"); }
+    Station()
+        : PosteTest(QStringLiteral("F1ABC"))
+    {
+    }
 };
 
 // Every file under the folder with its bytes: what a failed save must leave as it found.
@@ -149,15 +143,15 @@ void TestEcriturePanne::uneEcritureForceeEchoue()
     Station p;
     const QString a = QsoTest().ind("F5AAA").prenom("JEAN").heure("10:00").ligne();
     const QString b = QsoTest().ind("F5BBB").dpt("93").prenom("PAUL").heure("11:00").ligne();
-    p.dir.write("F1ABC_DID.log", crlf({ a }));
+    p.dossier.write("F1ABC_DID.log", crlf({ a }));
     const QByteArray prenoms = crlf({ "F5AAA        75 JEAN" });
-    p.dir.write("Liste_Prenom.txt", prenoms);
+    p.dossier.write("Liste_Prenom.txt", prenoms);
     QCOMPARE(p.log.Charger_Log(), LogStore::Chargement::Ok);
     // A first change, so that the record already holds a line.
     QVERIFY(p.log.Modifier_QSO(QsoTest().ind("F5AAA").prenom("JEAN").heure("10:01").ligne(), a));
-    const QByteArray registre = p.dir.read("Sauvegardes/F1ABC_DID_Modifications.txt");
+    const QByteArray registre = p.dossier.read("Sauvegardes/F1ABC_DID_Modifications.txt");
     QVERIFY(!registre.isEmpty());
-    const QMap<QString, QByteArray> avant = contenu(p.dir.path());
+    const QMap<QString, QByteArray> avant = contenu(p.dossier.path());
     p.messages.shown.clear();
 
     qstrncpy(g_enPanne, qPrintable(fichier), sizeof g_enPanne);
@@ -168,17 +162,18 @@ void TestEcriturePanne::uneEcritureForceeEchoue()
     QCOMPARE(p.messages.shown, QStringList { message });
     if (!fait) {
         // Not a byte changed: no scratch file, no backup, no record line, the same names.
-        QCOMPARE(contenu(p.dir.path()), avant);
+        QCOMPARE(contenu(p.dossier.path()), avant);
         QCOMPARE(p.log.lignes(), QStringList { QsoTest().ind("F5AAA").prenom("JEAN").heure("10:01").ligne() });
         return;
     }
-    QCOMPARE(p.dir.read("F1ABC_DID.log"), crlf({ QsoTest().ind("F5AAA").prenom("JEAN").heure("10:01").ligne(), b }));
-    QCOMPARE(p.dir.read("Liste_Prenom.txt"),
+    QCOMPARE(p.dossier.read("F1ABC_DID.log"),
+             crlf({ QsoTest().ind("F5AAA").prenom("JEAN").heure("10:01").ligne(), b }));
+    QCOMPARE(p.dossier.read("Liste_Prenom.txt"),
              prenomsNouveaux ? crlf({ "F5AAA        75 JEAN", "F5BBB        93 PAUL" }) : prenoms);
-    QCOMPARE(p.dir.read("Sauvegardes/F1ABC_DID_Modifications.txt").size() > registre.size(), ligneAuRegistre);
-    QVERIFY(p.dir.read("Sauvegardes/F1ABC_DID_Modifications.txt").startsWith(registre));
-    QVERIFY(!p.dir.exists("Temporaire.txt"));
-    QVERIFY(!p.dir.exists("Temporaire_Prenom.txt"));
+    QCOMPARE(p.dossier.read("Sauvegardes/F1ABC_DID_Modifications.txt").size() > registre.size(), ligneAuRegistre);
+    QVERIFY(p.dossier.read("Sauvegardes/F1ABC_DID_Modifications.txt").startsWith(registre));
+    QVERIFY(!p.dossier.exists("Temporaire.txt"));
+    QVERIFY(!p.dossier.exists("Temporaire_Prenom.txt"));
 }
 
 // An undo that brings first names back: when its log does not reach the disk, the names stay as
@@ -187,8 +182,8 @@ void TestEcriturePanne::uneAnnulationSansSonJournal()
 {
     Station p;
     const QString a = QsoTest().ind("F5AAA").prenom("JEAN").heure("10:00").ligne();
-    p.dir.write("F1ABC_DID.log", crlf({ a }));
-    p.dir.write("Liste_Prenom.txt", crlf({ "F5AAA        75 JEAN" }));
+    p.dossier.write("F1ABC_DID.log", crlf({ a }));
+    p.dossier.write("Liste_Prenom.txt", crlf({ "F5AAA        75 JEAN" }));
     QCOMPARE(p.log.Charger_Log(), LogStore::Chargement::Ok);
     // An import's rewrite: its first names are kept with its backup, for its undo.
     PrenomsApportes prenoms;
@@ -197,9 +192,9 @@ void TestEcriturePanne::uneAnnulationSansSonJournal()
     const QString b = QsoTest().ind("F5AAA").prenom("PIERRE").heure("11:00").ligne();
     QVERIFY(p.log.reecrire([&b](const QStringList& l) { return l + QStringList { b }; }, "Temporaire.txt",
                            LogStore::descriptionImport(1), prenoms));
-    QCOMPARE(p.dir.read("Liste_Prenom.txt"), crlf({ "F5AAA        75 PIERRE" }));
+    QCOMPARE(p.dossier.read("Liste_Prenom.txt"), crlf({ "F5AAA        75 PIERRE" }));
     p.horloge.advance(1);
-    const QMap<QString, QByteArray> avant = contenu(p.dir.path());
+    const QMap<QString, QByteArray> avant = contenu(p.dossier.path());
     p.messages.shown.clear();
 
     qstrncpy(g_enPanne, "Temporaire.txt", sizeof g_enPanne);
@@ -212,7 +207,7 @@ void TestEcriturePanne::uneAnnulationSansSonJournal()
              QString("Le fichier « F1ABC_DID.log » n'a pas pu être enregistré : erreur de "
                      "lecture ou d'écriture sur le disque.\nL'ancien fichier est conservé "
                      "tel quel."));
-    QCOMPARE(contenu(p.dir.path()), avant);
+    QCOMPARE(contenu(p.dossier.path()), avant);
     QCOMPARE(p.log.lignes(), QStringList({ a, b }));
 }
 
@@ -224,10 +219,10 @@ void TestEcriturePanne::unJournalQuiNePeutEtreEcrit()
     const QString a = QsoTest().ind("F5AAA").prenom("JEAN").heure("10:00").ligne();
     const QString b = QsoTest().ind("F5BBB").dpt("93").prenom("PAUL").heure("11:00").ligne();
     const QByteArray journal = crlf({ a });
-    p.dir.write("F1ABC_DID.log", journal);
-    p.dir.write("Liste_Prenom.txt", crlf({ "F5AAA        75 JEAN" }));
+    p.dossier.write("F1ABC_DID.log", journal);
+    p.dossier.write("Liste_Prenom.txt", crlf({ "F5AAA        75 JEAN" }));
     QCOMPARE(p.log.Charger_Log(), LogStore::Chargement::Ok);
-    const QMap<QString, QByteArray> avant = contenu(p.dir.path());
+    const QMap<QString, QByteArray> avant = contenu(p.dossier.path());
     bool fait = true;
     {
         // Room for the old log and the first names, not for the new p.log.
@@ -239,7 +234,7 @@ void TestEcriturePanne::unJournalQuiNePeutEtreEcrit()
     QCOMPARE(p.messages.shown,
              QStringList { QString::fromUtf8("Le fichier « F1ABC_DID.log » n'a pas pu être enregistré : le fichier "
                                              "dépasse la taille permise.\nL'ancien fichier est conservé tel quel.") });
-    QCOMPARE(contenu(p.dir.path()), avant);
+    QCOMPARE(contenu(p.dossier.path()), avant);
     QCOMPARE(p.log.lignes(), QStringList { a });
 }
 

@@ -5,6 +5,7 @@
 #include "TextFile.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cerrno>
 
@@ -244,6 +245,15 @@ bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant
         if (!repris.isEmpty())
             s.ecrirePrenoms(sauvegarde, repris, nullptr);
     }
+    // The backups past the bounds go while the disk takes the new log and the record's line:
+    // removing a file waits for the disk as long, and the operator would otherwise wait for
+    // them in turn. A change that cannot be made after this keeps one backup fewer, never a
+    // wrong one. The change ends once they are gone.
+    std::future<void> elagage = s.borner(liste);
+    const auto attendreElagage = qScopeGuard([&elagage] {
+        if (elagage.valid())
+            elagage.wait();
+    });
     Modification m;
     m.sauvegarde = sauvegarde;
     m.description = r.description;
@@ -283,6 +293,8 @@ bool LogStore::remplacerAvecSauvegarde(const QByteArray& ancien, int nombreAvant
         m_session.messages().inform(messagePrenoms);
     if (!inscrit)
         m_session.messages().inform(messageRegistre);
+    if (elagage.valid())
+        elagage.wait(); // the record written anew names only the backups still there
     s.entretenir(liste, registreApres);
     emit selectionnerLigne(m_modele.nombre() - 1);
     return true;

@@ -369,13 +369,31 @@ void Sauvegardes::retirer(qint64 avant)
         ::truncate(QFile::encodeName(chemin(nomRegistre())).constData(), static_cast<off_t>(avant));
 }
 
-void Sauvegardes::entretenir(QList<Sauvegarde>* connues, qint64 tailleRegistre)
+std::future<void> Sauvegardes::borner(QList<Sauvegarde>* connues)
 {
     // The bounds keep the last 50 backups whatever their days: fewer leave nothing to look at.
-    if (connues->size() > kDernieres) {
-        for (const QString& f : horsLimites(*connues, m_horloge.nowLocal().date()))
-            oublier(f, connues);
+    if (connues->size() <= kDernieres)
+        return {};
+    const QStringList horsBornes = horsLimites(*connues, m_horloge.nowLocal().date());
+    if (horsBornes.isEmpty())
+        return {};
+    QStringList fichiers;
+    for (const QString& f : horsBornes) {
+        fichiers << chemin(f) << cheminPrenoms(f);
+        connues->removeIf([&](const Sauvegarde& s) { return s.fichier == f; });
     }
+    // On the disks that are told of freed blocks, a removal waits for the disk as long as a
+    // flush: beside the new log's flush it costs the operator nothing.
+    return TextFile::enParallele([fichiers] {
+        for (const QString& f : fichiers)
+            ::unlink(QFile::encodeName(f).constData());
+    });
+}
+
+void Sauvegardes::entretenir(QList<Sauvegarde>* connues, qint64 tailleRegistre)
+{
+    if (std::future<void> fait = borner(connues); fait.valid())
+        fait.wait();
     // Once in a while the record is written anew without the lines of backups that are gone,
     // whole or not at all.
     if (tailleRegistre > kTailleRegistre) {

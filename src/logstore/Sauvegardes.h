@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
 #include <optional>
 
 namespace vyr {
@@ -97,6 +98,10 @@ public:
     bool inscrire(const Modification& m, qint64* avant, qint64* apres, QString* message);
     // The log could not be replaced after all: the line inscrire appended goes.
     void retirer(qint64 avant);
+    // The bounds applied to the backups (looked at only when there are more than the last 50):
+    // the backups past them leave connues at once, their files are removed on another thread
+    // while the caller goes on; the future is ready once they are gone.
+    std::future<void> borner(QList<Sauvegarde>* connues);
     // After a change: the bounds applied to the backups (looked at only when there are more than
     // the last 50), and the record written anew past its size (tailleRegistre: its size now).
     void entretenir(QList<Sauvegarde>* connues, qint64 tailleRegistre);

@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -385,7 +387,31 @@ int forcerEtFermer(int fd)
     return ::close(fd) != 0 ? errno : 0;
 }
 
+// The threads that take the flushes stay from one write to the next: starting one for each write
+// costs about as long as writing a small log, and the operator would wait for it at every save.
+// Several flushes may run at once (a log and its first-name list).
+struct PoolForcages : QThreadPool
+{
+    PoolForcages()
+    {
+        setExpiryTimeout(-1);
+        setMaxThreadCount(8);
+    }
+};
+Q_GLOBAL_STATIC(PoolForcages, poolForcages)
+
 } // namespace
+
+std::future<void> enParallele(std::function<void()> travail)
+{
+    auto promesse = std::make_shared<std::promise<void>>();
+    std::future<void> fait = promesse->get_future();
+    poolForcages()->start([promesse, travail = std::move(travail)] {
+        travail();
+        promesse->set_value();
+    });
+    return fait;
+}
 
 Ecriture::~Ecriture()
 {
@@ -402,7 +428,7 @@ bool Ecriture::commencer(const QString& chemin, const QByteArray& contenu, const
     if (!ecrireTemporaire(chemin, contenu, nomTemporaire, &m_temporaire, &fd, message))
         return false;
     m_chemin = chemin;
-    m_forcage = std::async(std::launch::async, forcerEtFermer, fd);
+    m_forcage = enParallele([this, fd] { m_erreurForcage = forcerEtFermer(fd); });
     m_enCours = true;
     return true;
 }
@@ -412,7 +438,8 @@ bool Ecriture::terminer(QString* message)
     if (!m_enCours)
         return false;
     m_enCours = false;
-    const int erreur = m_forcage.get();
+    m_forcage.get();
+    const int erreur = m_erreurForcage;
     if (erreur == 0)
         return true;
     ::unlink(QFile::encodeName(m_temporaire).constData());

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <future>
 
 namespace vyr::TextFile {
@@ -52,6 +53,10 @@ bool remplacer(const QString& chemin, const QByteArray& contenu, const QString& 
 bool remplacerLignes(const QString& chemin, const QStringList& lignes, const QString& nomTemporaire,
                      QString* message = nullptr);
 
+// Runs travail on one of the threads kept for the flushes below, while the caller goes on; the
+// future is ready once it is done. For file work that waits on the disk.
+std::future<void> enParallele(std::function<void()> travail);
+
 // remplacer in its two halves, for a caller that has something to do between them: first the
 // scratch file written whole, whose flush to disk runs on a thread of its own (so that the
 // caller's other flushes wait for the disk at the same time as this one, not one after the
@@ -75,7 +80,8 @@ public:
 private:
     QString m_chemin;
     QString m_temporaire;
-    std::future<int> m_forcage; // errno of the flush and close, 0 when both succeeded
+    std::future<void> m_forcage;
+    int m_erreurForcage = 0; // errno of the flush and close, 0 when both succeeded
     bool m_enCours = false;
 };
 bool valider(const QString& chemin, const QString& temporaire, QString* message = nullptr);

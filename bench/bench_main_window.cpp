@@ -235,16 +235,24 @@ std::vector<vyr::bench::Mesure> mesures(const QString& dossierTravail, int n)
     };
     reference.plancher = [p, dossier] { vyr::bench::plancherFichier(dossier, p->octets); };
 
-    // The same save without the window: the log store's part alone, for comparison.
+    // The same save without the window: the log store's part alone, for comparison. A store of
+    // its own, that no window listens to, loaded from the log as the window's store is before a
+    // save (a store that did not write the log it finds reads it line by line instead).
     vyr::bench::Mesure ajout;
     ajout.nom = QStringLiteral("Ajouter_QSO seul (sans fenêtre), ") + taille;
     ajout.repetitions = enregistrement.repetitions;
-    ajout.preparer = [p, chemin] {
+    auto seul = std::make_shared<std::unique_ptr<vyr::LogStore>>();
+    ajout.preparer = [p, chemin, dossier, seul] {
         if (!vyr::TextFile::remplacer(chemin, p->octets, QStringLiteral("Temporaire.txt")))
             qFatal("cannot restore the log");
+        QFile::remove(QDir(dossier).filePath(vyr::Prenoms::kNomFichier));
+        if (!*seul)
+            *seul = std::make_unique<vyr::LogStore>(*p->session);
+        if ((*seul)->Charger_Log() != vyr::LogStore::Chargement::Ok)
+            qFatal("cannot load the log");
     };
-    ajout.operation = [p] {
-        const bool fait = p->log->Ajouter_QSO(
+    ajout.operation = [seul] {
+        const bool fait = (*seul)->Ajouter_QSO(
             QStringLiteral("Q9ABC        93   JEAN            93001A12/05/25 14:05 SSB 14 Mhz  59  57  "
                            "A. ABBAYE                       "));
         if (!fait)

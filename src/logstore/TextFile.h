@@ -58,7 +58,7 @@ bool remplacerLignes(const QString& chemin, const QStringList& lignes, const QSt
 std::future<void> enParallele(std::function<void()> travail);
 
 // remplacer in its two halves, for a caller that has something to do between them: first the
-// scratch file written whole, whose flush to disk runs on a thread of its own (so that the
+// scratch file written whole, whose flush to disk runs on another thread (so that the
 // caller's other flushes wait for the disk at the same time as this one, not one after the
 // other), then terminer() waits for the flush and valider() renames the scratch file over the
 // target. A failure of either half removes the scratch file and gives the message remplacer gives.

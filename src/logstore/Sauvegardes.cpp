@@ -377,16 +377,13 @@ std::future<void> Sauvegardes::borner(QList<Sauvegarde>* connues)
     const QStringList horsBornes = horsLimites(*connues, m_horloge.nowLocal().date());
     if (horsBornes.isEmpty())
         return {};
-    QStringList fichiers;
-    for (const QString& f : horsBornes) {
-        fichiers << chemin(f) << cheminPrenoms(f);
+    for (const QString& f : horsBornes)
         connues->removeIf([&](const Sauvegarde& s) { return s.fichier == f; });
-    }
     // On the disks that are told of freed blocks, a removal waits for the disk as long as a
     // flush: beside the new log's flush it costs the operator nothing.
-    return TextFile::enParallele([fichiers] {
-        for (const QString& f : fichiers)
-            ::unlink(QFile::encodeName(f).constData());
+    return TextFile::enParallele([dossier = *this, horsBornes] {
+        for (const QString& f : horsBornes)
+            dossier.retirerFichiers(f);
     });
 }
 
